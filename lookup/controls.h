@@ -1,0 +1,65 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "data/message_box.h"
+
+namespace lookup {
+
+// A control operation that could not be carried out (a value that cannot be read, a picture file that is
+// missing or unreadable).
+class ControlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An editable drop-down list. Appending leaves the selection and the shown text as they are.
+// The window raises the list's change event on every change of its value, clear() included when it
+// blanks the shown text.
+class PickList {
+public:
+    virtual ~PickList() = default;
+    virtual void clear() = 0;
+    virtual void addItem(const std::string& text) = 0;
+    // The chosen or typed text, possibly empty. Throws ControlError when the value cannot be read.
+    virtual std::string value() const = 0;
+};
+
+// A single-line box the lookups write into; nothing reads it back.
+class ReadoutBox {
+public:
+    virtual ~ReadoutBox() = default;
+    virtual void setText(const std::string& text) = 0;
+};
+
+class OptionButton {
+public:
+    virtual ~OptionButton() = default;
+    // True when the button is selected. Throws ControlError when the state cannot be read.
+    virtual bool isSelected() const = 0;
+};
+
+class PictureBox {
+public:
+    virtual ~PictureBox() = default;
+    // Loads a picture by its bare file name, from the current working directory, and shows it in place of
+    // the current one. Throws ControlError when the file is missing or not a readable picture; the box then
+    // keeps what it showed.
+    virtual void loadPicture(const std::string& fileName) = 0;
+};
+
+// The window's controls, found by their names, which are unique across the window.
+// Asking for a name the window does not have is a programming error and throws std::out_of_range.
+class Controls {
+public:
+    virtual ~Controls() = default;
+    virtual PickList& pickList(std::string_view name) = 0;
+    virtual ReadoutBox& readoutBox(std::string_view name) = 0;
+    virtual OptionButton& optionButton(std::string_view name) = 0;
+    virtual PictureBox& pictureBox(std::string_view name) = 0;
+    virtual db::MessageBox& messageBox() = 0;
+};
+
+}  // namespace lookup

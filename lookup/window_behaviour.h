@@ -1,0 +1,61 @@
+#pragma once
+
+// The behaviour of the main window wqmain2, written against the control interfaces of controls.h.
+//
+// How a click travels: the Qt window (ui/wqmain2) turns a widget event into a call of the handler named
+// after the control and the event (Flangefind_Click, BLinDPN_Change, ...). A find handler reads the page's
+// inch option into UnitType, checks the standard, and asks OpenQuarterlyWQFLRecordset for the row of the
+// chosen rating, size and facing; the query runs with bound parameters on db::WqconAdo's connection and
+// leaves its result in LookupRecordset. Each read-out box is then set from one column of that row, the
+// two small weights through FormatWeight. Every step runs on its own (skip_on_failure.h).
+
+#include <string>
+
+#include "data/wqcon_ado.h"
+#include "lookup/controls.h"
+
+namespace lookup {
+
+class WindowBehaviour {
+public:
+    WindowBehaviour(Controls& controls, db::WqconAdo& ado) : controls_(controls), ado_(ado) {}
+
+    // Opens the database and fills the rating, size and facing lists of both pages.
+    void UserForm_Initialize();
+
+    void Flangefind_Click();
+    void blindfind_Click();
+    void SHOWFlange();
+    void ShowBlind();
+
+    // Replaces LookupRecordset by the rows of the given rating, size and facing, in the designation system
+    // of UnitType. True when a row was found.
+    bool OpenQuarterlyWQFLRecordset(const std::string& FlangPN, const std::string& FlangDN,
+                                    const std::string& Flangetype, const std::string& FlangeFACING);
+
+    void BLUnit_in_Click();
+    void BLUnit_mm_Click();
+    void FLUnit_in_Click();
+    void FLUnit_mm_Click();
+    // Refills a page's rating and size lists from the distinct designations of the unit system.
+    void ShowPNname(const std::string& unitType, PickList& ratingList, PickList& sizeList);
+
+    void FlangePN_Change();
+    void BLinDPN_Change();
+
+    // "mm", "in", or empty before the first unit click or lookup; one for the whole window.
+    const std::string& unitType() const { return UnitType; }
+
+private:
+    struct LookupPage;
+    void showLookup(const LookupPage& page);
+    void switchUnits(const std::string& unit, const char* ratingList, const char* sizeList);
+    void showFacingDrawing(const char* ratingList, const char* picture, const char* firstDrawing,
+                           const char* secondDrawing);
+
+    Controls& controls_;
+    db::WqconAdo& ado_;
+    std::string UnitType;
+};
+
+}  // namespace lookup
