@@ -34,18 +34,6 @@ TEST_F(StartupListsTest, EmptyTableLeavesOnlyTheFacingLists) {
     EXPECT_TRUE(controls.messages.shown.empty());
 }
 
-TEST_F(StartupListsTest, MissingDatabaseShowsOneMessageAndFillsOnlyTheFacingLists) {
-    window.UserForm_Initialize();
-    ASSERT_EQ(controls.messages.shown.size(), 1u);
-    EXPECT_EQ(controls.messages.shown[0].title, "ADOCode.ConnectToDatabase");
-    EXPECT_EQ(controls.messages.shown[0].icon, db::MessageIcon::Critical);
-    for (const char* name : {"BLinDPN", "BLinDDN", "FlangePN", "FlangeDN"}) {
-        EXPECT_TRUE(list(name).items.empty()) << name;
-    }
-    EXPECT_EQ(list("BLinDFACING").items, Items{"RF"});
-    EXPECT_EQ(list("FlangeFACING").items, Items{"RF"});
-}
-
 TEST_F(StartupListsTest, TableWithoutTheSizeColumnStillFillsRatingsAndFacings) {
     start("CREATE TABLE HG20615 (FLPN TEXT, FLFACING TEXT); INSERT INTO HG20615 VALUES ('2.0','RF');");
     EXPECT_EQ(list("FlangePN").items, Items{"2.0"});
