@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "data/access_import.h"
 #include "data/db_error.h"
 #include "data/statement.h"
 #include "data/table_contract.h"
+#include "data/wqcon_ado.h"
 
 namespace db {
 
@@ -47,9 +49,12 @@ std::string QuotedIdentifier(std::string_view name) {
     return quoted + "\"";
 }
 
-// Checks that the file exists, is a file and carries the SQLite header, so that a missing, empty or foreign
-// file is reported as such at open rather than failing later.
-void RequireSqliteFile(const std::filesystem::path& file) {
+enum class FileFormat { Sqlite, Access };
+
+// Tells the database's format from its first bytes: the SQLite header, or the Jet signature of an Access
+// file ("Standard Jet DB" for Jet 3 and Jet 4, "Standard ACE DB" for later ones). A missing, empty or foreign
+// file is reported as such here rather than failing later.
+FileFormat RecogniseDatabaseFile(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status)) {
@@ -62,17 +67,33 @@ void RequireSqliteFile(const std::filesystem::path& file) {
     if (!in) {
         throw Error(SQLITE_CANTOPEN, "Cannot open the database " + Quoted(file) + ": the file cannot be read.");
     }
-    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
-    std::array<char, 16> header{};
+    std::array<char, 20> header{};
     in.read(header.data(), header.size());
-    if (in.gcount() != static_cast<std::streamsize>(header.size()) ||
-        std::string_view(header.data(), header.size()) != kHeader) {
-        throw Error(SQLITE_NOTADB, "The file " + Quoted(file) + " is not a database (no database header).");
+    const std::string_view start(header.data(), static_cast<std::size_t>(in.gcount()));
+    if (start.starts_with(std::string_view("SQLite format 3\0", 16))) {
+        return FileFormat::Sqlite;
     }
+    const std::string_view jetMagic("\0\1\0\0", 4);
+    if (start.size() == header.size() && start.starts_with(jetMagic) &&
+        (start.substr(4) == std::string_view("Standard Jet DB\0", 16) ||
+         start.substr(4) == std::string_view("Standard ACE DB\0", 16))) {
+        return FileFormat::Access;
+    }
+    throw Error(SQLITE_NOTADB, "The file " + Quoted(file) + " is not a database (no database header).");
 }
 
-// Copies the file's table into the in-memory database. The key columns become text, so that they compare
-// as text whatever the file declared; every column compares text without regard to ASCII letter case.
+// Creates the in-memory table. The key columns become text, so that they compare as text whatever the file
+// declared; every column compares text without regard to ASCII letter case.
+void CreateTable(sqlite3* db, const std::vector<std::string>& columns, const std::string& context) {
+    std::string definition;
+    for (const auto& column : columns) {
+        definition += (definition.empty() ? "" : ", ") + QuotedIdentifier(column) +
+                      (IsKeyColumn(column) ? " TEXT" : "") + " COLLATE NOCASE";
+    }
+    Execute(db, "CREATE TABLE main." + QuotedIdentifier(kTableName) + " (" + definition + ")", context);
+}
+
+// Copies the SQLite file's table into the in-memory database.
 void CopyTable(sqlite3* db, const std::filesystem::path& file) {
     const std::string table = QuotedIdentifier(kTableName);
     {
@@ -94,26 +115,29 @@ void CopyTable(sqlite3* db, const std::filesystem::path& file) {
     if (columns.empty()) {
         throw Error(kErrTableMissing, "The database " + Quoted(file) + " has no table " + std::string(kTableName) + ".");
     }
-    std::string definition;
-    for (const auto& column : columns) {
-        definition += (definition.empty() ? "" : ", ") + QuotedIdentifier(column) +
-                      (IsKeyColumn(column) ? " TEXT" : "") + " COLLATE NOCASE";
-    }
     const std::string context = "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ";
-    Execute(db, "CREATE TABLE main." + table + " (" + definition + ")", context);
+    CreateTable(db, columns, context);
     Execute(db, "INSERT INTO main." + table + " SELECT * FROM src." + table, context);
+}
+
+// Reads the Access file's table through the reader process into the in-memory database.
+void ImportAccessTable(sqlite3* db, const std::filesystem::path& file, const std::filesystem::path& reader) {
+    const StreamedTable table = ReadAccessTable(file, kTableName, reader);
+    const std::string context = "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ";
+    CreateTable(db, table.columns, context);
+    InsertRows(db, kTableName, table, context);
 }
 
 }  // namespace
 
-Connection::Connection() = default;
+Connection::Connection(std::filesystem::path accessReader) : accessReader_(std::move(accessReader)) {}
 
 Connection::~Connection() { sqlite3_close(db_); }
 
 void Connection::open(const std::filesystem::path& file) {
     sqlite3_close(db_);
     db_ = nullptr;
-    RequireSqliteFile(file);
+    const FileFormat format = RecogniseDatabaseFile(file);
 
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
@@ -122,13 +146,17 @@ void Connection::open(const std::filesystem::path& file) {
         throw Error(SQLITE_NOMEM, "Cannot open the database " + Quoted(file) + ": out of memory.");
     }
     try {
-        {
-            Statement attach(db, "ATTACH DATABASE ?1 AS src");
-            attach.bindText(1, ReadOnlyUri(file));
-            attach.step("Cannot open the database " + Quoted(file) + ": ");
+        if (format == FileFormat::Sqlite) {
+            {
+                Statement attach(db, "ATTACH DATABASE ?1 AS src");
+                attach.bindText(1, ReadOnlyUri(file));
+                attach.step("Cannot open the database " + Quoted(file) + ": ");
+            }
+            CopyTable(db, file);
+            Execute(db, "DETACH DATABASE src", "");
+        } else {
+            ImportAccessTable(db, file, accessReader_.empty() ? ProgramFolder() / kAccessReaderName : accessReader_);
         }
-        CopyTable(db, file);
-        Execute(db, "DETACH DATABASE src", "");
         Execute(db, "PRAGMA query_only = 1", "");
     } catch (...) {
         sqlite3_close(db);

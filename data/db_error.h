@@ -16,6 +16,9 @@ enum ErrorNumber : std::int32_t {
     kErrCursorClosed = 3704,       // the cursor was never opened, or its query failed
     kErrConnectionClosed = 3709,   // the connection is not open
     kErrProgramFolderUnknown = 3706,
+    kErrAccessReaderMissing = 3170,  // the reader of Access files is not installed or cannot be started
+    kErrAccessDamaged = 3049,        // the Access file's reader crashed, ran out of memory or time, or read damage
+    kErrAccessUnrecognised = 3343,   // an Access signature, but not a file the reader recognises
 };
 
 // The one error type of the data-access layer: a signed 32-bit number and a description.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "data/table_stream.h"
+
+struct sqlite3;
+
+namespace db {
+
+// The program that reads Access files, installed beside the program itself.
+inline constexpr std::string_view kAccessReaderName = "hgflange-mdb-reader";
+
+// What the reader may use: far more than a genuine file needs (a few MB and milliseconds), little enough
+// that a damaged file which sends it into an endless loop is stopped quickly.
+inline constexpr std::size_t kAccessReaderMemoryLimit = 512u * 1024 * 1024;
+inline constexpr std::chrono::seconds kAccessReaderTimeLimit{5};
+
+// Reads one table of an Access file by running the reader program in a child process under those limits,
+// the file's path passed as an argument. Throws Error, naming the file, when the reader is missing, crashes,
+// runs out of memory or time, finds no such table, or sends anything but a well-formed table.
+StreamedTable ReadAccessTable(const std::filesystem::path& file, std::string_view table,
+                              const std::filesystem::path& reader);
+
+// Inserts the rows into the existing table `table` of `db`, each cell bound with its own type.
+void InsertRows(sqlite3* db, std::string_view table, const StreamedTable& rows, const std::string& context);
+
+}  // namespace db

@@ -1,0 +1,135 @@
+// hgflange-dump-table [--check] FILE
+//
+// Reads the table HG20615 of any "wqmat.mdb" the program can read, SQLite or Access, exactly as the program
+// reads it, and writes it to standard output as CSV in the form of assets/HG20615.csv: the known columns in
+// their usual order, then any others, numbers in their shortest form, nulls as empty cells. Diff it against
+// the source to see what a delivered file holds.
+//
+// With --check it runs the whole-table check instead and prints each failure with its row and column.
+// Exit status: 0 done (and the check passed), 1 the check failed, 2 the file cannot be read or dumped.
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/connection.h"
+#include "data/db_error.h"
+#include "data/table_check.h"
+#include "data/table_contract.h"
+#include "data/table_text.h"
+#include "data/value.h"
+
+namespace {
+
+std::vector<std::string> ColumnNames(sqlite3* db) {
+    sqlite3_stmt* info = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA table_info(HG20615)", -1, &info, nullptr);
+    std::vector<std::string> names;
+    while (sqlite3_step(info) == SQLITE_ROW) {
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+    }
+    sqlite3_finalize(info);
+    return names;
+}
+
+// The table's columns in the order of the source: the known ones first, then the rest as the file has them.
+std::vector<std::size_t> SourceOrder(const std::vector<std::string>& names) {
+    std::vector<std::size_t> order;
+    std::vector<bool> taken(names.size(), false);
+    for (const auto& spec : db::kColumns) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!taken[i] && db::EqualsIgnoringCase(names[i], spec.name)) {
+                order.push_back(i);
+                taken[i] = true;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!taken[i]) {
+            order.push_back(i);
+        }
+    }
+    return order;
+}
+
+db::Value CellValue(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            return db::Value(static_cast<std::int64_t>(sqlite3_column_int64(row, column)));
+        case SQLITE_FLOAT:
+            return db::Value(sqlite3_column_double(row, column));
+        case SQLITE_NULL:
+            return db::Value();
+        default:
+            return db::Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                                         static_cast<std::size_t>(sqlite3_column_bytes(row, column))));
+    }
+}
+
+db::TableText ReadTable(const db::Connection& connection) {
+    sqlite3* db = connection.handle();
+    const auto names = ColumnNames(db);
+    const auto order = SourceOrder(names);
+    db::TableText table;
+    for (const auto i : order) {
+        table.columns.push_back(names[i]);
+    }
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM HG20615 ORDER BY rowid", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        std::vector<std::string> cells;
+        for (const auto i : order) {
+            const db::Value value = CellValue(select, static_cast<int>(i));
+            const std::string text = value.isNull() ? "" : value.toText();
+            if (text.find_first_of(",\"\r\n") != std::string::npos) {
+                sqlite3_finalize(select);
+                throw std::runtime_error("row " + std::to_string(table.rows.size() + 1) + ", column " + names[i] +
+                                         ": \"" + text + "\" holds a comma, quote or line break, which the CSV form "
+                                         "cannot carry");
+            }
+            cells.push_back(text);
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    sqlite3_finalize(select);
+    return table;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
+    if (argc != 2 && !check) {
+        std::cerr << "usage: hgflange-dump-table [--check] FILE\n";
+        return 2;
+    }
+    const std::string file = argv[argc - 1];
+    db::TableText table;
+    try {
+        db::Connection connection;
+        connection.open(file);
+        table = ReadTable(connection);
+    } catch (const db::Error& error) {
+        std::cerr << file << ": error " << error.number() << ": " << error.description() << "\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << file << ": " << error.what() << "\n";
+        return 2;
+    }
+    if (!check) {
+        db::WriteTableCsv(std::cout, table);
+        return std::cout.flush() ? 0 : 2;
+    }
+    const auto failures = db::CheckTable(table);
+    for (const auto& failure : failures) {
+        std::cout << file << ": row " << failure.row << ", column " << failure.column << ": " << failure.message
+                  << "\n";
+    }
+    std::cout << file << ": " << table.rows.size() << " rows, " << failures.size() << " failures of the whole-table check\n";
+    return failures.empty() ? 0 : 1;
+}
