@@ -27,7 +27,7 @@ constexpr std::size_t kMaxErrorBytes = 4096;
 std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
     ~FileDescriptor() { reset(); }
     FileDescriptor(const FileDescriptor&) = delete;
@@ -41,7 +41,7 @@ public:
         fd_ = -1;
     }
 
-private:
+  private:
     int fd_;
 };
 

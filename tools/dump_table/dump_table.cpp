@@ -89,7 +89,8 @@ db::TableText ReadTable(const db::Connection& connection) {
             if (text.find_first_of(",\"\r\n") != std::string::npos) {
                 sqlite3_finalize(select);
                 throw std::runtime_error("row " + std::to_string(table.rows.size() + 1) + ", column " + names[i] +
-                                         ": \"" + text + "\" holds a comma, quote or line break, which the CSV form "
+                                         ": \"" + text +
+                                         "\" holds a comma, quote or line break, which the CSV form "
                                          "cannot carry");
             }
             cells.push_back(text);
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         std::cout << file << ": row " << failure.row << ", column " << failure.column << ": " << failure.message
                   << "\n";
     }
-    std::cout << file << ": " << table.rows.size() << " rows, " << failures.size() << " failures of the whole-table check\n";
+    std::cout << file << ": " << table.rows.size() << " rows, " << failures.size()
+              << " failures of the whole-table check\n";
     return failures.empty() ? 0 : 1;
 }

@@ -35,7 +35,7 @@ constexpr std::size_t kBindSize = 256 * 1024;
 constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 
 class Failure {
-public:
+  public:
     Failure(StreamFailureKind kind, std::string message) : kind(kind), message(std::move(message)) {}
     StreamFailureKind kind;
     std::string message;
@@ -106,7 +106,8 @@ double SingleAsDouble(float single) {
 
 // Currency is a count of ten-thousandths; its exact decimal read as a double.
 double CurrencyAsDouble(std::int64_t units) {
-    const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     char fraction[8];
     std::snprintf(fraction, sizeof fraction, "%04llu", static_cast<unsigned long long>(magnitude % 10000));
     const std::string text = std::to_string(magnitude / 10000) + "." + fraction;
@@ -174,14 +175,15 @@ StreamCell BoundCell(const MdbColumn& column, const char* bound) {
 }
 
 class TableReader {
-public:
+  public:
     TableReader(MdbHandle* mdb, MdbTableDef* table) : mdb_(mdb), table_(table) {
         for (unsigned int i = 0; i < table_->num_cols; ++i) {
             auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table_->columns, i));
             columns_.push_back(column);
             names_.push_back(column->name);
             buffers_.emplace_back(IsBound(column->col_type) ? kBindSize : 0);
-            if (IsBound(column->col_type) && mdb_bind_column(table_, static_cast<int>(i + 1), buffers_.back().data(), nullptr) == -1) {
+            if (IsBound(column->col_type) &&
+                mdb_bind_column(table_, static_cast<int>(i + 1), buffers_.back().data(), nullptr) == -1) {
                 throw Damaged("column " + names_.back() + " cannot be read");
             }
         }
@@ -204,7 +206,7 @@ public:
         }
     }
 
-private:
+  private:
     StreamCell cell(std::size_t i) const {
         const MdbColumn& column = *columns_[i];
         if (column.col_type == MDB_BOOL) {
