@@ -21,7 +21,7 @@ namespace {
 
 // A genuine table is a few kilobytes; this only stops a reader that floods its pipe.
 constexpr std::size_t kMaxTableBytes = 64u * 1024 * 1024;
-// What the reader writes to its standard error, kept to tell why it failed.
+// The end of what the reader writes to its standard error, kept to tell why it failed.
 constexpr std::size_t kMaxErrorBytes = 4096;
 
 std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
@@ -119,10 +119,15 @@ void Collect(ReaderRun& run, int out, int err, Clock::time_point deadline) {
                 fds[i].fd = -1;
                 continue;
             }
-            std::string& into = i == 0 ? run.out : run.err;
-            const std::size_t room = i == 0 ? kMaxTableBytes + 1 - into.size() : kMaxErrorBytes - into.size();
-            into.append(chunk.data(), std::min(room, static_cast<std::size_t>(got)));
-            if (i == 0 && into.size() > kMaxTableBytes) {
+            if (i == 1) {
+                run.err.append(chunk.data(), static_cast<std::size_t>(got));
+                if (run.err.size() > kMaxErrorBytes) {
+                    run.err.erase(0, run.err.size() - kMaxErrorBytes);
+                }
+                continue;
+            }
+            run.out.append(chunk.data(), std::min(kMaxTableBytes + 1 - run.out.size(), static_cast<std::size_t>(got)));
+            if (run.out.size() > kMaxTableBytes) {
                 run.floodedPipe = true;
                 return;
             }

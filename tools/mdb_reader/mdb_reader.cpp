@@ -13,6 +13,10 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -231,6 +235,67 @@ class TableReader {
     std::vector<std::vector<char>> buffers_;
 };
 
+// The pages wholly present in the file. libmdb reads a page past the end as zeros, so a file cut short
+// could otherwise pass for one whose tables are empty.
+std::uint32_t WholePages(const char* file, const MdbHandle& mdb) {
+    struct stat status {};
+    if (::stat(file, &status) != 0) {
+        throw Failure(StreamFailureKind::Unrecognised, "it cannot be read");
+    }
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(status.st_size) / mdb.fmt->pg_size);
+}
+
+// Fails when a table's definition, or the record of its pages, lies beyond the end of the file. `what`
+// names the table in the message.
+void RequireDefinition(MdbHandle* mdb, std::uint32_t definitionPage, std::uint32_t wholePages,
+                       const std::string& what) {
+    if (definitionPage >= wholePages) {
+        throw Damaged("the file is cut short: the definition of " + what + " is missing");
+    }
+    if (mdb_read_pg(mdb, definitionPage) != static_cast<ssize_t>(mdb->fmt->pg_size)) {
+        throw Damaged("the definition of " + what + " cannot be read");
+    }
+    for (const auto offset : {mdb->fmt->tab_usage_map_offset, mdb->fmt->tab_free_map_offset}) {
+        const auto mapPage = static_cast<std::uint32_t>(mdb_get_int32(mdb->pg_buf, offset)) >> 8;
+        if (mapPage >= wholePages) {
+            throw Damaged("the file is cut short: the page list of " + what + " is missing");
+        }
+    }
+}
+
+// Fails when a page the table's usage map lists lies beyond the end of the file.
+void RequireAllPages(MdbHandle* mdb, MdbTableDef* table, std::uint32_t wholePages, const std::string& what) {
+    const auto mapSize = static_cast<unsigned int>(table->map_sz);
+    for (gint32 page = table->usage_map ? mdb_map_find_next(mdb, table->usage_map, mapSize, 0) : 0; page > 0;
+         page = mdb_map_find_next(mdb, table->usage_map, mapSize, static_cast<guint32>(page))) {
+        if (static_cast<std::uint32_t>(page) >= wholePages) {
+            throw Damaged("the file is cut short: page " + std::to_string(page) + " of " + what + " is missing");
+        }
+    }
+}
+
+// The catalog of every object in the file, MSysObjects, always has its definition on page 2.
+void RequireWholeCatalog(MdbHandle* mdb, std::uint32_t wholePages) {
+    const std::string what = "the list of tables";
+    MdbCatalogEntry catalog{};
+    catalog.mdb = mdb;
+    catalog.object_type = MDB_TABLE;
+    catalog.table_pg = 2;
+    std::snprintf(catalog.object_name, sizeof catalog.object_name, "%s", "MSysObjects");
+    RequireDefinition(mdb, static_cast<std::uint32_t>(catalog.table_pg), wholePages, what);
+    MdbTableDef* table = mdb_read_table(&catalog);
+    if (!table) {
+        throw Failure(StreamFailureKind::Unrecognised, what + " cannot be read");
+    }
+    try {
+        RequireAllPages(mdb, table, wholePages, what);
+    } catch (...) {
+        mdb_free_tabledef(table);
+        throw;
+    }
+    mdb_free_tabledef(table);
+}
+
 MdbCatalogEntry* FindTable(MdbHandle* mdb, const std::string& name) {
     if (!mdb_read_catalog(mdb, MDB_TABLE)) {
         throw Failure(StreamFailureKind::Unrecognised, "its list of tables cannot be read");
@@ -244,13 +309,18 @@ MdbCatalogEntry* FindTable(MdbHandle* mdb, const std::string& name) {
     throw Failure(StreamFailureKind::NoTable, "it has no table " + name);
 }
 
-void CopyTable(MdbHandle* mdb, const std::string& name, db::TableStreamWriter& out) {
+void CopyTable(MdbHandle* mdb, const char* file, const std::string& name, db::TableStreamWriter& out) {
+    const std::uint32_t wholePages = WholePages(file, *mdb);
+    RequireWholeCatalog(mdb, wholePages);
     MdbCatalogEntry* entry = FindTable(mdb, name);
+    const std::string what = "table " + name;
+    RequireDefinition(mdb, static_cast<std::uint32_t>(entry->table_pg), wholePages, what);
     MdbTableDef* table = mdb_read_table(entry);
     if (!table) {
-        throw Damaged("the definition of table " + name + " cannot be read");
+        throw Damaged("the definition of " + what + " cannot be read");
     }
     try {
+        RequireAllPages(mdb, table, wholePages, what);
         if (!mdb_read_columns(table)) {
             throw Damaged("the columns of table " + name + " cannot be read");
         }
@@ -273,7 +343,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string table = argc == 3 ? argv[2] : std::string(db::kTableName);
-    db::TableStreamWriter out(stdout);
+    // libmdb prints diagnostics, even dumps of pages, to standard output: the stream gets a descriptor of its
+    // own and libmdb's output goes to standard error.
+    const int streamFd = ::dup(STDOUT_FILENO);
+    std::FILE* stream = streamFd < 0 ? nullptr : ::fdopen(streamFd, "wb");
+    if (!stream || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        std::perror("hgflange-mdb-reader");
+        return 1;
+    }
+    db::TableStreamWriter out(stream);
     MdbHandle* mdb = mdb_open(argv[1], MDB_NOFLAGS);
     if (!mdb) {
         out.failure(StreamFailureKind::Unrecognised, "it is not a file the Access reader recognises");
@@ -282,7 +360,7 @@ int main(int argc, char** argv) {
         mdb_set_date_fmt(mdb, kDateFormat);
         mdb_set_shortdate_fmt(mdb, kDateFormat);
         try {
-            CopyTable(mdb, table, out);
+            CopyTable(mdb, argv[1], table, out);
         } catch (const Failure& failure) {
             out.failure(failure.kind, failure.message);
         }
