@@ -314,8 +314,8 @@ Bytes HeaderPage() {
 }
 
 const std::vector<Column> kCatalogColumns = {
-    {"Id", Type::Long},   {"ParentId", Type::Long}, {"Name", Type::Text},
-    {"Type", Type::Integer}, {"Flags", Type::Long}, {"LvProp", Type::Ole},
+    {"Id", Type::Long},      {"ParentId", Type::Long}, {"Name", Type::Text},
+    {"Type", Type::Integer}, {"Flags", Type::Long},    {"LvProp", Type::Ole},
 };
 
 std::vector<Bytes> CatalogRows(const std::vector<Table>& tables, const std::vector<std::uint32_t>& definitionPages) {
@@ -323,8 +323,9 @@ std::vector<Bytes> CatalogRows(const std::vector<Table>& tables, const std::vect
     std::vector<Bytes> rows = {Row(placed, {std::int64_t{kCatalogPage}, std::int64_t{0}, std::string("MSysObjects"),
                                             kTableObject, kSystemObject, std::monostate{}})};
     for (std::size_t t = 0; t < tables.size(); ++t) {
+        const Cell properties = tables[t].properties.empty() ? Cell(std::monostate{}) : Cell(tables[t].properties);
         rows.push_back(Row(placed, {std::int64_t{definitionPages[t]}, std::int64_t{0}, tables[t].name, kTableObject,
-                                    std::int64_t{0}, std::monostate{}}));
+                                    std::int64_t{0}, properties}));
     }
     return rows;
 }
@@ -342,7 +343,8 @@ std::string FileWith(const std::vector<Table>& tables) {
         tablePages.push_back(Paginate(rows));
     }
     const std::uint32_t catalogDataPage = kCatalogPage + 1;
-    const std::size_t catalogPageCount = Paginate(CatalogRows(tables, std::vector<std::uint32_t>(tables.size()))).size();
+    const std::size_t catalogPageCount =
+        Paginate(CatalogRows(tables, std::vector<std::uint32_t>(tables.size()))).size();
     std::vector<std::uint32_t> definitionPages;
     std::uint32_t next = static_cast<std::uint32_t>(catalogDataPage + catalogPageCount);
     for (const auto& pages : tablePages) {

@@ -39,6 +39,8 @@ struct Table {
     std::string name;
     std::vector<Column> columns;
     std::vector<std::vector<Cell>> rows;
+    // The table's properties in the catalog (its LvProp), raw; none when empty.
+    std::string properties = {};
 };
 
 // The bytes of a file holding the tables.

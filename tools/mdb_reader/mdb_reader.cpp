@@ -10,10 +10,9 @@
 // not carried: they arrive as nulls.
 
 // mdbtools.h includes glib.h inside extern "C", where glib's C++ templates cannot stand: glib comes first.
+#include <fcntl.h>
 #include <glib.h>
 #include <mdbtools.h>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -250,7 +249,7 @@ std::uint32_t WholePages(const char* file, const MdbHandle& mdb) {
 void RequireDefinition(MdbHandle* mdb, std::uint32_t definitionPage, std::uint32_t wholePages,
                        const std::string& what) {
     if (definitionPage >= wholePages) {
-        throw Damaged("the file is cut short: the definition of " + what + " is missing");
+        throw Damaged("it ends before the definition of " + what);
     }
     if (mdb_read_pg(mdb, definitionPage) != static_cast<ssize_t>(mdb->fmt->pg_size)) {
         throw Damaged("the definition of " + what + " cannot be read");
@@ -258,7 +257,7 @@ void RequireDefinition(MdbHandle* mdb, std::uint32_t definitionPage, std::uint32
     for (const auto offset : {mdb->fmt->tab_usage_map_offset, mdb->fmt->tab_free_map_offset}) {
         const auto mapPage = static_cast<std::uint32_t>(mdb_get_int32(mdb->pg_buf, offset)) >> 8;
         if (mapPage >= wholePages) {
-            throw Damaged("the file is cut short: the page list of " + what + " is missing");
+            throw Damaged("it ends before the page list of " + what);
         }
     }
 }
@@ -269,7 +268,7 @@ void RequireAllPages(MdbHandle* mdb, MdbTableDef* table, std::uint32_t wholePage
     for (gint32 page = table->usage_map ? mdb_map_find_next(mdb, table->usage_map, mapSize, 0) : 0; page > 0;
          page = mdb_map_find_next(mdb, table->usage_map, mapSize, static_cast<guint32>(page))) {
         if (static_cast<std::uint32_t>(page) >= wholePages) {
-            throw Damaged("the file is cut short: page " + std::to_string(page) + " of " + what + " is missing");
+            throw Damaged("it ends before page " + std::to_string(page) + " of " + what);
         }
     }
 }

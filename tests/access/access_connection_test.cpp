@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "data/connection.h"
+#include "data/db_error.h"
+#include "data/format_weight.h"
+#include "data/recordset.h"
+#include "data/wqcon_ado.h"
+#include "lookup/window_behaviour.h"
+#include "tests/access/access_test_support.h"
+#include "tests/support/fake_controls.h"
+#include "tests/support/fixture_database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+using jet4::Cell;
+using jet4::Type;
+
+struct TypedValue {
+    const char* column;
+    Type type;
+    Cell stored;
+    db::Value::Kind kind;
+    const char* text;  // as the window shows it; nullptr for a null
+};
+
+const std::vector<TypedValue> kTypedValues = {
+    {"ByteColumn", Type::Byte, std::int64_t{250}, db::Value::Kind::Integer, "250"},
+    {"IntegerColumn", Type::Integer, std::int64_t{-3}, db::Value::Kind::Integer, "-3"},
+    {"LongColumn", Type::Long, std::int64_t{70000}, db::Value::Kind::Integer, "70000"},
+    {"SingleColumn", Type::Single, 60.3, db::Value::Kind::Real, "60.3"},
+    {"SmallSingle", Type::Single, 0.1, db::Value::Kind::Real, "0.1"},
+    {"WholeSingle", Type::Single, 127.0, db::Value::Kind::Real, "127"},
+    {"DoubleColumn", Type::Double, 0.12345, db::Value::Kind::Real, "0.12345"},
+    {"CurrencyColumn", Type::Currency, 12.3456, db::Value::Kind::Real, "12.3456"},
+    {"DateColumn", Type::DateTime, 36700.5, db::Value::Kind::Text, "2000-06-23 12:00:00"},
+    {"TextColumn", Type::Text, std::string("1/2 螺栓"), db::Value::Kind::Text, "1/2 螺栓"},
+    {"MemoColumn", Type::Memo, std::string("法兰盖，带颈对焊法兰"), db::Value::Kind::Text, "法兰盖，带颈对焊法兰"},
+    {"NullSingle", Type::Single, std::monostate{}, db::Value::Kind::Null, nullptr},
+    {"NullText", Type::Text, std::monostate{}, db::Value::Kind::Null, nullptr},
+};
+
+fs::path WriteAccessFile(const fs::path& folder, const std::vector<jet4::Table>& tables) {
+    const fs::path file = folder / "wqmat.mdb";
+    WriteFile(file, jet4::FileWith(tables));
+    return file;
+}
+
+TEST(AccessConnection, ValuesKeepTheirAccessTypes) {
+    jet4::Table table{"HG20615", {{"FLPN", Type::Text}}, {{std::string("2.0")}}};
+    for (const auto& typed : kTypedValues) {
+        table.columns.push_back({typed.column, typed.type});
+        table.rows[0].push_back(typed.stored);
+    }
+    ScratchFolder folder;
+    db::Connection connection;
+    connection.open(WriteAccessFile(folder.path(), {table}));
+
+    db::Recordset cursor;
+    cursor.open("SELECT * FROM HG20615", connection);
+    for (const auto& typed : kTypedValues) {
+        const db::Value& value = cursor.value(typed.column);
+        EXPECT_EQ(value.kind(), typed.kind) << typed.column;
+        if (typed.text) {
+            EXPECT_EQ(value.toText(), typed.text) << typed.column;
+        }
+    }
+    EXPECT_EQ(db::FormatWeight(cursor.value("DoubleColumn").toNumber()), "0.123");
+    EXPECT_EQ(cursor.value("SingleColumn").toNumber(), 60.3);
+}
+
+// Keys stored as numbers or in another letter case still compare as text, without regard to case.
+TEST(AccessConnection, KeysAreTextComparedWithoutRegardToCase) {
+    const jet4::Table table{
+        "hg20615",
+        {{"flpn", Type::Single}, {"FLDN", Type::Long}, {"FLFACING", Type::Text}, {"FLD", Type::Long}},
+        {{2.0, std::int64_t{100}, std::string("RF"), std::int64_t{1}},
+         {2.0, std::int64_t{15}, std::string("rf"), std::int64_t{2}},
+         {5.0, std::int64_t{15}, std::string("Rf"), std::int64_t{3}}}};
+    ScratchFolder folder;
+    db::Connection connection;
+    connection.open(WriteAccessFile(folder.path(), {table}));
+
+    const auto column = [&](const std::string& sql, const std::string& name, std::vector<std::string> parameters) {
+        db::Recordset cursor;
+        cursor.open(sql, connection, parameters);
+        std::vector<std::string> values;
+        for (; !cursor.isEof(); cursor.moveNext()) {
+            values.push_back(cursor.value(name).toText());
+        }
+        return values;
+    };
+    EXPECT_EQ(column("SELECT distinct FLFACING FROM HG20615", "FLFACING", {}).size(), 1u);
+    EXPECT_EQ(
+        column("SELECT FLD FROM HG20615 WHERE FLPN = ?1 AND FLDN = ?2 AND FLFACING = ?3", "FLD", {"2.0", "15", "RF"}),
+        std::vector<std::string>{"2"});
+    EXPECT_EQ(column("SELECT distinct HG20615.FLDN FROM HG20615 order By HG20615.FLDN", "FLDN", {}),
+              (std::vector<std::string>{"100", "15"}));
+}
+
+// A page's lists, boxes and messages after each step, to compare two runs of the window.
+class Transcript {
+  public:
+    explicit Transcript(const FakeControls& controls) : controls_(controls) {}
+
+    void record(const std::string& step) {
+        out_ << "== " << step << "\n";
+        for (const auto& [name, list] : controls_.lists) {
+            out_ << name << ":";
+            for (const auto& item : list.items) {
+                out_ << " [" << item << "]";
+            }
+            out_ << "\n";
+        }
+        for (const auto& [name, box] : controls_.boxes) {
+            out_ << name << "=" << box.text << "\n";
+        }
+        for (const auto& message : controls_.messages.shown) {
+            out_ << "message: " << message.text << " / " << message.title << "\n";
+        }
+    }
+    std::string text() const { return out_.str(); }
+
+  private:
+    const FakeControls& controls_;
+    std::ostringstream out_;
+};
+
+// Starts the window on the database in the folder, then looks up every row's rating, size and facing on
+// both pages, first in metric and then in imperial designations, and one that is not there.
+std::string RunWindow(const fs::path& folder, const db::TableText& rows) {
+    FakeControls controls;
+    db::WqconAdo ado(folder);
+    lookup::WindowBehaviour window(controls, ado);
+    Transcript transcript(controls);
+    window.UserForm_Initialize();
+    transcript.record("start");
+
+    const auto lookUp = [&](const std::string& rating, const std::string& size, const std::string& facing) {
+        controls.list("FlangePN").shown = controls.list("BLinDPN").shown = rating;
+        controls.list("FlangeDN").shown = controls.list("BLinDDN").shown = size;
+        controls.list("FlangeFACING").shown = controls.list("BLinDFACING").shown = facing;
+        window.Flangefind_Click();
+        window.blindfind_Click();
+        transcript.record(rating + " " + size + " " + facing);
+    };
+    const auto lookUpEveryRow = [&](const char* rating, const char* size) {
+        for (const auto& row : rows.rows) {
+            lookUp(row[rows.columnIndex(rating)], row[rows.columnIndex(size)], row[rows.columnIndex("FLFACING")]);
+        }
+    };
+    lookUpEveryRow("FLPN", "FLDN");
+    lookUp("2.0", "15", "rf");
+    lookUp("2.0", "999", "RF");
+
+    window.FLUnit_in_Click();
+    window.BLUnit_in_Click();
+    transcript.record("imperial lists");
+    controls.option("FLUnit_in").selected = controls.option("BLUnit_in").selected = true;
+    lookUpEveryRow("FLClass", "FLNPS");
+    return transcript.text();
+}
+
+// Rows beyond the shipped ones: weights in Double columns, a null nut weight, a Chinese thread note, the
+// facing in other letter cases.
+constexpr const char* kFurtherRows =
+    "5.0,300,15,1/2,RF,95,66.7,4,15.9,12.7,35.1,2,1/2 螺栓,65,0.15,,1.1,21.3,38,51,0.62\n"
+    "11.0,600,15,1/2,rf,95,66.7,4,15.9,14.3,35.1,7,1/2,75,0.12345,0.0456,1.5,21.3,38,52,0.8\n"
+    "15.0,900,25,1,Rf,150,101.6,4,25.4,28.6,50.8,7,7/8,120,0.7,0.21,5.7,33.4,52,73,3.1\n";
+
+TEST(AccessConnection, WindowShowsTheSameListsAndLookupsAsWithTheSqliteForm) {
+    db::TableText rows = ShippedTable();
+    std::string header;
+    for (const auto& column : rows.columns) {
+        header += (header.empty() ? "" : ",") + column;
+    }
+    std::istringstream extra(header + "\n" + kFurtherRows);
+    for (auto& row : db::ReadTableCsv(extra).rows) {
+        rows.rows.push_back(std::move(row));
+    }
+
+    ScratchFolder sqliteFolder;
+    ScratchFolder accessFolder;
+    WriteSqliteForm(sqliteFolder.path() / "wqmat.mdb", rows);
+    WriteAccessFile(accessFolder.path(), {AccessForm(rows)});
+
+    const std::string withSqlite = RunWindow(sqliteFolder.path(), rows);
+    const std::string withAccess = RunWindow(accessFolder.path(), rows);
+    EXPECT_EQ(withAccess, withSqlite);
+    for (const char* shown :
+         {"[11.0]", "[3/4]", "Flangeth=1/2 螺栓", "FlangeLZRWT=0.123", "BLinDK=60.3", "message: NO find"}) {
+        EXPECT_NE(withAccess.find(shown), std::string::npos) << shown;
+    }
+    EXPECT_EQ(withAccess.find("ADOCode.ConnectToDatabase"), std::string::npos);
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TEST(AccessConnection, LeavesTheFileAndItsFolderUntouched) {
+    ScratchFolder folder;
+    const fs::path file = WriteAccessFile(folder.path(), {AccessForm(ShippedTable())});
+    const std::string before = Contents(file);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    {
+        db::Connection connection;
+        connection.open(file);
+        EXPECT_TRUE(connection.isOpen());
+    }
+    ::chmod(folder.path().c_str(), 0755);
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(AccessConnection, MissingReaderIsAConnectionFailure) {
+    ScratchFolder folder;
+    const fs::path file = WriteAccessFile(folder.path(), {AccessForm(ShippedTable())});
+    const fs::path reader = folder.path() / "no-such-reader";
+    db::Connection connection(reader);
+    try {
+        connection.open(file);
+        FAIL() << "opened";
+    } catch (const db::Error& error) {
+        EXPECT_EQ(error.number(), db::kErrAccessReaderMissing);
+        EXPECT_EQ(error.description(), "Cannot read the Access database \"" + file.string() + "\": its reader \"" +
+                                           reader.string() + "\" is missing.");
+    }
+    EXPECT_FALSE(connection.isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/connection.h"
+#include "data/db_error.h"
+#include "tests/support/fixture_database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> RegressionInputs() {
+    std::vector<fs::path> inputs;
+    for (const auto& entry : fs::directory_iterator(HGFLANGE_REGRESSIONS_DIR)) {
+        inputs.push_back(entry.path());
+    }
+    std::ranges::sort(inputs);
+    return inputs;
+}
+
+// Inputs that once crashed or hung the open path, found by tools/fuzz.sh: each now opens or fails cleanly.
+TEST(FuzzRegressions, EachInputOpensOrFailsWithAnError) {
+    const auto inputs = RegressionInputs();
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.filename().string());
+        testing_support::ScratchFolder folder;
+        fs::copy_file(input, folder.path() / "wqmat.mdb");
+        db::Connection connection;
+        try {
+            connection.open(folder.path() / "wqmat.mdb");
+            EXPECT_TRUE(connection.isOpen());
+        } catch (const db::Error& error) {
+            EXPECT_NE(error.number(), 0);
+            EXPECT_FALSE(connection.isOpen());
+        }
+    }
+}
+
+}  // namespace
