@@ -27,7 +27,7 @@ constexpr std::size_t kMaxErrorBytes = 4096;
 std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
 
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
     ~FileDescriptor() { reset(); }
     FileDescriptor(const FileDescriptor&) = delete;
@@ -41,7 +41,7 @@ class FileDescriptor {
         fd_ = -1;
     }
 
-  private:
+private:
     int fd_;
 };
 
@@ -136,18 +136,18 @@ void Collect(ReaderRun& run, int out, int err, Clock::time_point deadline) {
 }
 
 // Waits for the reader to end, killing it when it is still running at the deadline.
-void Reap(ReaderRun& run, pid_t pid, Clock::time_point deadline, bool kill) {
+void Reap(ReaderRun& run, pid_t pid, Clock::time_point deadline, bool stopNow) {
     for (;;) {
-        if (kill) {
+        if (stopNow) {
             ::kill(pid, SIGKILL);
         }
-        const pid_t done = ::wait4(pid, &run.status, kill ? 0 : WNOHANG, &run.usage);
+        const pid_t done = ::wait4(pid, &run.status, stopNow ? 0 : WNOHANG, &run.usage);
         if (done == pid || (done < 0 && errno != EINTR)) {
             return;
         }
         if (done == 0 && Clock::now() >= deadline) {
             run.timedOut = true;
-            kill = true;
+            stopNow = true;
         } else if (done == 0) {
             ::usleep(1000);
         }

@@ -113,8 +113,7 @@ void CopyTable(sqlite3* db, const std::filesystem::path& file) {
         }
     }
     if (columns.empty()) {
-        throw Error(kErrTableMissing,
-                    "The database " + Quoted(file) + " has no table " + std::string(kTableName) + ".");
+        throw Error(kErrTableMissing, "The database " + Quoted(file) + " has no table " + std::string(kTableName) + ".");
     }
     const std::string context = "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ";
     CreateTable(db, columns, context);

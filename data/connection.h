@@ -11,7 +11,7 @@ namespace db {
 // runs on one engine with one set of rules: key columns are text, text comparisons, "distinct" and
 // "order by" ignore ASCII letter case, column names match without regard to case.
 class Connection {
-  public:
+public:
     // Access files are read by the reader program `accessReader`; by default the one beside the program.
     explicit Connection(std::filesystem::path accessReader = {});
     ~Connection();
@@ -26,7 +26,7 @@ class Connection {
     bool isOpen() const { return db_ != nullptr; }
     sqlite3* handle() const { return db_; }
 
-  private:
+private:
     std::filesystem::path accessReader_;
     sqlite3* db_ = nullptr;
 };

@@ -13,7 +13,7 @@ constexpr std::uint32_t kMaxColumns = 255;
 constexpr std::uint32_t kMaxNameBytes = 64 * 4;
 
 class Cursor {
-  public:
+public:
     explicit Cursor(std::string_view bytes) : rest_(bytes) {}
 
     bool atEnd() const { return rest_.empty(); }
@@ -46,7 +46,7 @@ class Cursor {
         return std::string(take(size, what));
     }
 
-  private:
+private:
     std::string_view rest_;
 };
 

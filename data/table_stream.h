@@ -44,7 +44,7 @@ struct StreamFailure {
 
 // A stream that is not in the form above: cut short, too long, an unknown tag, a row of the wrong width...
 class TableStreamError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -54,7 +54,7 @@ std::variant<StreamedTable, StreamFailure> ParseTableStream(std::string_view byt
 // Writes a stream to a file (the reader's standard output), record by record, so that a table never has to
 // be held whole. ok() is false once a write has failed.
 class TableStreamWriter {
-  public:
+public:
     explicit TableStreamWriter(std::FILE* out);
 
     void failure(StreamFailureKind kind, std::string_view message);
@@ -64,7 +64,7 @@ class TableStreamWriter {
 
     bool ok() const { return ok_; }
 
-  private:
+private:
     void bytes(const void* data, std::size_t size);
     void tag(char t) { bytes(&t, 1); }
     void u32(std::uint32_t value);

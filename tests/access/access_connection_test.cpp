@@ -106,7 +106,7 @@ TEST(AccessConnection, KeysAreTextComparedWithoutRegardToCase) {
 
 // A page's lists, boxes and messages after each step, to compare two runs of the window.
 class Transcript {
-  public:
+public:
     explicit Transcript(const FakeControls& controls) : controls_(controls) {}
 
     void record(const std::string& step) {
@@ -127,7 +127,7 @@ class Transcript {
     }
     std::string text() const { return out_.str(); }
 
-  private:
+private:
     const FakeControls& controls_;
     std::ostringstream out_;
 };

@@ -15,7 +15,7 @@ namespace testing_support {
 // Tests of the genuine Access files that tools/fetch_test_mdb.sh takes from Debian and npm packages. They
 // skip when the files are absent, except in CI, which must run them.
 class GenuineFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     std::filesystem::path folder;
 };

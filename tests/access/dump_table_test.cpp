@@ -17,7 +17,7 @@ std::string Dump(const std::string& options, const fs::path& file) {
 }
 
 class DumpTableTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         WriteSqliteForm(sqliteFile, shipped);
         WriteFile(accessFile, jet4::FileWith({AccessForm(shipped)}));

@@ -9,12 +9,13 @@
 // A Single is carried as its shortest single-precision decimal, so 60.3 stays 60.3. Binary and OLE values are
 // not carried: they arrive as nulls.
 
-// mdbtools.h includes glib.h inside extern "C", where glib's C++ templates cannot stand: glib comes first.
 #include <fcntl.h>
-#include <glib.h>
-#include <mdbtools.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// mdbtools.h includes glib.h inside extern "C", where glib's C++ templates cannot stand: glib comes first.
+#include <glib.h>
+#include <mdbtools.h>
 
 #include <charconv>
 #include <cstdint>
@@ -38,7 +39,7 @@ constexpr std::size_t kBindSize = 256 * 1024;
 constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 
 class Failure {
-  public:
+public:
     Failure(StreamFailureKind kind, std::string message) : kind(kind), message(std::move(message)) {}
     StreamFailureKind kind;
     std::string message;
@@ -178,7 +179,7 @@ StreamCell BoundCell(const MdbColumn& column, const char* bound) {
 }
 
 class TableReader {
-  public:
+public:
     TableReader(MdbHandle* mdb, MdbTableDef* table) : mdb_(mdb), table_(table) {
         for (unsigned int i = 0; i < table_->num_cols; ++i) {
             auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table_->columns, i));
@@ -209,7 +210,7 @@ class TableReader {
         }
     }
 
-  private:
+private:
     StreamCell cell(std::size_t i) const {
         const MdbColumn& column = *columns_[i];
         if (column.col_type == MDB_BOOL) {

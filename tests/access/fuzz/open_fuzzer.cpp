@@ -1,0 +1,54 @@
+// Opens each input as the program opens its database: written to a file "wqmat.mdb" and read through
+// db::Connection, then queried as the window queries it. A SQLite input is read in this process; an Access
+// input by the reader process beside this program, whose crashes and hangs must come back as db::Error.
+// Anything else that goes wrong here, a crash, a sanitizer's report, an exception of another type, is a
+// fault of the program.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/connection.h"
+#include "data/db_error.h"
+#include "data/recordset.h"
+
+namespace {
+
+std::filesystem::path InputFile() {
+    const auto folder = std::filesystem::temp_directory_path() / ("hgflange-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder / "wqmat.mdb";
+}
+
+void Query(const db::Connection& connection, const char* sql, const std::vector<std::string>& parameters) {
+    try {
+        db::Recordset cursor;
+        cursor.open(sql, connection, parameters);
+        for (; !cursor.isEof(); cursor.moveNext()) {
+            cursor.value("FLPN").toText();
+        }
+    } catch (const db::Error&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::filesystem::path file = InputFile();
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    db::Connection connection;
+    try {
+        connection.open(file);
+    } catch (const db::Error&) {
+        return 0;
+    }
+    Query(connection, "SELECT distinct FLPN FROM HG20615", {});
+    Query(connection, "SELECT * FROM HG20615 WHERE FLPN = ?1 AND FLDN = ?2 AND FLFACING = ?3", {"2.0", "15", "RF"});
+    return 0;
+}
