@@ -10,6 +10,18 @@
 set -euo pipefail
 seconds=${1:-60}
 cd "$(dirname "$0")/.."
+
+# clang with its libFuzzer runtime, from Debian, beside what tools/setup.sh installs.
+missing=()
+for p in clang libclang-rt-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -ne 0 ]; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DHGFLANGE_SANITIZE=ON -DHGFLANGE_FUZZ=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
@@ -21,7 +33,7 @@ mkdir -p "$corpus/open" "$corpus/stream" "$build/crashes"
 "$build/tests/access/fuzz/write_fuzz_seeds" "$corpus/open"
 "$build/tools/make_database/make_database" assets/HG20615.csv "$corpus/open/shipped.sqlite"
 for genuine in build/test-mdb/*.mdb; do
-  [ -e "$genuine" ] && cp "$genuine" "$corpus/open/"
+  [ -e "$genuine" ] && [ "$(stat -c %s "$genuine")" -le 131072 ] && cp "$genuine" "$corpus/open/"
 done
 for seed in "$corpus/open"/*; do
   "$build/hgflange-mdb-reader" "$seed" >"$corpus/stream/$(basename "$seed").stream" 2>/dev/null || true
@@ -31,7 +43,7 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 status=0
 half=$(( (seconds + 1) / 2 ))
 # Inputs that send the Access reader into a loop take its 5 s limit, far below libFuzzer's -timeout.
-"$build/open_fuzzer" -max_total_time="$half" -timeout=30 -max_len=65536 -print_final_stats=1 \
+"$build/open_fuzzer" -max_total_time="$half" -timeout=30 -max_len=131072 -print_final_stats=1 \
   -artifact_prefix="$build/crashes/open-" "$corpus/open" || status=1
 "$build/table_stream_fuzzer" -max_total_time="$half" -max_len=65536 -print_final_stats=1 \
   -artifact_prefix="$build/crashes/stream-" "$corpus/stream" || status=1
