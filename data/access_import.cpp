@@ -187,8 +187,12 @@ ReaderRun RunReader(const std::filesystem::path& reader, const std::filesystem::
 bool RanOutOfMemory(const ReaderRun& run) {
     const bool failed = WIFSIGNALED(run.status) || (WIFEXITED(run.status) && WEXITSTATUS(run.status) != 0);
     const auto peakBytes = static_cast<std::size_t>(run.usage.ru_maxrss) * 1024;
-    return failed && (run.err.find("failed to allocate") != std::string::npos ||
-                      run.err.find("out of memory") != std::string::npos || peakBytes >= kAccessReaderMemoryLimit / 4);
+    // glib says "failed to allocate" and C++ "std::bad_alloc"; a failed plain malloc shows only as a crash, told
+    // apart by the memory the reader had taken by then.
+    const bool said = run.err.find("failed to allocate") != std::string::npos ||
+                      run.err.find("bad_alloc") != std::string::npos ||
+                      run.err.find("out of memory") != std::string::npos;
+    return failed && (said || peakBytes >= kAccessReaderMemoryLimit / 4);
 }
 
 // The failure of a run that did not end with a table stream, or an empty text when it did.

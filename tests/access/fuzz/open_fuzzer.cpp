@@ -3,14 +3,22 @@
 // input by the reader process beside this program, whose crashes and hangs must come back as db::Error.
 // Anything else that goes wrong here, a crash, a sanitizer's report, an exception of another type, is a
 // fault of the program.
+//
+// When HGFLANGE_FUZZ_READER_FAILURES names a folder, a few inputs of each way the reader failed (crashed,
+// timed out, ran out of memory) are kept there, to become regression inputs of the normal tests.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/connection.h"
@@ -36,6 +44,25 @@ void Query(const db::Connection& connection, const char* sql, const std::vector<
     }
 }
 
+void KeepReaderFailure(const db::Error& error, std::string_view input) {
+    static const char* folder = std::getenv("HGFLANGE_FUZZ_READER_FAILURES");
+    static std::map<std::string, int> kept;
+    if (!folder || error.number() != db::kErrAccessDamaged) {
+        return;
+    }
+    for (const char* kind : {"crashed", "timed out", "ran out of memory"}) {
+        if (error.description().find(kind) == std::string::npos || kept[kind]++ >= 3) {
+            continue;
+        }
+        std::string name = kind;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        name += "-" + std::to_string(std::hash<std::string_view>{}(input)) + ".mdb";
+        std::filesystem::create_directories(folder);
+        std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
+            .write(input.data(), static_cast<std::streamsize>(input.size()));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     db::Connection connection;
     try {
         connection.open(file);
-    } catch (const db::Error&) {
+    } catch (const db::Error& error) {
+        KeepReaderFailure(error, std::string_view(reinterpret_cast<const char*>(data), size));
         return 0;
     }
     Query(connection, "SELECT distinct FLPN FROM HG20615", {});
