@@ -19,7 +19,9 @@ std::vector<fs::path> RegressionInputs() {
     return inputs;
 }
 
-// Inputs that once crashed or hung the open path, found by tools/fuzz.sh: each now opens or fails cleanly.
+// Inputs that crashed the open path or the Access reader behind it, found by fuzzing (tools/fuzz.sh, and a
+// mutation of the catalog's properties in generated files, which crashed libmdb with a segmentation fault,
+// a trap and an abort): each opens, or fails with an error of the connection.
 TEST(FuzzRegressions, EachInputOpensOrFailsWithAnError) {
     const auto inputs = RegressionInputs();
     ASSERT_FALSE(inputs.empty());
