@@ -11,6 +11,8 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     }
     const std::string_view rest(tail, sql.data() + sql.size() - tail);
     if (statement_ == nullptr || rest.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
+        // The destructor does not run for a constructor that throws.
+        sqlite3_finalize(statement_);
         throw Error(SQLITE_MISUSE, "Exactly one SQL statement is expected.");
     }
 }

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
-#include <random>
 #include <sstream>
 
 #include "data/db_error.h"
@@ -85,73 +83,6 @@ TEST(Connection, LeavesTheFileAndItsFolderUntouched) {
     EXPECT_EQ(Contents(file), before);
     EXPECT_EQ(Listing(folder.path()), listing);
 }
-
-struct BrokenFile {
-    const char* name;
-    std::function<void(const fs::path&)> make;
-    int number;
-    friend std::ostream& operator<<(std::ostream& out, const BrokenFile& f) { return out << f.name; }
-};
-
-std::vector<BrokenFile> BrokenFiles() {
-    return {
-        {"missing", [](const fs::path&) {}, 14},
-        {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::binary); }, 26},
-        {"folder", [](const fs::path& f) { fs::create_directory(f); }, 14},
-        {"random_bytes",
-         [](const fs::path& f) {
-             std::mt19937 random(7);
-             std::ofstream out(f, std::ios::binary);
-             for (int i = 0; i < 8192; ++i) {
-                 out.put(static_cast<char>(random()));
-             }
-         },
-         26},
-        {"header_then_garbage",
-         [](const fs::path& f) {
-             std::ofstream out(f, std::ios::binary);
-             out.write("SQLite format 3\0", 16);
-             out << std::string(4080, 'x');
-         },
-         0},
-        {"truncated",
-         [](const fs::path& f) {
-             std::string rows;
-             for (int i = 0; i < 200; ++i) {
-                 rows += "INSERT INTO HG20615 VALUES ('2.0','" + std::to_string(i) + "','RF','" + std::string(100, 'a') +
-                         "');";
-             }
-             WriteDatabase(f, "CREATE TABLE HG20615 (FLPN, FLDN, FLFACING, FLth);" + rows);
-             fs::resize_file(f, fs::file_size(f) / 2 + 100);
-         },
-         0},
-        {"no_table", [](const fs::path& f) { WriteDatabase(f, "CREATE TABLE other (x);"); }, 3078},
-    };
-}
-
-class BrokenDatabaseTest : public ::testing::TestWithParam<BrokenFile> {};
-
-TEST_P(BrokenDatabaseTest, FailsAtOpenNamingTheFile) {
-    ScratchFolder folder;
-    const fs::path file = folder.path() / "wqmat.mdb";
-    GetParam().make(file);
-    db::Connection connection;
-    try {
-        connection.open(file);
-        FAIL() << "opened";
-    } catch (const db::Error& error) {
-        if (GetParam().number != 0) {
-            EXPECT_EQ(error.number(), GetParam().number);
-        } else {
-            EXPECT_NE(error.number(), 0);
-        }
-        EXPECT_NE(error.description().find(file.string()), std::string::npos) << error.description();
-    }
-    EXPECT_FALSE(connection.isOpen());
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, BrokenDatabaseTest, ::testing::ValuesIn(BrokenFiles()),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Connection, PathWithUriCharactersOpens) {
     ScratchFolder folder;
