@@ -17,10 +17,6 @@ for tool in dpkg-deb xvfb-run xdotool strace import; do
     fi
 done
 
-# One install at a time on this machine, whichever build or checkout runs it.
-exec 9>/tmp/hgflange-installed-program-test.lock
-flock 9
-
 rm -rf "$work"
 mkdir -p "$work"
 "$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
@@ -28,6 +24,11 @@ mkdir -p "$work"
 package=$(ls "$work"/package/hgflange_*.deb)
 echo "built $(basename "$package")"
 
+if [ "$(id -u)" -eq 0 ]; then
+    # One install at a time on this machine, whichever build or checkout runs it.
+    exec 9>/run/lock/hgflange-installed-program-test.lock
+    flock 9
+fi
 if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f '${Status}' hgflange 2>/dev/null | grep -q installed; then
     root=""
     trap 'dpkg --purge hgflange >/dev/null' EXIT
