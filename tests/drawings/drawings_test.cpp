@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -5,9 +7,6 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -163,8 +162,7 @@ TEST_P(DrawingsOfPart, WrittenFilesRecord300DotsPerInchAndKeepTheirBlanks) {
         EXPECT_EQ(std::lround(written.dotsPerMeterY() * 0.0254), 300) << file;
         EXPECT_EQ(QImageReader(path).format(), file.ends_with(".png") ? "png" : "jpeg") << file;
         for (const Blank& blank : part.blanks()) {
-            EXPECT_LE(Brightest(written, drawings::BlankPixels(blank)), 40)
-                << file << ", " << blank.box;
+            EXPECT_LE(Brightest(written, drawings::BlankPixels(blank)), 40) << file << ", " << blank.box;
         }
     }
 }

@@ -1,6 +1,6 @@
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 // The drawings paint text, which needs a platform for its fonts; the tests never show a window.
 int main(int argc, char* argv[]) {

@@ -3,7 +3,6 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
-
 #include <cmath>
 #include <string_view>
 
@@ -15,8 +14,8 @@ namespace {
 
 // Where the blind page lays its read-out boxes.
 constexpr Blank kBlanks[] = {
-    {"BlindD", 104.5, 160.5, 7, 25.7},    {"BLinDK", 104.5, 160.5, 39, 57.7},    {"BLinDn", 224.5, 256.5, 31, 49.7},
-    {"BLinDL", 264.5, 304.5, 31, 49.7},   {"BLinDC", 264.5, 304.5, 81.7, 101.7}, {"BLinDf1", 240.5, 277.9, 119, 139},
+    {"BlindD", 104.5, 160.5, 7, 25.7},     {"BLinDK", 104.5, 160.5, 39, 57.7},    {"BLinDn", 224.5, 256.5, 31, 49.7},
+    {"BLinDL", 264.5, 304.5, 31, 49.7},    {"BLinDC", 264.5, 304.5, 81.7, 101.7}, {"BLinDf1", 240.5, 277.9, 119, 139},
     {"BLinDfd", 104.5, 160.5, 119, 137.6},
 };
 
@@ -36,7 +35,7 @@ constexpr double kCentreLineOvershoot = 6;
 // extension lines, so their arrowheads stand outside.
 constexpr double kOutsideLead = 10;
 
-double FaceBottom(Facing facing) { return kPlateUnderside + (facing == Facing::LowerRatings ? 3 : 9); }
+double FaceBottom(Facing facing) { return kPlateUnderside + RaisedFaceHeight(facing); }
 
 double Left(double radius) { return kAxis - radius; }
 double Right(double radius) { return kAxis + radius; }
@@ -72,7 +71,8 @@ void DrawDiameters(Drafter& drafter, Facing facing) {
     // The bolt-circle dimension takes the bolt holes' centre lines for its extension lines.
     const double boltCircleRow = MiddleRow(BlankFor(kBlanks, "BLinDK"));
     for (const double x : {Left(kBoltCircleRadius), Right(kBoltCircleRadius)}) {
-        drafter.centreLine(QPointF(x, boltCircleRow - 3), QPointF(x, kPlateUnderside + kCentreLineOvershoot));
+        drafter.centreLine(QPointF(x, boltCircleRow - kCentreLineOvershoot),
+                           QPointF(x, kPlateUnderside + kCentreLineOvershoot));
     }
     drafter.dimension(QPointF(Left(kBoltCircleRadius), boltCircleRow),
                       QPointF(Right(kBoltCircleRadius), boltCircleRow));

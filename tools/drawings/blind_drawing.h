@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QSize>
-
 #include <span>
 
 #include "tools/drawings/blank.h"

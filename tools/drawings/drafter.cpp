@@ -2,10 +2,8 @@
 
 #include <QColor>
 #include <QFont>
-#include <QLineF>
 #include <QPen>
 #include <QPolygonF>
-
 #include <cmath>
 #include <vector>
 
@@ -86,7 +84,6 @@ void Drafter::centreLine(QPointF from, QPointF to) {
     painter_.setPen(pen);
     painter_.drawLine(from, to);
 }
-
 
 void Drafter::line(QPointF from, QPointF to) {
     painter_.setPen(ThinPen(kAnnotation));

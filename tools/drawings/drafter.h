@@ -7,7 +7,6 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
-
 #include <initializer_list>
 #include <span>
 

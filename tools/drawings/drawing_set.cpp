@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
-
 #include <stdexcept>
 
 #include "tools/drawings/blind_drawing.h"

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <span>
 #include <string_view>
 

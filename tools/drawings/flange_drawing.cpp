@@ -4,7 +4,6 @@
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
-
 #include <cmath>
 #include <string_view>
 
@@ -16,10 +15,10 @@ namespace {
 
 // Where the flange page lays its read-out boxes.
 constexpr Blank kBlanks[] = {
-    {"FLWNN", 127.5, 183.5, 0, 18.7},     {"PIPEdo", 127.5, 183.5, 24, 42.7}, {"FLn", -0.5, 31.5, 64, 82.7},
-    {"FLL", 39.5, 79.5, 64, 82.7},        {"FLWNBS", 135.5, 191.5, 104, 122.7}, {"FLWNH", 327.5, 375.5, 88, 108},
-    {"FLC", 303.5, 343.5, 120, 140},      {"FLf1", 295.5, 335.5, 172, 192},   {"Flfd", 135.5, 183.5, 216, 236},
-    {"FLK", 135.5, 183.5, 240, 260},      {"FLD", 135.5, 183.5, 264, 284},
+    {"FLWNN", 127.5, 183.5, 0, 18.7}, {"PIPEdo", 127.5, 183.5, 24, 42.7},   {"FLn", -0.5, 31.5, 64, 82.7},
+    {"FLL", 39.5, 79.5, 64, 82.7},    {"FLWNBS", 135.5, 191.5, 104, 122.7}, {"FLWNH", 327.5, 375.5, 88, 108},
+    {"FLC", 303.5, 343.5, 120, 140},  {"FLf1", 295.5, 335.5, 172, 192},     {"Flfd", 135.5, 183.5, 216, 236},
+    {"FLK", 135.5, 183.5, 240, 260},  {"FLD", 135.5, 183.5, 264, 284},
 };
 
 // The part, in pixel centres: radii from the axis, heights from the top of the drawing.
@@ -33,7 +32,10 @@ constexpr double kBoltHoleRadius = 8;
 constexpr double kRimRadius = 130;
 
 constexpr double kNeckEnd = 48.5;
-constexpr double kTaperStart = 60.5;  // the neck runs straight from its end down to here, then widens
+// The welding end is bevelled on the outside, leaving a narrow land beside the bore.
+constexpr double kLandWidth = 2;
+constexpr double kBevelDepth = 8;
+constexpr double kTaperStart = 64.5;  // the neck runs straight from its bevel down to here, then widens
 constexpr double kRingTop = 108.5;
 constexpr double kRingUnderside = 152.5;
 
@@ -43,9 +45,11 @@ constexpr double kLowerFilletReach = 6;  // R >= 4.5, where the taper meets the 
 
 // Centre lines run this far beyond what they mark.
 constexpr double kCentreLineOvershoot = 6;
+// The raised face is too low to hold arrowheads between its extension lines; the one above stands this far
+// outside.
 constexpr double kOutsideLead = 10;
 
-double FaceBottom(Facing facing) { return kRingUnderside + (facing == Facing::LowerRatings ? 3 : 9); }
+double FaceBottom(Facing facing) { return kRingUnderside + RaisedFaceHeight(facing); }
 
 double Left(double radius) { return kAxis - radius; }
 double Right(double radius) { return kAxis + radius; }
@@ -65,7 +69,8 @@ QPainterPath LeftHalf(Facing facing) {
     const double faceBottom = FaceBottom(facing);
     QPainterPath half;
     half.moveTo(Left(kBoreRadius), kNeckEnd);
-    half.lineTo(Left(kNeckEndRadius), kNeckEnd);
+    half.lineTo(Left(kBoreRadius + kLandWidth), kNeckEnd);
+    half.lineTo(Left(kNeckEndRadius), kNeckEnd + kBevelDepth);
     half.lineTo(Left(kNeckEndRadius), kTaperStart - kUpperFilletReach);
     half.quadTo(QPointF(Left(kNeckEndRadius), kTaperStart), TaperPoint(kUpperFilletReach));
     half.lineTo(TaperPoint(TaperLength() - kLowerFilletReach));
@@ -103,14 +108,15 @@ void DrawPart(Drafter& drafter, Facing facing) {
 void DrawDiameters(Drafter& drafter, Facing facing) {
     // The neck widens below its base line, so the base's extension lines start clear of the fillet.
     Diameter(drafter, "FLWNN", kNeckBaseRadius, kRingTop - kLowerFilletReach);
-    Diameter(drafter, "PIPEdo", kNeckEndRadius, kNeckEnd);
+    Diameter(drafter, "PIPEdo", kNeckEndRadius, kNeckEnd + kBevelDepth);
     Diameter(drafter, "Flfd", kFaceRadius, FaceBottom(facing));
     Diameter(drafter, "FLD", kRimRadius, kRingUnderside);
 
     // The bolt-circle dimension takes the bolt holes' centre lines for its extension lines.
     const double boltCircleRow = MiddleRow(BlankFor(kBlanks, "FLK"));
     for (const double x : {Left(kBoltCircleRadius), Right(kBoltCircleRadius)}) {
-        drafter.centreLine(QPointF(x, kRingTop - kCentreLineOvershoot), QPointF(x, boltCircleRow + 3));
+        drafter.centreLine(QPointF(x, kRingTop - kCentreLineOvershoot),
+                           QPointF(x, boltCircleRow + kCentreLineOvershoot));
     }
     drafter.dimension(QPointF(Left(kBoltCircleRadius), boltCircleRow),
                       QPointF(Right(kBoltCircleRadius), boltCircleRow));
@@ -123,7 +129,7 @@ void DrawHeights(Drafter& drafter, Facing facing) {
     const double faceBottom = FaceBottom(facing);
 
     const double heightColumn = MiddleColumn(BlankFor(kBlanks, "FLWNH"));
-    drafter.extensionToTheRight(kNeckEnd, Right(kNeckEndRadius), heightColumn);
+    drafter.extensionToTheRight(kNeckEnd, Right(kBoreRadius + kLandWidth), heightColumn);
     drafter.extensionToTheRight(kRingUnderside, Right(kRimRadius), heightColumn);
     drafter.dimension(QPointF(heightColumn, kNeckEnd), QPointF(heightColumn, kRingUnderside));
 
