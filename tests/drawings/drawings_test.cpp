@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
@@ -45,6 +46,43 @@ const Part kParts[] = {
 };
 
 void PrintTo(const Part& part, std::ostream* out) { *out << part.name; }
+
+// A read-out box as the page lays it, in points from the page's client area, over a picture whose
+// top-left corner lies at a known point of the page; the picture is shown at 96 pixels per inch.
+struct PageBox {
+    std::string_view name;
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+constexpr QPointF kFlangePictureOrigin(126.375, 12);
+constexpr PageBox kFlangePageBoxes[] = {
+    {"FLL", 156, 60, 30, 14},  {"FLn", 126, 60, 24, 14},    {"FLWNN", 222, 12, 42, 14}, {"PIPEdo", 222, 30, 42, 14},
+    {"FLC", 354, 102, 30, 15}, {"FLWNBS", 228, 90, 42, 14}, {"Flfd", 228, 174, 36, 15}, {"FLK", 228, 192, 36, 15},
+    {"FLD", 228, 210, 36, 15}, {"FLWNH", 372, 78, 36, 15},  {"FLf1", 348, 141, 30, 15},
+};
+
+constexpr QPointF kBlindPictureOrigin(149.625, 48.75);
+constexpr PageBox kBlindPageBoxes[] = {
+    {"BLinDL", 348, 72, 30, 14},   {"BLinDn", 318, 72, 24, 14},  {"BlindD", 228, 54, 42, 14},
+    {"BLinDK", 228, 78, 42, 14},   {"BLinDC", 348, 110, 30, 15}, {"BLinDfd", 228, 138, 42, 14},
+    {"BLinDf1", 330, 138, 28, 15},
+};
+
+void ExpectBlanksUnderBoxes(std::span<const Blank> blanks, std::span<const PageBox> boxes, QPointF origin) {
+    constexpr double kPixelsPerPoint = 96.0 / 72.0;
+    constexpr double kTolerance = 0.1;
+    ASSERT_EQ(blanks.size(), boxes.size());
+    for (const PageBox& box : boxes) {
+        const Blank& blank = drawings::BlankFor(blanks, box.name);
+        EXPECT_NEAR(blank.left, (box.left - origin.x()) * kPixelsPerPoint, kTolerance) << box.name;
+        EXPECT_NEAR(blank.top, (box.top - origin.y()) * kPixelsPerPoint, kTolerance) << box.name;
+        EXPECT_NEAR(blank.right, (box.left + box.width - origin.x()) * kPixelsPerPoint, kTolerance) << box.name;
+        EXPECT_NEAR(blank.bottom, (box.top + box.height - origin.y()) * kPixelsPerPoint, kTolerance) << box.name;
+    }
+}
 
 QImage Draw(std::string_view fileName) {
     const drawings::NamedDrawing* drawing = drawings::FindDrawing(fileName);
@@ -165,6 +203,11 @@ TEST_P(DrawingsOfPart, WrittenFilesRecord300DotsPerInchAndKeepTheirBlanks) {
             EXPECT_LE(Brightest(written, drawings::BlankPixels(blank)), 40) << file << ", " << blank.box;
         }
     }
+}
+
+TEST(Blanks, LieUnderTheReadoutBoxesOfTheirPage) {
+    ExpectBlanksUnderBoxes(drawings::FlangeBlanks(), kFlangePageBoxes, kFlangePictureOrigin);
+    ExpectBlanksUnderBoxes(drawings::BlindBlanks(), kBlindPageBoxes, kBlindPictureOrigin);
 }
 
 TEST(DrawingSet, HoldsTheSixDrawingFiles) {
