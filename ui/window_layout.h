@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+
+#include "ui/point_geometry.h"
+
+// The window's layout as data: every control of the two pages with its kind, caption, place, tab index
+// and text alignment. The rows of a container are in stacking order, back to front.
+
+namespace ui {
+
+enum class ControlKind { Label, CommandButton, ComboBox, TextBox, Frame, OptionButton, PictureBox };
+enum class TextAlign { Left, Centred };
+
+struct ControlLayout {
+    const char* name;
+    ControlKind kind;
+    // The caption or initial text; for a picture box, the resource of its design-time drawing.
+    const char* caption;
+    PointRect place;
+    int tabIndex;
+    TextAlign align;
+    bool visible = true;
+};
+
+// A page of the tab control, or a frame, and the controls it holds.
+struct ContainerLayout {
+    const char* name;
+    const char* caption;
+    std::span<const ControlLayout> controls;
+};
+
+struct WindowLayout {
+    const char* caption;
+    const char* fontFamily;
+    double fontPointSize;
+    double clientWidth;
+    double clientHeight;
+    const char* pageSwitcherName;
+    // The tab control in the window, and the client area of its pages in the tab control.
+    PointRect pageSwitcher;
+    PointRect pageArea;
+    // A frame's client area begins inside its etched border, below the line the caption sits on.
+    double frameClientLeft;
+    double frameClientTop;
+    // In tab order; the page in front when the window opens.
+    std::span<const ContainerLayout> pages;
+    int startPage;
+    std::span<const ContainerLayout> frames;
+};
+
+const WindowLayout& MainWindowLayout();
+
+}  // namespace ui
