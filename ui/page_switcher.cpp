@@ -47,6 +47,8 @@ PageSwitcher::PageSwitcher(const QRect& pageArea, QWidget* parent) : QWidget(par
 QWidget* PageSwitcher::addPage(const QString& name, const QString& caption) {
     auto* page = new QWidget(stack_);
     page->setObjectName(name);
+    // QStackedWidget sizes a page only when it comes to the front; every page has the full area from the start.
+    page->setGeometry(QRect(QPoint(0, 0), pageArea_.size()));
     stack_->addWidget(page);
     tabs_->addTab(caption);
     tabs_->setGeometry(QRect(QPoint(0, 0), tabs_->sizeHint()));
