@@ -18,8 +18,9 @@ namespace ui {
 namespace {
 
 std::span<const ControlLayout> FrameControls(const WindowLayout& layout, const char* frameName) {
-    const auto frame = std::ranges::find_if(
-        layout.frames, [frameName](const ContainerLayout& candidate) { return std::strcmp(candidate.name, frameName) == 0; });
+    const auto frame = std::ranges::find_if(layout.frames, [frameName](const FrameLayout& candidate) {
+        return std::strcmp(candidate.name, frameName) == 0;
+    });
     if (frame == layout.frames.end()) {
         throw std::logic_error(std::string("no layout for the frame ") + frameName);
     }

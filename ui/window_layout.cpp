@@ -82,14 +82,14 @@ constexpr ControlLayout kBlindUnitFrame[] = {
     {"BLUnit_in", Kind::OptionButton, "in", {48, 6, 42, 18}, 1, Align::Left},
 };
 
-constexpr ContainerLayout kPages[] = {
+constexpr PageLayout kPages[] = {
     {"Flange", "管法兰", kFlangePage},
     {"blind", "法兰盖", kBlindPage},
 };
 
-constexpr ContainerLayout kFrames[] = {
-    {"Frame1", "Unit", kFlangeUnitFrame},
-    {"Unit", "Unit", kBlindUnitFrame},
+constexpr FrameLayout kFrames[] = {
+    {"Frame1", kFlangeUnitFrame},
+    {"Unit", kBlindUnitFrame},
 };
 
 constexpr WindowLayout kMainWindow = {

@@ -23,10 +23,16 @@ struct ControlLayout {
     bool visible = true;
 };
 
-// A page of the tab control, or a frame, and the controls it holds.
-struct ContainerLayout {
+// A page of the tab control: its name, its tab's caption and its controls.
+struct PageLayout {
     const char* name;
     const char* caption;
+    std::span<const ControlLayout> controls;
+};
+
+// The controls inside a frame, placed in the frame's client area.
+struct FrameLayout {
+    const char* name;
     std::span<const ControlLayout> controls;
 };
 
@@ -44,9 +50,9 @@ struct WindowLayout {
     double frameClientLeft;
     double frameClientTop;
     // In tab order; the page in front when the window opens.
-    std::span<const ContainerLayout> pages;
+    std::span<const PageLayout> pages;
     int startPage;
-    std::span<const ContainerLayout> frames;
+    std::span<const FrameLayout> frames;
 };
 
 const WindowLayout& MainWindowLayout();

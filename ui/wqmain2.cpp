@@ -76,7 +76,7 @@ void wqmain2::buildPages() {
     pages_->setGeometry(switcher);
 
     std::vector<QWidget*> tabStops{pages_};
-    for (const ui::ContainerLayout& pageLayout : layout.pages) {
+    for (const ui::PageLayout& pageLayout : layout.pages) {
         QWidget* page = pages_->addPage(QString::fromUtf8(pageLayout.name), QString::fromUtf8(pageLayout.caption));
         ui::BuildControls(*page, pageLayout.controls, layout);
         const std::vector<QWidget*> pageStops = ui::TabStops(*page, pageLayout.controls, layout);

@@ -171,9 +171,8 @@ Qt::Alignment HorizontalAlignment(const QWidget& control) {
 }
 
 QWidget& PageOf(const QWidget& window, const ExpectedControl& row) {
-    const auto frame = std::ranges::find_if(kControls, [&row](const ExpectedControl& candidate) {
-        return std::string_view(candidate.name) == row.parent;
-    });
+    const auto frame = std::ranges::find_if(
+        kControls, [&row](const ExpectedControl& candidate) { return std::string_view(candidate.name) == row.parent; });
     return Named<QWidget>(window, frame == std::end(kControls) ? row.parent : frame->parent);
 }
 
@@ -288,14 +287,14 @@ TEST(MainWindowLayout, TabKeyWalksEachPageInItsOrder) {
         QStringList stops;
     };
     const Walk walks[] = {
-        {"Flange",
-         {"Flangefind", "FlangePN", "FlangeDN", "FlangeFACING", "FlangeWT", "Flangeth", "FlangeLZR", "FlangeLZRWT",
-          "FlangeNUTWT", "Flangestandard", "FLUnit_mm", "FLUnit_in", "FLL", "FLn", "FLWNN", "PIPEdo", "FLC", "Flfd",
-          "FLK", "FLD", "FLWNH", "FLf1", "wqmain2page", "Flangefind"}},
+        {"Flange", {"Flangefind", "FlangePN",    "FlangeDN",    "FlangeFACING",   "FlangeWT",    "Flangeth",
+                    "FlangeLZR",  "FlangeLZRWT", "FlangeNUTWT", "Flangestandard", "FLUnit_mm",   "FLUnit_in",
+                    "FLL",        "FLn",         "FLWNN",       "PIPEdo",         "FLC",         "Flfd",
+                    "FLK",        "FLD",         "FLWNH",       "FLf1",           "wqmain2page", "Flangefind"}},
         {"blind",
-         {"Blindfind", "BLinDPN", "BLinDDN", "BLinDFACING", "BLinDWT", "BLinDth", "blindLZR", "blindLZRWT",
-          "blindNUTWT", "Blindstandard", "BLUnit_mm", "BLUnit_in", "BLinDL", "BLinDn", "BlindD", "BLinDK", "BLinDC",
-          "BLinDfd", "BLinDf1", "wqmain2page", "Blindfind"}},
+         {"Blindfind",  "BLinDPN",    "BLinDDN",       "BLinDFACING", "BLinDWT",   "BLinDth",     "blindLZR",
+          "blindLZRWT", "blindNUTWT", "Blindstandard", "BLUnit_mm",   "BLUnit_in", "BLinDL",      "BLinDn",
+          "BlindD",     "BLinDK",     "BLinDC",        "BLinDfd",     "BLinDf1",   "wqmain2page", "Blindfind"}},
     };
     OpenWindow open;
     for (const Walk& walk : walks) {

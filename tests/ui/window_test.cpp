@@ -20,10 +20,10 @@ namespace {
 
 using Boxes = std::map<std::string, QString>;
 
-constexpr const char* kFlangeBoxes[] = {"FLD",       "FLK",         "FLn",         "FLL",    "FLC",
-                                        "Flfd",      "FLf1",        "FlangeWT",    "Flangeth", "FlangeLZR",
-                                        "FlangeLZRWT", "FlangeNUTWT", "PIPEdo",    "FLWNN",  "FLWNH"};
-constexpr const char* kBlindBoxes[] = {"BlindD",  "BLinDK",  "BLinDn",   "BLinDL",   "BLinDC",     "BLinDfd",
+constexpr const char* kFlangeBoxes[] = {"FLD",         "FLK",         "FLn",      "FLL",      "FLC",
+                                        "Flfd",        "FLf1",        "FlangeWT", "Flangeth", "FlangeLZR",
+                                        "FlangeLZRWT", "FlangeNUTWT", "PIPEdo",   "FLWNN",    "FLWNH"};
+constexpr const char* kBlindBoxes[] = {"BlindD",  "BLinDK",  "BLinDn",  "BLinDL",   "BLinDC",     "BLinDfd",
                                        "BLinDf1", "BLinDWT", "BLinDth", "blindLZR", "blindLZRWT", "blindNUTWT"};
 
 Boxes BoxTexts(wqmain2& window) {
@@ -80,26 +80,26 @@ TEST(MainWindow, OpensOnTheBlindPageWithFilledListsEmptyBoxesAndTheDesignDrawing
 
 struct LookupCase {
     const char* name;
-    const char* inchOption;  // clicked first when set
-    const char* standard;
-    const char* ratingList;
-    const char* rating;
-    const char* size;
-    const char* facing;
-    const char* findButton;
-    const char* message;  // the message box shown, or none
-    Boxes filled;         // boxes the lookup writes; every other box keeps what the user typed
+    const char* page;                  // "Flange" or "BLinD": the prefix of the page's list names
+    const char* inchOption = nullptr;  // clicked first when set
+    const char* standard = nullptr;    // typed over "HG20615" when set
+    const char* rating = nullptr;      // the rating, size and facing chosen when set
+    const char* size = nullptr;
+    const char* facing = nullptr;
+    const char* message = nullptr;  // the message box shown, if any
+    Boxes filled = {};              // the boxes the lookup writes; every other box keeps what the user typed
 };
 
 const QString kTyped = "typed";
 
-const Boxes kFlangeRow = {{"FLD", "90"},          {"FLK", "60.3"},          {"FLn", "4"},          {"FLL", "15.9"},
-                          {"FLC", "9.6"},         {"Flfd", "35.1"},         {"FLf1", "2"},         {"FlangeWT", "12.34567"},
-                          {"Flangeth", "M14"},    {"FlangeLZR", "55"},      {"FlangeLZRWT", "0.123"},
-                          {"FlangeNUTWT", "0.046"}, {"PIPEdo", "21.3"},     {"FLWNN", "30"},       {"FLWNH", "46"}};
-const Boxes kBlindRow = {{"BlindD", "90"},     {"BLinDK", "60.3"},    {"BLinDn", "4"},         {"BLinDL", "15.9"},
-                         {"BLinDC", "9.6"},    {"BLinDfd", "35.1"},   {"BLinDf1", "2"},        {"BLinDWT", "0.9"},
-                         {"BLinDth", "M14"},   {"blindLZR", "55"},    {"blindLZRWT", "0.123"}, {"blindNUTWT", "0.046"}};
+const Boxes kFlangeRow = {{"FLD", "90"},       {"FLK", "60.3"},          {"FLn", "4"},
+                          {"FLL", "15.9"},     {"FLC", "9.6"},           {"Flfd", "35.1"},
+                          {"FLf1", "2"},       {"FlangeWT", "12.34567"}, {"Flangeth", "M14"},
+                          {"FlangeLZR", "55"}, {"FlangeLZRWT", "0.123"}, {"FlangeNUTWT", "0.046"},
+                          {"PIPEdo", "21.3"},  {"FLWNN", "30"},          {"FLWNH", "46"}};
+const Boxes kBlindRow = {{"BlindD", "90"},   {"BLinDK", "60.3"},  {"BLinDn", "4"},         {"BLinDL", "15.9"},
+                         {"BLinDC", "9.6"},  {"BLinDfd", "35.1"}, {"BLinDf1", "2"},        {"BLinDWT", "0.9"},
+                         {"BLinDth", "M14"}, {"blindLZR", "55"},  {"blindLZRWT", "0.123"}, {"blindNUTWT", "0.046"}};
 
 void PrintTo(const LookupCase& lookup, std::ostream* out) { *out << lookup.name; }
 
@@ -112,21 +112,21 @@ TEST_P(Lookup, FillsItsPageOrAnswersWithAMessage) {
     for (auto& [name, text] : BoxTexts(window)) {
         Named<QLineEdit>(window, name.c_str()).setText(kTyped);
     }
-    const std::string page = lookup.ratingList;
-    const std::string prefix = page.substr(0, page.size() - 2);
-    open.showPage(prefix == "Flange" ? "Flange" : "blind");
+    const std::string prefix = lookup.page;
+    const bool flange = prefix == "Flange";
+    open.showPage(flange ? "Flange" : "blind");
     if (lookup.inchOption) {
         open.click(lookup.inchOption);
     }
     if (lookup.standard) {
-        open.type(prefix == "Flange" ? "Flangestandard" : "Blindstandard", lookup.standard);
+        open.type(flange ? "Flangestandard" : "Blindstandard", lookup.standard);
     }
     if (lookup.rating) {
-        open.choose(lookup.ratingList, lookup.rating);
+        open.choose((prefix + "PN").c_str(), lookup.rating);
         open.choose((prefix + "DN").c_str(), lookup.size);
         open.choose((prefix + "FACING").c_str(), lookup.facing);
     }
-    open.click(lookup.findButton);
+    open.click(flange ? "Flangefind" : "Blindfind");
 
     if (lookup.message) {
         ASSERT_EQ(open.messages().size(), 1u);
@@ -147,16 +147,40 @@ TEST_P(Lookup, FillsItsPageOrAnswersWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothPages, Lookup,
-    ::testing::Values(
-        LookupCase{"FlangeFound", nullptr, nullptr, "FlangePN", "2.0", "15", "RF", "Flangefind", nullptr, kFlangeRow},
-        LookupCase{"BlindFoundInInches", "BLUnit_in", nullptr, "BLinDPN", "150", "1/2", "RF", "Blindfind", nullptr,
-                   kBlindRow},
-        LookupCase{"FlangeWithNothingChosen", nullptr, nullptr, "FlangePN", nullptr, nullptr, nullptr, "Flangefind",
-                   "NO find", {}},
-        LookupCase{"BlindWithoutMatchingRow", nullptr, nullptr, "BLinDPN", "11.0", "20", "RF", "Blindfind", "NO find",
-                   {}},
-        LookupCase{"FlangeOtherStandard", nullptr, "HG20592", "FlangePN", "2.0", "15", "RF", "Flangefind", "HOLD", {}},
-        LookupCase{"BlindOtherStandard", nullptr, "HG20592", "BLinDPN", "2.0", "15", "RF", "Blindfind", "HOLD", {}}),
+    ::testing::Values(LookupCase{.name = "FlangeFound",
+                                 .page = "Flange",
+                                 .rating = "2.0",
+                                 .size = "15",
+                                 .facing = "RF",
+                                 .filled = kFlangeRow},
+                      LookupCase{.name = "BlindFoundInInches",
+                                 .page = "BLinD",
+                                 .inchOption = "BLUnit_in",
+                                 .rating = "150",
+                                 .size = "1/2",
+                                 .facing = "RF",
+                                 .filled = kBlindRow},
+                      LookupCase{.name = "FlangeWithNothingChosen", .page = "Flange", .message = "NO find"},
+                      LookupCase{.name = "BlindWithoutMatchingRow",
+                                 .page = "BLinD",
+                                 .rating = "11.0",
+                                 .size = "20",
+                                 .facing = "RF",
+                                 .message = "NO find"},
+                      LookupCase{.name = "FlangeOtherStandard",
+                                 .page = "Flange",
+                                 .standard = "HG20592",
+                                 .rating = "2.0",
+                                 .size = "15",
+                                 .facing = "RF",
+                                 .message = "HOLD"},
+                      LookupCase{.name = "BlindOtherStandard",
+                                 .page = "BLinD",
+                                 .standard = "HG20592",
+                                 .rating = "2.0",
+                                 .size = "15",
+                                 .facing = "RF",
+                                 .message = "HOLD"}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST(UnitOptions, ReloadTheirPageListsAndLeaveTheOtherPageAlone) {
