@@ -9,6 +9,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "data/number_text.h"
 #include "data/table_contract.h"
@@ -135,7 +136,8 @@ void KeysUnique(const Cells& cells, Failures& failures) {
 }
 
 // Each designation of one system stands for exactly one of the other: a PN for one Class, a DN for one NPS, and
-// back. The failure names the column whose value breaks the pairing made by the first row.
+// back. A designation's partner is the one most of its rows give (the earliest on a tie); the failure names the
+// column of each row that gives another.
 struct Pairing {
     std::string_view from;
     std::string_view to;
@@ -150,22 +152,41 @@ constexpr std::array<Pairing, 4> kPairings = {{
     {"FLNPS", "FLDN", "NPS", "DN"},
 }};
 
+// How often, and from which row on, one designation is given one partner.
+struct PartnerCount {
+    std::size_t rows = 0;
+    std::size_t firstRow = 0;
+};
+
 void DesignationsPaired(const Cells& cells, Failures& failures) {
     for (const auto& pairing : kPairings) {
-        std::map<std::string, std::size_t> firstRow;
+        std::map<std::string, std::map<std::string, PartnerCount>> partners;
+        for (std::size_t row = 1; row <= cells.rows(); ++row) {
+            const auto& from = cells.text(row, pairing.from);
+            const auto& to = cells.text(row, pairing.to);
+            if (!from.empty() && !to.empty()) {
+                auto& count = partners[Lower(from)][Lower(to)];
+                if (count.rows++ == 0) {
+                    count.firstRow = row;
+                }
+            }
+        }
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto& from = cells.text(row, pairing.from);
             const auto& to = cells.text(row, pairing.to);
             if (from.empty() || to.empty()) {
                 continue;
             }
-            const auto [first, inserted] = firstRow.emplace(Lower(from), row);
-            const auto& paired = cells.text(first->second, pairing.to);
-            if (!inserted && Lower(paired) != Lower(to)) {
+            const auto& partner = *std::ranges::min_element(partners.at(Lower(from)), [](const auto& a, const auto& b) {
+                return a.second.rows != b.second.rows ? a.second.rows > b.second.rows
+                                                      : a.second.firstRow < b.second.firstRow;
+            });
+            if (partner.first != Lower(to)) {
                 failures.push_back({row, std::string(pairing.to),
-                                    std::string(pairing.fromName) + " " + from + " is paired with " +
-                                        std::string(pairing.toName) + " " + paired + " in " + RowName(first->second) +
-                                        ", here with " + to});
+                                    std::string(pairing.fromName) + " " + from + " goes with " +
+                                        std::string(pairing.toName) + " " +
+                                        cells.text(partner.second.firstRow, pairing.to) + " in " +
+                                        std::to_string(partner.second.rows) + " rows, here with " + to});
             }
         }
     }
@@ -391,8 +412,19 @@ const std::vector<Rule>& Rules() {
 }  // namespace
 
 std::vector<CheckFailure> CheckTable(const TableText& table) {
-    const Cells cells(table);
     Failures failures;
+    // The rules read cells by column; a row of the wrong width is reported alone, as nothing in it can be placed.
+    for (std::size_t row = 1; row <= table.rows.size(); ++row) {
+        if (table.rows[row - 1].size() != table.columns.size()) {
+            failures.push_back({row, "",
+                                "the row has " + std::to_string(table.rows[row - 1].size()) +
+                                    " cells where the header names " + std::to_string(table.columns.size())});
+        }
+    }
+    if (!failures.empty()) {
+        return failures;
+    }
+    const Cells cells(table);
     std::set<std::string> reportedMissing;
     for (const auto& rule : Rules()) {
         bool complete = true;

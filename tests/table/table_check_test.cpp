@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRuleKind, BrokenTable,
                                          BrokenCell{"RepeatedImperialKey", 2, "FLNPS", "1/2", 2, "FLNPS"},
                                          BrokenCell{"PnWithTwoClasses", 4, "FLPN", "2.0", 4, "FLClass"},
                                          BrokenCell{"ClassWithTwoPns", 3, "FLPN", "5.0", 3, "FLPN"},
+                                         BrokenCell{"FirstRowBreaksPairing", 1, "FLClass", "300", 1, "FLClass"},
                                          BrokenCell{"DnWithTwoNps", 4, "FLNPS", "3/4", 4, "FLNPS"},
                                          BrokenCell{"NpsWithTwoDns", 4, "FLDN", "20", 4, "FLDN"},
                                          BrokenCell{"NotANumber", 2, "FLD", "1OO", 2, "FLD"},
@@ -121,6 +122,14 @@ TEST(TableCheck, EveryMissingColumnIsNamed) {
         const auto failures = db::CheckTable(table);
         EXPECT_TRUE(Names(failures, 0, std::string(spec.name))) << spec.name << Describe(failures);
     }
+}
+
+TEST(TableCheck, RowOfTheWrongWidthIsReportedNotRead) {
+    auto table = ValidTable();
+    table.rows[2].pop_back();
+    const auto failures = db::CheckTable(table);
+    ASSERT_EQ(failures.size(), 1u) << Describe(failures);
+    EXPECT_EQ(failures[0].row, 3u);
 }
 
 TEST(TableCheck, KeysRepeatIgnoringCase) {
