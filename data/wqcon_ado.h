@@ -21,6 +21,9 @@ public:
     // critical icon and the title "ADOCode.ConnectToDatabase", and start-up goes on without data.
     void ConnectToDatabase(MessageBox& messages);
 
+    // DbConnection, whether open or not. Throws Error when there is none (the failure came before it was made).
+    const Connection& connection() const;
+
     // The replaced cursor, fresh and unopened.
     Recordset& ReplaceLookupRecordset();
     Recordset& ReplaceListRecordset();

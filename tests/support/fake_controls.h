@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lookup/controls.h"
+
+namespace testing_support {
+
+struct FakePickList : lookup::PickList {
+    std::vector<std::string> items;
+    std::string shown;
+    bool unreadable = false;
+    // Raised when clear() blanks the shown text, as the window's combo boxes do.
+    std::function<void()> onChange;
+
+    void clear() override {
+        items.clear();
+        if (!shown.empty()) {
+            shown.clear();
+            if (onChange) {
+                onChange();
+            }
+        }
+    }
+    void addItem(const std::string& text) override { items.push_back(text); }
+    std::string value() const override {
+        if (unreadable) {
+            throw lookup::ControlError("unreadable list");
+        }
+        return shown;
+    }
+};
+
+struct FakeReadoutBox : lookup::ReadoutBox {
+    std::string text;
+    void setText(const std::string& t) override { text = t; }
+};
+
+struct FakeOptionButton : lookup::OptionButton {
+    bool selected = false;
+    bool unreadable = false;
+    bool isSelected() const override {
+        if (unreadable) {
+            throw lookup::ControlError("unreadable option");
+        }
+        return selected;
+    }
+};
+
+struct FakePictureBox : lookup::PictureBox {
+    std::string shown = "design-time";
+    const std::set<std::string>* loadable = nullptr;
+    void loadPicture(const std::string& fileName) override {
+        if (loadable && !loadable->contains(fileName)) {
+            throw lookup::ControlError("no such picture " + fileName);
+        }
+        shown = fileName;
+    }
+};
+
+struct ShownMessage {
+    std::string text;
+    db::MessageIcon icon;
+    std::string title;
+};
+
+struct FakeMessageBox : db::MessageBox {
+    std::vector<ShownMessage> shown;
+    void show(const std::string& text, db::MessageIcon icon, const std::string& title) override {
+        shown.push_back({text, icon, title});
+    }
+};
+
+// Every control of the window that the behaviour uses, by its name; an unknown name throws, so a misspelt
+// name in the behaviour fails the test.
+class FakeControls : public lookup::Controls {
+public:
+    FakeControls();
+
+    lookup::PickList& pickList(std::string_view name) override { return list(name); }
+    lookup::ReadoutBox& readoutBox(std::string_view name) override { return box(name); }
+    lookup::OptionButton& optionButton(std::string_view name) override { return option(name); }
+    lookup::PictureBox& pictureBox(std::string_view name) override { return picture(name); }
+    db::MessageBox& messageBox() override { return messages; }
+
+    FakePickList& list(std::string_view name) { return lists.at(std::string(name)); }
+    FakeReadoutBox& box(std::string_view name) { return boxes.at(std::string(name)); }
+    FakeOptionButton& option(std::string_view name) { return options.at(std::string(name)); }
+    FakePictureBox& picture(std::string_view name) { return pictures.at(std::string(name)); }
+
+    // The texts of the named boxes, in the given order.
+    std::vector<std::string> texts(const std::vector<std::string>& names);
+
+    std::map<std::string, FakePickList> lists;
+    std::map<std::string, FakeReadoutBox> boxes;
+    std::map<std::string, FakeOptionButton> options;
+    std::map<std::string, FakePictureBox> pictures;
+    FakeMessageBox messages;
+};
+
+}  // namespace testing_support
