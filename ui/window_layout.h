@@ -39,7 +39,7 @@ struct FrameLayout {
 struct WindowLayout {
     const char* caption;
     const char* fontFamily;
-    double fontPointSize;
+    int fontPointSize;
     double clientWidth;
     double clientHeight;
     const char* pageSwitcherName;

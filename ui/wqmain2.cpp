@@ -17,14 +17,13 @@ namespace {
 // Stands in for SimSun where it is missing, with the Chinese glyphs the captions need.
 constexpr const char* kFallbackFontFamily = "AR PL UMing CN";
 
-using Handler = void (lookup::WindowBehaviour::*)();
+using Behaviour = lookup::WindowBehaviour;
 
+// A widget event of a named control and the handler it runs.
 struct EventRoute {
     const char* control;
-    Handler handler;
+    void (Behaviour::*handler)();
 };
-
-using Behaviour = lookup::WindowBehaviour;
 
 constexpr EventRoute kButtonClicks[] = {
     {"Flangefind", &Behaviour::Flangefind_Click},
@@ -55,7 +54,7 @@ wqmain2::wqmain2() : messages_(*this), behaviour_(*this, ado_) {
     const ui::WindowLayout& layout = ui::MainWindowLayout();
     // Set once here; every control inherits it.
     setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(kFallbackFontFamily)},
-                  static_cast<int>(layout.fontPointSize), QFont::Normal));
+                  layout.fontPointSize, QFont::Normal));
     setWindowTitle(QString::fromUtf8(layout.caption));
     setFixedSize(ui::PointsToPixels(layout.clientWidth), ui::PointsToPixels(layout.clientHeight));
     buildPages();
