@@ -55,11 +55,7 @@ QWidget* PageSwitcher::addPage(const QString& name, const QString& caption) {
     return page;
 }
 
-int PageSwitcher::currentIndex() const { return tabs_->currentIndex(); }
-
 void PageSwitcher::setCurrentIndex(int index) { tabs_->setCurrentIndex(index); }
-
-QWidget* PageSwitcher::currentPage() const { return stack_->currentWidget(); }
 
 QRect PageSwitcher::paneRect() const {
     const int border = pageArea_.left();

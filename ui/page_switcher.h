@@ -22,10 +22,7 @@ public:
     // A new page, named, behind a new tab with the caption.
     QWidget* addPage(const QString& name, const QString& caption);
 
-    int currentIndex() const;
     void setCurrentIndex(int index);
-    QWidget* currentPage() const;
-    QTabBar* tabBar() const { return tabs_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
