@@ -10,6 +10,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 
 build_dir=$1 cpack=$2 work=$3
+here=$(dirname "$(readlink -f "$0")")
 for tool in dpkg-deb xvfb-run xdotool strace import; do
     if ! command -v "$tool" >/dev/null; then
         echo "FAIL: $tool is missing (bash tools/setup.sh installs it)"
@@ -53,4 +54,4 @@ grep -qx "Path=$program_folder" "$desktop_entry" && grep -qx "Exec=/usr/bin/hgfl
 # Started from another folder, so that the drawings are found only if the launcher moves into the program's.
 cd "$work"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    "$(dirname "$(readlink -f "$0")")/check_window.sh" "$root/usr/bin/hgflange" "$root$program_folder" "$work"
+    "$here/check_window.sh" "$root/usr/bin/hgflange" "$root$program_folder" "$work"
