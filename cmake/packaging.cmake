@@ -5,7 +5,8 @@
 # the drawings are read from the current working directory.
 include(GNUInstallDirs)
 
-set(HGFLANGE_PROGRAM_DIR lib/hgflange CACHE STRING "Program folder, relative to the install prefix")
+# The program folder, relative to the install prefix.
+set(HGFLANGE_PROGRAM_DIR lib/hgflange)
 set(facing_drawing_names FlangeRF1.jpg FlangeRF2.jpg BlindRF1.jpg BlindRF2.jpg)
 
 install(TARGETS hgflange RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
@@ -44,16 +45,15 @@ set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop look-up of the dimensions, bolting and weights of HG20615 weld-neck and blind flanges, \
-by pressure rating (PN or Class) and nominal size (DN or NPS). The dimension table is shipped as \
-wqmat.mdb in the program folder ${CPACK_PACKAGING_INSTALL_PREFIX}/${HGFLANGE_PROGRAM_DIR}.")
+    "A desktop look-up of the dimensions, bolting and weights of HG20615 weld-neck
+and blind flanges, by pressure rating (PN or Class) and nominal size (DN or NPS).
+The dimension table is shipped as wqmat.mdb in the program folder
+${CPACK_PACKAGING_INSTALL_PREFIX}/${HGFLANGE_PROGRAM_DIR}.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The libraries again by name, for the parts that shlibdeps cannot see: the database reader child may be
-# absent from a build, the platform and picture plugins are loaded at run time, and the window needs a
-# font with Chinese glyphs.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6, libqt6gui6, libqt6core6, libsqlite3-0, libmdb3, fonts-arphic-uming | fonts-wqy-microhei")
+# shlibdeps finds the libraries the executables link; named here is what it cannot see: the Access reader's
+# library, which a build may lack, and a font with the Chinese glyphs of the window's captions.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmdb3, fonts-arphic-uming | fonts-wqy-microhei")
 include(CPack)
