@@ -11,7 +11,7 @@ export LC_ALL=C.UTF-8
 
 build_dir=$1 cpack=$2 work=$3
 here=$(dirname "$(readlink -f "$0")")
-for tool in dpkg-deb xvfb-run xdotool strace import; do
+for tool in dpkg-deb xvfb-run xdotool strace import convert; do
     if ! command -v "$tool" >/dev/null; then
         echo "FAIL: $tool is missing (bash tools/setup.sh installs it)"
         exit 1
@@ -25,12 +25,14 @@ mkdir -p "$work"
 package=$(ls "$work"/package/hgflange_*.deb)
 echo "built $(basename "$package")"
 
+into_machine=false
 if [ "$(id -u)" -eq 0 ]; then
     # One install at a time on this machine, whichever build or checkout runs it.
     exec 9>/run/lock/hgflange-installed-program-test.lock
     flock 9
+    dpkg-query -W -f '${Status}' hgflange 2>/dev/null | grep -q installed || into_machine=true
 fi
-if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f '${Status}' hgflange 2>/dev/null | grep -q installed; then
+if $into_machine; then
     root=""
     trap 'dpkg --purge hgflange >/dev/null' EXIT
     dpkg -i "$package" || { echo "FAIL: dpkg could not install the package"; exit 1; }
@@ -48,8 +50,11 @@ done
 [ -x "$root/usr/bin/hgflange" ] || { echo "FAIL: no launcher /usr/bin/hgflange"; exit 1; }
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/hgflange.svg" ] || { echo "FAIL: no icon"; exit 1; }
 desktop_entry=$root/usr/share/applications/hgflange.desktop
-grep -qx "Path=$program_folder" "$desktop_entry" && grep -qx "Exec=/usr/bin/hgflange" "$desktop_entry" ||
-    { cat "$desktop_entry"; echo "FAIL: the desktop entry does not start the launcher in $program_folder"; exit 1; }
+if ! grep -qx "Path=$program_folder" "$desktop_entry" || ! grep -qx "Exec=/usr/bin/hgflange" "$desktop_entry"; then
+    cat "$desktop_entry"
+    echo "FAIL: the desktop entry does not start the launcher in $program_folder"
+    exit 1
+fi
 
 # Started from another folder, so that the drawings are found only if the launcher moves into the program's.
 cd "$work"
