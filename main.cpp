@@ -1,15 +1,3 @@
-#include <QApplication>
-#include <QScreen>
-#include <QStyle>
+#include "ui/run_hgflange.h"
 
-#include "ui/wqmain2.h"
-
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("hgflange");
-    wqmain2 window;
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen).topLeft());
-    window.show();
-    return QApplication::exec();
-}
+int main(int argc, char* argv[]) { return ui::RunHgflange(argc, argv); }

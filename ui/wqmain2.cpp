@@ -44,10 +44,6 @@ constexpr EventRoute kListChanges[] = {
     {"BLinDPN", &Behaviour::BLinDPN_Change},
 };
 
-QString ControlName(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 }  // namespace
 
 wqmain2::wqmain2() : messages_(*this), behaviour_(*this, ado_) {
@@ -58,6 +54,7 @@ wqmain2::wqmain2() : messages_(*this), behaviour_(*this, ado_) {
     setWindowTitle(QString::fromUtf8(layout.caption));
     setFixedSize(ui::PointsToPixels(layout.clientWidth), ui::PointsToPixels(layout.clientHeight));
     buildPages();
+    indexControls();
     connectEvents();
     behaviour_.UserForm_Initialize();
 }
@@ -106,9 +103,18 @@ void wqmain2::connectEvents() {
     }
 }
 
+void wqmain2::indexControls() {
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty()) {
+            controls_.emplace(widget->objectName().toStdString(), widget);
+        }
+    }
+}
+
 template <class Control>
 Control& wqmain2::control(std::string_view name) {
-    auto* found = dynamic_cast<Control*>(findChild<QWidget*>(ControlName(name)));
+    const auto named = controls_.find(name);
+    auto* found = named == controls_.end() ? nullptr : dynamic_cast<Control*>(named->second);
     if (!found) {
         throw std::out_of_range("the window has no control " + std::string(name) + " of that kind");
     }

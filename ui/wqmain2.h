@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "data/wqcon_ado.h"
@@ -35,9 +38,12 @@ private:
     Control& control(std::string_view name);
     void buildPages();
     void connectEvents();
+    void indexControls();
 
     ui::DialogMessageBox messages_;
     db::WqconAdo ado_;
     lookup::WindowBehaviour behaviour_;
     ui::PageSwitcher* pages_ = nullptr;
+    // Every named control, so that a handler's lookup by name does not search the widget tree each time.
+    std::map<std::string, QWidget*, std::less<>> controls_;
 };
