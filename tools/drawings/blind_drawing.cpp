@@ -95,16 +95,12 @@ void DrawHeights(Drafter& drafter, Facing facing) {
                                  faceHeight.top - faceBottom);
 }
 
-// The count and the diameter of the bolt holes stand side by side on the shelf of a leader from the right
-// hole, with a dash between them.
+// The bolt-hole callout: a leader from the right hole.
 void DrawBoltHoleCallout(Drafter& drafter) {
     const Blank& count = BlankFor(kBlanks, "BLinDn");
     const Blank& diameter = BlankFor(kBlanks, "BLinDL");
-    const double between = MiddleRow(count);
-    drafter.line(QPointF(count.right + 2, between), QPointF(diameter.left - 2, between));
-    const double shelf = std::ceil(count.bottom) + 0.5;
-    drafter.leader({QPointF(std::ceil(diameter.right), shelf), QPointF(count.left - 2.5, shelf),
-                    QPointF(Right(kBoltCircleRadius + kBoltHoleRadius), kPlateTop)});
+    drafter.boltHoleCallout(count, diameter, std::ceil(diameter.right), count.left - 2.5,
+                            QPointF(Right(kBoltCircleRadius + kBoltHoleRadius), kPlateTop));
 }
 
 }  // namespace

@@ -125,6 +125,14 @@ void Drafter::leader(std::initializer_list<QPointF> points) {
     arrowhead(path.back(), path[path.size() - 2]);
 }
 
+void Drafter::boltHoleCallout(const Blank& count, const Blank& diameter, double shelfFar, double shelfNear,
+                              QPointF hole) {
+    const double between = MiddleRow(count);
+    line(QPointF(count.right + 2, between), QPointF(diameter.left - 2, between));
+    const double shelf = std::ceil(count.bottom) + 0.5;
+    leader({QPointF(shelfFar, shelf), QPointF(shelfNear, shelf), hole});
+}
+
 void Drafter::note(const QRectF& place, const QString& text) {
     painter_.setPen(kAnnotation);
     painter_.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -42,6 +42,9 @@ public:
     // A leader through the given points, its arrowhead on the last one.
     void leader(std::initializer_list<QPointF> points);
     void line(QPointF from, QPointF to);
+    // The count and the diameter of the bolt holes side by side, a dash between them, on the shelf of a leader
+    // that runs under both blanks from `shelfFar` to `shelfNear` and on to the hole.
+    void boltHoleCallout(const Blank& count, const Blank& diameter, double shelfFar, double shelfNear, QPointF hole);
     void note(const QRectF& place, const QString& text);
     // Clears every blank to black, cutting the lines that run into it: what remains stops at its edges.
     void leaveBlanks(std::span<const Blank> blanks);

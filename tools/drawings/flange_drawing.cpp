@@ -145,16 +145,12 @@ void DrawHeights(Drafter& drafter, Facing facing) {
                                  faceHeight.top - faceBottom);
 }
 
-// The count and the diameter of the bolt holes stand side by side on the shelf of a leader from the left
-// hole, with a dash between them.
+// The bolt-hole callout: a leader from the left hole.
 void DrawBoltHoleCallout(Drafter& drafter) {
     const Blank& count = BlankFor(kBlanks, "FLn");
     const Blank& diameter = BlankFor(kBlanks, "FLL");
-    const double between = MiddleRow(count);
-    drafter.line(QPointF(count.right + 2, between), QPointF(diameter.left - 2, between));
-    const double shelf = std::ceil(count.bottom) + 0.5;
-    drafter.leader({QPointF(0, shelf), QPointF(std::ceil(diameter.right), shelf),
-                    QPointF(Left(kBoltCircleRadius - kBoltHoleRadius), kRingTop)});
+    drafter.boltHoleCallout(count, diameter, 0, std::ceil(diameter.right),
+                            QPointF(Left(kBoltCircleRadius - kBoltHoleRadius), kRingTop));
 }
 
 void DrawFilletNotes(Drafter& drafter) {
