@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "ui/run_hgflange.h"
+
+int main(int argc, char* argv[]) { return ui::RunHgflange(argc, argv); }

@@ -1,7 +1,449 @@
 #include "data/table_check.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "data/number_text.h"
+#include "data/table_contract.h"
+
 namespace db {
 
-std::vector<CheckFailure> CheckTable(const TableText&) { return {}; }
+namespace {
+
+using Failures = std::vector<CheckFailure>;
+
+constexpr double kMmPerInch = 25.4;
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+std::optional<long> WholeNumber(std::string_view text) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || text.front() == '-') {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// An inch size as the table writes it: a whole number, a proper fraction, or both joined by a hyphen
+// ("2", "5/8", "1-1/8"). Nothing for any other text, "1 1/8" included.
+std::optional<double> InchSize(std::string_view text) {
+    std::optional<long> whole;
+    if (const auto hyphen = text.find('-'); hyphen != std::string_view::npos) {
+        whole = WholeNumber(text.substr(0, hyphen));
+        if (!whole || *whole == 0) {
+            return std::nullopt;
+        }
+        text.remove_prefix(hyphen + 1);
+    }
+    const auto slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        const auto number = WholeNumber(text);
+        if (whole || !number || *number == 0) {
+            return std::nullopt;
+        }
+        return static_cast<double>(*number);
+    }
+    const auto numerator = WholeNumber(text.substr(0, slash));
+    const auto denominator = WholeNumber(text.substr(slash + 1));
+    if (!numerator || !denominator || *numerator == 0 || *numerator >= *denominator) {
+        return std::nullopt;
+    }
+    return static_cast<double>(whole.value_or(0)) + static_cast<double>(*numerator) / static_cast<double>(*denominator);
+}
+
+std::string Show(double number) { return ShortestNumberText(number); }
+
+std::string RowName(std::size_t row) { return "row " + std::to_string(row); }
+
+// The cells of the checked table by column name. Rows count from 1, as in the failures.
+class Cells {
+public:
+    explicit Cells(const TableText& table) : table_(table) {}
+
+    std::size_t rows() const { return table_.rows.size(); }
+
+    bool has(std::string_view column) const { return table_.columnIndex(std::string(column)) != table_.columns.size(); }
+
+    const std::string& text(std::size_t row, std::string_view column) const {
+        return table_.rows[row - 1][table_.columnIndex(std::string(column))];
+    }
+
+    // Nothing when the cell is empty or not a number; the number rule reports the latter.
+    std::optional<double> number(std::size_t row, std::string_view column) const {
+        return ParseNumber(text(row, column));
+    }
+
+private:
+    const TableText& table_;
+};
+
+// ---- Keys -------------------------------------------------------------------------------------------------------
+
+void KeysPresent(const Cells& cells, Failures& failures) {
+    for (std::size_t row = 1; row <= cells.rows(); ++row) {
+        for (const auto key : kKeyColumns) {
+            if (cells.text(row, key).empty()) {
+                failures.push_back({row, std::string(key), "the key is empty"});
+            }
+        }
+    }
+}
+
+// One designation system's key: rating, size and facing, which the record query matches ignoring case.
+struct KeySystem {
+    std::string_view rating;
+    std::string_view size;
+    std::string_view ratingName;
+    std::string_view sizeName;
+};
+
+constexpr std::array<KeySystem, 2> kKeySystems = {{
+    {"FLPN", "FLDN", "PN", "DN"},
+    {"FLClass", "FLNPS", "Class", "NPS"},
+}};
+
+void KeysUnique(const Cells& cells, Failures& failures) {
+    for (const auto& system : kKeySystems) {
+        std::map<std::tuple<std::string, std::string, std::string>, std::size_t> firstRow;
+        for (std::size_t row = 1; row <= cells.rows(); ++row) {
+            const auto key = std::make_tuple(Lower(cells.text(row, system.rating)), Lower(cells.text(row, system.size)),
+                                             Lower(cells.text(row, "FLFACING")));
+            const auto [first, inserted] = firstRow.emplace(key, row);
+            if (!inserted) {
+                failures.push_back({row, std::string(system.size),
+                                    std::string(system.ratingName) + ", " + std::string(system.sizeName) +
+                                        " and facing repeat " + RowName(first->second)});
+            }
+        }
+    }
+}
+
+// Each designation of one system stands for exactly one of the other: a PN for one Class, a DN for one NPS, and
+// back. A designation's partner is the one most of its rows give (the earliest on a tie); the failure names the
+// column of each row that gives another.
+struct Pairing {
+    std::string_view from;
+    std::string_view to;
+    std::string_view fromName;
+    std::string_view toName;
+};
+
+constexpr std::array<Pairing, 4> kPairings = {{
+    {"FLPN", "FLClass", "PN", "Class"},
+    {"FLClass", "FLPN", "Class", "PN"},
+    {"FLDN", "FLNPS", "DN", "NPS"},
+    {"FLNPS", "FLDN", "NPS", "DN"},
+}};
+
+// How often, and from which row on, one designation is given one partner.
+struct PartnerCount {
+    std::size_t rows = 0;
+    std::size_t firstRow = 0;
+};
+
+void DesignationsPaired(const Cells& cells, Failures& failures) {
+    for (const auto& pairing : kPairings) {
+        std::map<std::string, std::map<std::string, PartnerCount>> partners;
+        for (std::size_t row = 1; row <= cells.rows(); ++row) {
+            const auto& from = cells.text(row, pairing.from);
+            const auto& to = cells.text(row, pairing.to);
+            if (!from.empty() && !to.empty()) {
+                auto& count = partners[Lower(from)][Lower(to)];
+                if (count.rows++ == 0) {
+                    count.firstRow = row;
+                }
+            }
+        }
+        for (std::size_t row = 1; row <= cells.rows(); ++row) {
+            const auto& from = cells.text(row, pairing.from);
+            const auto& to = cells.text(row, pairing.to);
+            if (from.empty() || to.empty()) {
+                continue;
+            }
+            const auto& partner = *std::ranges::min_element(partners.at(Lower(from)), [](const auto& a, const auto& b) {
+                return a.second.rows != b.second.rows ? a.second.rows > b.second.rows
+                                                      : a.second.firstRow < b.second.firstRow;
+            });
+            if (partner.first != Lower(to)) {
+                failures.push_back({row, std::string(pairing.to),
+                                    std::string(pairing.fromName) + " " + from + " goes with " +
+                                        std::string(pairing.toName) + " " +
+                                        cells.text(partner.second.firstRow, pairing.to) + " in " +
+                                        std::to_string(partner.second.rows) + " rows, here with " + to});
+            }
+        }
+    }
+}
+
+// ---- Values -----------------------------------------------------------------------------------------------------
+
+// Columns whose values are numbers: the three numeric keys, as the drawing thresholds read ratings as numbers, and
+// every numeric value column of the table.
+std::vector<std::string_view> NumericColumns() {
+    std::vector<std::string_view> columns = {"FLPN", "FLDN", "FLClass"};
+    for (const auto& spec : kColumns) {
+        if (spec.type != ColumnType::Text) {
+            columns.push_back(spec.name);
+        }
+    }
+    return columns;
+}
+
+bool IsWholeColumn(std::string_view column) {
+    return std::ranges::any_of(
+        kColumns, [column](const ColumnSpec& spec) { return spec.type == ColumnType::Integer && spec.name == column; });
+}
+
+void NumbersPositive(const Cells& cells, Failures& failures) {
+    for (const auto column : NumericColumns()) {
+        for (std::size_t row = 1; row <= cells.rows(); ++row) {
+            const auto& text = cells.text(row, column);
+            if (text.empty()) {
+                continue;
+            }
+            const auto number = ParseNumber(text);
+            if (!number) {
+                failures.push_back({row, std::string(column), "'" + text + "' is not a number"});
+            } else if (!(*number > 0)) {
+                failures.push_back({row, std::string(column), text + " is not positive"});
+            } else if (IsWholeColumn(column) && std::floor(*number) != *number) {
+                failures.push_back({row, std::string(column), text + " is not a whole number"});
+            }
+        }
+    }
+}
+
+void InchSizesWritten(const Cells& cells, Failures& failures) {
+    for (const std::string_view column : {"FLNPS", "FLth"}) {
+        for (std::size_t row = 1; row <= cells.rows(); ++row) {
+            const auto& text = cells.text(row, column);
+            if (!text.empty() && !InchSize(text)) {
+                failures.push_back(
+                    {row, std::string(column), "'" + text + "' is not an inch size written as 1/2, 2 or 1-1/4"});
+            }
+        }
+    }
+}
+
+void BoltHolesInFours(const Cells& cells, Failures& failures) {
+    for (std::size_t row = 1; row <= cells.rows(); ++row) {
+        const auto holes = cells.number(row, "FLn");
+        if (holes && std::fmod(*holes, 4) != 0) {
+            failures.push_back({row, "FLn", Show(*holes) + " bolt holes are not a multiple of 4"});
+        }
+    }
+}
+
+// ---- Dimensions that must nest ----------------------------------------------------------------------------------
+
+// smaller (+ added) < larger, in every row that has the values. The failure names the first column.
+struct Nesting {
+    std::string_view smaller;
+    std::string_view added;  // empty when nothing is added
+    std::string_view larger;
+};
+
+constexpr std::array<Nesting, 5> kNestings = {{
+    {"FLK", "", "FLD"},
+    {"FLfd", "FLL", "FLK"},
+    {"Pipedo", "", "FLWNN"},
+    {"FLWNN", "", "FLK"},
+    {"FLC", "", "FLWNH"},
+}};
+
+void DimensionsNest(const Cells& cells, Failures& failures) {
+    for (const auto& nesting : kNestings) {
+        for (std::size_t row = 1; row <= cells.rows(); ++row) {
+            const auto smaller = cells.number(row, nesting.smaller);
+            const auto added = nesting.added.empty() ? std::optional(0.0) : cells.number(row, nesting.added);
+            const auto larger = cells.number(row, nesting.larger);
+            if (!smaller || !added || !larger || *smaller + *added < *larger) {
+                continue;
+            }
+            std::string left = std::string(nesting.smaller) + " " + Show(*smaller);
+            if (!nesting.added.empty()) {
+                left += " + " + std::string(nesting.added) + " " + Show(*added);
+            }
+            failures.push_back({row, std::string(nesting.smaller),
+                                left + " is not less than " + std::string(nesting.larger) + " " + Show(*larger)});
+        }
+    }
+}
+
+// The raised face is 2 mm high up to Class 300 and 7 mm above.
+void RaisedFaceHeight(const Cells& cells, Failures& failures) {
+    for (std::size_t row = 1; row <= cells.rows(); ++row) {
+        const auto rating = cells.number(row, "FLClass");
+        const auto height = cells.number(row, "FLf1");
+        if (!rating || !height) {
+            continue;
+        }
+        const double expected = *rating <= 300 ? 2 : 7;
+        if (*height != expected) {
+            failures.push_back({row, "FLf1",
+                                "Class " + cells.text(row, "FLClass") + " takes a raised face " + Show(expected) +
+                                    " high, not " + Show(*height)});
+        }
+    }
+}
+
+// ---- Growth with size -------------------------------------------------------------------------------------------
+
+constexpr std::array<std::string_view, 4> kGrowingColumns = {"FLD", "FLK", "FLWNWT", "BLWT"};
+
+// A class whose sizes from `firstDn` on start a series of their own: B16.5 gives Class 900 NPS 1/2 to 2-1/2 the
+// dimensions of Class 1500, so Class 900 NPS 3 is smaller than its NPS 2-1/2.
+struct SeriesStart {
+    std::string_view rating;
+    double firstDn;
+};
+
+constexpr std::array<SeriesStart, 1> kSeriesStarts = {{{"900", 80}}};
+
+int SeriesOf(const std::string& rating, double dn) {
+    return static_cast<int>(std::ranges::count_if(kSeriesStarts, [&](const SeriesStart& start) {
+        return EqualsIgnoringCase(start.rating, rating) && dn >= start.firstDn;
+    }));
+}
+
+struct SizedRow {
+    double dn;
+    std::size_t row;
+};
+
+void GrowsWithSize(const Cells& cells, Failures& failures) {
+    // Rows of one facing, class and series.
+    std::map<std::tuple<std::string, std::string, int>, std::vector<SizedRow>> series;
+    for (std::size_t row = 1; row <= cells.rows(); ++row) {
+        const auto dn = cells.number(row, "FLDN");
+        if (!dn) {
+            continue;
+        }
+        const auto& rating = cells.text(row, "FLClass");
+        series[{Lower(cells.text(row, "FLFACING")), Lower(rating), SeriesOf(rating, *dn)}].push_back({*dn, row});
+    }
+    for (auto& [key, sizes] : series) {
+        std::ranges::stable_sort(sizes, {}, &SizedRow::dn);
+        for (const auto column : kGrowingColumns) {
+            // The nearest smaller size that has a value; a repeated size is left to the key rules.
+            std::optional<SizedRow> previous;
+            std::optional<double> previousValue;
+            for (const auto& size : sizes) {
+                const auto value = cells.number(size.row, column);
+                if (!value || (previous && size.dn == previous->dn)) {
+                    continue;
+                }
+                if (previous && *value <= *previousValue) {
+                    failures.push_back({size.row, std::string(column),
+                                        std::string(column) + " " + Show(*value) + " does not exceed " +
+                                            Show(*previousValue) + " of DN " + cells.text(previous->row, "FLDN") +
+                                            " in " + RowName(previous->row)});
+                }
+                previous = size;
+                previousValue = value;
+            }
+        }
+    }
+}
+
+// ---- Bolting ----------------------------------------------------------------------------------------------------
+
+// The stud passes through both flanges with their raised faces and carries a nut at each end, a nut being about as
+// thick as the stud: LZR > 2 (FLC + FLf1) + 2 d.
+void StudLongEnough(const Cells& cells, Failures& failures) {
+    for (std::size_t row = 1; row <= cells.rows(); ++row) {
+        const auto length = cells.number(row, "LZR");
+        const auto thickness = cells.number(row, "FLC");
+        const auto face = cells.number(row, "FLf1");
+        const auto diameter = InchSize(cells.text(row, "FLth"));
+        if (!length || !thickness || !face || !diameter) {
+            continue;
+        }
+        const double needed = 2 * (*thickness + *face) + 2 * *diameter * kMmPerInch;
+        if (!(*length > needed)) {
+            failures.push_back({row, "LZR",
+                                "a stud of " + Show(*length) + " does not reach through two flanges and two nuts (" +
+                                    Show(needed) + ")"});
+        }
+    }
+}
+
+// ---- The rules --------------------------------------------------------------------------------------------------
+
+struct Rule {
+    std::string_view name;
+    std::vector<std::string_view> columns;  // every column the rule reads
+    void (*check)(const Cells&, Failures&);
+};
+
+const std::vector<Rule>& Rules() {
+    static const std::vector<Rule> rules = {
+        {"keys present", {kKeyColumns.begin(), kKeyColumns.end()}, KeysPresent},
+        {"keys unique", {"FLPN", "FLDN", "FLClass", "FLNPS", "FLFACING"}, KeysUnique},
+        {"designations paired", {"FLPN", "FLDN", "FLClass", "FLNPS"}, DesignationsPaired},
+        {"numbers positive", NumericColumns(), NumbersPositive},
+        {"inch sizes written", {"FLNPS", "FLth"}, InchSizesWritten},
+        {"bolt holes in fours", {"FLn"}, BoltHolesInFours},
+        {"dimensions nest", {"FLD", "FLK", "FLfd", "FLL", "Pipedo", "FLWNN", "FLC", "FLWNH"}, DimensionsNest},
+        {"raised face height", {"FLClass", "FLf1"}, RaisedFaceHeight},
+        {"grows with size", {"FLFACING", "FLClass", "FLDN", "FLD", "FLK", "FLWNWT", "BLWT"}, GrowsWithSize},
+        {"stud long enough", {"LZR", "FLC", "FLf1", "FLth"}, StudLongEnough},
+    };
+    return rules;
+}
+
+}  // namespace
+
+std::vector<CheckFailure> CheckTable(const TableText& table) {
+    Failures failures;
+    // The rules read cells by column; a row of the wrong width is reported alone, as nothing in it can be placed.
+    for (std::size_t row = 1; row <= table.rows.size(); ++row) {
+        if (table.rows[row - 1].size() != table.columns.size()) {
+            failures.push_back({row, "",
+                                "the row has " + std::to_string(table.rows[row - 1].size()) +
+                                    " cells where the header names " + std::to_string(table.columns.size())});
+        }
+    }
+    if (!failures.empty()) {
+        return failures;
+    }
+    const Cells cells(table);
+    std::set<std::string> reportedMissing;
+    for (const auto& rule : Rules()) {
+        bool complete = true;
+        for (const auto column : rule.columns) {
+            if (cells.has(column)) {
+                continue;
+            }
+            complete = false;
+            if (reportedMissing.insert(std::string(column)).second) {
+                failures.push_back({0, std::string(column),
+                                    "the table has no column " + std::string(column) + " (needed by the rule \"" +
+                                        std::string(rule.name) + "\")"});
+            }
+        }
+        if (complete) {
+            rule.check(cells, failures);
+        }
+    }
+    return failures;
+}
 
 }  // namespace db

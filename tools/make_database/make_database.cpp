@@ -1,18 +1,15 @@
 // make_database SOURCE.csv TARGET
 //
 // Builds the database the program reads ("wqmat.mdb", a SQLite file) from the diffable source of the
-// dimension table. Fails, naming the row and column, on a malformed row: an unknown or repeated column, a
-// number that does not parse, a repeated key; then runs the whole-table check. The target is written to a
-// temporary file first and renamed, so a failed build never leaves a half-written database behind.
+// dimension table. Fails, naming the row and column, on a malformed row (an unknown or repeated column, a
+// number that does not parse) and on any failure of the whole-table check, repeated keys among them. The
+// target is written to a temporary file first and renamed, so a failed build leaves no half-written database.
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -67,35 +64,6 @@ void CheckCells(const db::TableText& table, const std::vector<db::ColumnSpec>& s
             }
             if (specs[c].type == db::ColumnType::Integer && *number != static_cast<double>(static_cast<long long>(*number))) {
                 throw std::runtime_error(Where(r, table.columns[c]) + "\"" + cell + "\" is not a whole number");
-            }
-        }
-    }
-}
-
-void CheckKeysUnique(const db::TableText& table) {
-    const std::vector<std::vector<std::string>> keySets = {{"FLPN", "FLDN", "FLFACING"},
-                                                           {"FLClass", "FLNPS", "FLFACING"}};
-    for (const auto& keys : keySets) {
-        std::vector<std::size_t> indexes;
-        for (const auto& key : keys) {
-            indexes.push_back(table.columnIndex(key));
-        }
-        if (std::ranges::any_of(indexes, [&](std::size_t i) { return i == table.columns.size(); })) {
-            continue;
-        }
-        std::map<std::string, std::size_t> firstRow;
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            std::string key;
-            for (const auto i : indexes) {
-                key += table.rows[r][i] + "/";
-            }
-            for (auto& c : key) {
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            }
-            const auto [it, fresh] = firstRow.emplace(key, r);
-            if (!fresh) {
-                throw std::runtime_error(Where(r, keys[0]) + "the key " + key + " repeats row " +
-                                         std::to_string(it->second + 1));
             }
         }
     }
@@ -174,7 +142,6 @@ int main(int argc, char** argv) {
         const db::TableText table = db::ReadTableCsv(in);
         const auto specs = CheckHeader(table);
         CheckCells(table, specs);
-        CheckKeysUnique(table);
         const auto failures = db::CheckTable(table);
         for (const auto& failure : failures) {
             std::cerr << source.string() << ": row " << failure.row << ", column " << failure.column << ": "

@@ -1,0 +1,72 @@
+#include "tests/ui/window_probe.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include "tests/ui/program_database.h"
+
+namespace ui_testing {
+
+QStringList Items(const QComboBox& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) {
+        items << list.itemText(i);
+    }
+    return items;
+}
+
+QString NamedOwner(const QWidget* widget) {
+    while (widget && widget->objectName().isEmpty()) {
+        widget = widget->parentWidget();
+    }
+    return widget ? widget->objectName() : QString();
+}
+
+OpenWindow::OpenWindow(Database database) {
+    if (database == Database::Present) {
+        WriteProgramDatabase();
+    } else {
+        RemoveProgramDatabase();
+    }
+    window_ = std::make_unique<wqmain2>();
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get())) {
+        throw std::runtime_error("the window did not become active");
+    }
+}
+
+void OpenWindow::click(const char* control) {
+    QTest::mouseClick(&Named<QAbstractButton>(*window_, control), Qt::LeftButton);
+}
+
+void OpenWindow::showPage(const char* page) {
+    auto& tabs = *Named<QWidget>(*window_, "wqmain2page").findChild<QTabBar*>();
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (Named<QWidget>(*window_, page).isVisible()) {
+            return;
+        }
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(i).center());
+    }
+}
+
+void OpenWindow::type(const char* list, const QString& text) {
+    auto& combo = Named<QComboBox>(*window_, list);
+    combo.setFocus(Qt::OtherFocusReason);
+    combo.lineEdit()->selectAll();
+    QTest::keyClick(&combo, Qt::Key_Delete);
+    QTest::keyClicks(&combo, text);
+}
+
+void OpenWindow::choose(const char* list, const QString& item) {
+    auto& combo = Named<QComboBox>(*window_, list);
+    const int index = combo.findText(item);
+    if (index < 0) {
+        throw std::runtime_error("no item " + item.toStdString() + " in " + list);
+    }
+    combo.setCurrentIndex(index);
+}
+
+}  // namespace ui_testing

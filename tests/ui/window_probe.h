@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <stdexcept>
+
+#include "tests/ui/message_answerer.h"
+#include "ui/wqmain2.h"
+
+namespace ui_testing {
+
+// The window's control of that name and kind; throws, failing the test, when there is none.
+template <class Widget>
+Widget& Named(const QWidget& window, const char* name) {
+    auto* found = window.findChild<Widget*>(QString::fromUtf8(name));
+    if (!found) {
+        throw std::runtime_error(std::string("no control ") + name + " of the expected kind");
+    }
+    return *found;
+}
+
+QStringList Items(const QComboBox& list);
+
+// The nearest widget at or above this one that carries a name, as the layout names controls.
+QString NamedOwner(const QWidget* widget);
+
+// The program's window as it is when it opens: the database written (or not) beside the executable,
+// message boxes answered, the window shown and active.
+class OpenWindow {
+public:
+    enum class Database { Present, Missing };
+    explicit OpenWindow(Database database = Database::Present);
+
+    wqmain2& window() { return *window_; }
+    const std::vector<SeenMessage>& messages() const { return answerer_.seen(); }
+
+    // Does what the user does, through mouse and keyboard events.
+    void click(const char* control);
+    void showPage(const char* page);
+    void type(const char* list, const QString& text);
+    // Chooses the list's item as a pick from its drop-down list does.
+    void choose(const char* list, const QString& item);
+
+private:
+    MessageAnswerer answerer_;
+    std::unique_ptr<wqmain2> window_;
+};
+
+}  // namespace ui_testing

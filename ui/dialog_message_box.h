@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "data/message_box.h"
+
+class QWidget;
+
+namespace ui {
+
+// A modal QMessageBox with an OK button, over the window once it is shown.
+class DialogMessageBox final : public db::MessageBox {
+public:
+    explicit DialogMessageBox(QWidget& window) : window_(window) {}
+    void show(const std::string& text, db::MessageIcon icon, const std::string& title) override;
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace ui

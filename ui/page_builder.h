@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "ui/window_layout.h"
+
+class QWidget;
+
+namespace ui {
+
+// Creates a page's controls from its layout rows, in stacking order, each named, placed and captioned as
+// its row says. A frame's controls go inside it and form one exclusive group.
+void BuildControls(QWidget& page, std::span<const ControlLayout> controls, const WindowLayout& layout);
+
+// The controls of a page that take the focus, in tab order; a frame's controls stand at its tab index.
+// Labels, pictures and hidden controls take no focus.
+std::vector<QWidget*> TabStops(const QWidget& page, std::span<const ControlLayout> controls,
+                               const WindowLayout& layout);
+
+}  // namespace ui

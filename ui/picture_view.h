@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+#include <QString>
+#include <string>
+
+#include "lookup/controls.h"
+
+namespace ui {
+
+// Shows a picture at one image pixel per device-independent pixel, whatever resolution the file records,
+// centred and clipped, never stretched, inside a thin single-line border.
+class PictureView final : public QFrame, public lookup::PictureBox {
+    Q_OBJECT
+
+public:
+    explicit PictureView(QWidget* parent);
+
+    // Reads the picture from a file name or resource path; throws lookup::ControlError, showing what it
+    // showed before, when the file is missing or not a readable picture.
+    void showPictureFile(const QString& file);
+    void loadPicture(const std::string& fileName) override;
+
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <cmath>
+
+namespace ui {
+
+// A place in points (1/72 inch), measured from the top-left corner of the containing client area.
+struct PointRect {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+// The window is drawn at 96 pixels per inch: 4/3 pixel per point.
+inline int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 4.0 / 3.0)); }
+
+inline QPoint PointsToPixels(double left, double top) { return QPoint(PointsToPixels(left), PointsToPixels(top)); }
+
+// Rounds the edges rather than the size, so controls that touch in points also touch in pixels.
+inline QRect PointsToPixels(const PointRect& place) {
+    const QPoint topLeft = PointsToPixels(place.left, place.top);
+    const QPoint bottomRight = PointsToPixels(place.left + place.width, place.top + place.height);
+    return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
+}
+
+}  // namespace ui

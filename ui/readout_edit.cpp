@@ -1,0 +1,7 @@
+#include "ui/readout_edit.h"
+
+namespace ui {
+
+void ReadoutEdit::setText(const std::string& text) { QLineEdit::setText(QString::fromStdString(text)); }
+
+}  // namespace ui

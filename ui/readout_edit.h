@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLineEdit>
+#include <string>
+
+#include "lookup/controls.h"
+
+namespace ui {
+
+// A single-line box the lookups write into. The user may type into it too; nothing reads it back.
+class ReadoutEdit final : public QLineEdit, public lookup::ReadoutBox {
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+    using QLineEdit::setText;
+    void setText(const std::string& text) override;
+};
+
+}  // namespace ui
