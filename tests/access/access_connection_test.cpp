@@ -167,12 +167,12 @@ std::string RunWindow(const fs::path& folder, const db::TableText& rows) {
     return transcript.text();
 }
 
-// Rows beyond the shipped ones: weights in Double columns, a null nut weight, a Chinese thread note, the
-// facing in other letter cases.
+// Rows beyond the shipped ones, of a rating the table does not have: a null nut weight, a Chinese thread
+// note, the facing in other letter cases.
 constexpr const char* kFurtherRows =
-    "5.0,300,15,1/2,RF,95,66.7,4,15.9,12.7,35.1,2,1/2 螺栓,65,0.15,,1.1,21.3,38,51,0.62\n"
-    "11.0,600,15,1/2,rf,95,66.7,4,15.9,14.3,35.1,7,1/2,75,0.12345,0.0456,1.5,21.3,38,52,0.8\n"
-    "15.0,900,25,1,Rf,150,101.6,4,25.4,28.6,50.8,7,7/8,120,0.7,0.21,5.7,33.4,52,73,3.1\n";
+    "99.0,9999,15,1/2,RF,95,66.7,4,15.9,12.7,35.1,2,1/2 螺栓,65,0.15,,1.1,21.3,38,51,0.62\n"
+    "99.0,9999,20,3/4,rf,95,66.7,4,15.9,14.3,35.1,7,1/2,75,0.12345,0.0456,1.5,21.3,38,52,0.8\n"
+    "99.0,9999,25,1,Rf,150,101.6,4,25.4,28.6,50.8,7,7/8,120,0.7,0.21,5.7,33.4,52,73,3.1\n";
 
 TEST(AccessConnection, WindowShowsTheSameListsAndLookupsAsWithTheSqliteForm) {
     db::TableText rows = ShippedTable();
@@ -194,7 +194,7 @@ TEST(AccessConnection, WindowShowsTheSameListsAndLookupsAsWithTheSqliteForm) {
     const std::string withAccess = RunWindow(accessFolder.path(), rows);
     EXPECT_EQ(withAccess, withSqlite);
     for (const char* shown :
-         {"[11.0]", "[3/4]", "Flangeth=1/2 螺栓", "FlangeLZRWT=0.123", "BLinDK=60.3", "message: NO find"}) {
+         {"[99.0]", "[9999]", "Flangeth=1/2 螺栓", "FlangeLZRWT=0.123", "BLinDK=60.3", "message: NO find"}) {
         EXPECT_NE(withAccess.find(shown), std::string::npos) << shown;
     }
     EXPECT_EQ(withAccess.find("ADOCode.ConnectToDatabase"), std::string::npos);
