@@ -11,6 +11,7 @@ packages=(
   mdbtools mdbtools-dev
   fonts-arphic-uming
   xvfb xauth xdotool strace imagemagick dpkg-dev
+  clang libclang-rt-dev
 )
 
 missing=()
