@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <ostream>
 
 namespace {
@@ -30,9 +31,11 @@ INSTANTIATE_TEST_SUITE_P(Pattern, FormatWeightTest,
 TEST(FormatWeight, SeparatorIsAPointWhateverTheLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma installed";
-    }
+    // The test set-up compiles de_DE.UTF-8 into LOCPATH.
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    char comma[8];
+    std::snprintf(comma, sizeof comma, "%.1f", 1.5);
+    ASSERT_STREQ(comma, "1,5");
     EXPECT_EQ(db::FormatWeight(1.23456), "1.235");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
