@@ -185,22 +185,13 @@ void TableStreamWriter::bytes(const void* data, std::size_t size) {
     }
 }
 
-void TableStreamWriter::u32(std::uint32_t value) {
-    unsigned char raw[4];
-    for (auto& b : raw) {
-        b = static_cast<unsigned char>(value & 0xFF);
-        value >>= 8;
-    }
-    bytes(raw, sizeof raw);
-}
-
-void TableStreamWriter::u64(std::uint64_t value) {
+void TableStreamWriter::littleEndian(std::uint64_t value, std::size_t size) {
     unsigned char raw[8];
-    for (auto& b : raw) {
-        b = static_cast<unsigned char>(value & 0xFF);
+    for (std::size_t i = 0; i < size; ++i) {
+        raw[i] = static_cast<unsigned char>(value & 0xFF);
         value >>= 8;
     }
-    bytes(raw, sizeof raw);
+    bytes(raw, size);
 }
 
 void TableStreamWriter::text(std::string_view value) {

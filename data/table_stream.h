@@ -67,8 +67,10 @@ public:
 private:
     void bytes(const void* data, std::size_t size);
     void tag(char t) { bytes(&t, 1); }
-    void u32(std::uint32_t value);
-    void u64(std::uint64_t value);
+    // The low `size` bytes of the value, least significant first.
+    void littleEndian(std::uint64_t value, std::size_t size);
+    void u32(std::uint32_t value) { littleEndian(value, 4); }
+    void u64(std::uint64_t value) { littleEndian(value, 8); }
     void text(std::string_view value);
     void flush();
 

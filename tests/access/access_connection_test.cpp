@@ -88,13 +88,7 @@ TEST(AccessConnection, KeysAreTextComparedWithoutRegardToCase) {
     connection.open(WriteAccessFile(folder.path(), {table}));
 
     const auto column = [&](const std::string& sql, const std::string& name, std::vector<std::string> parameters) {
-        db::Recordset cursor;
-        cursor.open(sql, connection, parameters);
-        std::vector<std::string> values;
-        for (; !cursor.isEof(); cursor.moveNext()) {
-            values.push_back(cursor.value(name).toText());
-        }
-        return values;
+        return testing_support::ColumnTexts(connection, sql, name, parameters);
     };
     EXPECT_EQ(column("SELECT distinct FLFACING FROM HG20615", "FLFACING", {}).size(), 1u);
     EXPECT_EQ(

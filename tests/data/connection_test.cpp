@@ -14,19 +14,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ColumnTexts;
 using testing_support::ScratchFolder;
 using testing_support::WriteDatabase;
-
-std::vector<std::string> Column(const db::Connection& connection, const std::string& sql, const std::string& column,
-                                const std::vector<std::string>& parameters = {}) {
-    db::Recordset cursor;
-    cursor.open(sql, connection, parameters);
-    std::vector<std::string> values;
-    for (; !cursor.isEof(); cursor.moveNext()) {
-        values.push_back(cursor.value(column).toText());
-    }
-    return values;
-}
 
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -57,13 +47,13 @@ TEST(Connection, TextKeysCompareAndMergeIgnoringCase) {
     connection.open(folder.path() / "t.mdb");
     EXPECT_TRUE(connection.isOpen());
 
-    EXPECT_EQ(Column(connection, "SELECT distinct FLFACING FROM HG20615", "FLFACING").size(), 1u);
-    EXPECT_EQ(Column(connection, "SELECT FLD FROM HG20615 WHERE FLFACING = ?1", "FLD", {"rF"}).size(), 4u);
-    EXPECT_EQ(Column(connection, "SELECT FLD FROM HG20615 WHERE FLDN = ?1", "FLD", {"15"}),
+    EXPECT_EQ(ColumnTexts(connection, "SELECT distinct FLFACING FROM HG20615", "FLFACING").size(), 1u);
+    EXPECT_EQ(ColumnTexts(connection, "SELECT FLD FROM HG20615 WHERE FLFACING = ?1", "FLD", {"rF"}).size(), 4u);
+    EXPECT_EQ(ColumnTexts(connection, "SELECT FLD FROM HG20615 WHERE FLDN = ?1", "FLD", {"15"}),
               std::vector<std::string>{"2"});
-    EXPECT_EQ(Column(connection, "SELECT distinct HG20615.FLDN FROM HG20615 order By HG20615.FLDN", "FLDN"),
+    EXPECT_EQ(ColumnTexts(connection, "SELECT distinct HG20615.FLDN FROM HG20615 order By HG20615.FLDN", "FLDN"),
               (std::vector<std::string>{"100", "125", "15", "20"}));
-    EXPECT_EQ(Column(connection, "SELECT distinct FLPN FROM HG20615", "flpn"), (std::vector<std::string>{"2.0", "5.0"}));
+    EXPECT_EQ(ColumnTexts(connection, "SELECT distinct FLPN FROM HG20615", "flpn"), (std::vector<std::string>{"2.0", "5.0"}));
 }
 
 TEST(Connection, LeavesTheFileAndItsFolderUntouched) {
@@ -77,7 +67,7 @@ TEST(Connection, LeavesTheFileAndItsFolderUntouched) {
     {
         db::Connection connection;
         connection.open(file);
-        Column(connection, "SELECT * FROM HG20615", "FLD");
+        ColumnTexts(connection, "SELECT * FROM HG20615", "FLD");
     }
     ::chmod(folder.path().c_str(), 0755);
     EXPECT_EQ(Contents(file), before);
@@ -91,7 +81,7 @@ TEST(Connection, PathWithUriCharactersOpens) {
     WriteDatabase(odd / "wqmat.mdb", kMixedTable);
     db::Connection connection;
     connection.open(odd / "wqmat.mdb");
-    EXPECT_EQ(Column(connection, "SELECT FLD FROM HG20615", "FLD").size(), 4u);
+    EXPECT_EQ(ColumnTexts(connection, "SELECT FLD FROM HG20615", "FLD").size(), 4u);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "data/recordset.h"
+
 namespace testing_support {
 
 void WriteDatabase(const std::filesystem::path& file, const std::string& sqlScript) {
@@ -23,6 +25,17 @@ void WriteDatabase(const std::filesystem::path& file, const std::string& sqlScri
     if (rc != SQLITE_OK) {
         throw std::runtime_error("fixture SQL failed: " + error);
     }
+}
+
+std::vector<std::string> ColumnTexts(const db::Connection& connection, const std::string& sql, const std::string& column,
+                                     const std::vector<std::string>& parameters) {
+    db::Recordset cursor;
+    cursor.open(sql, connection, parameters);
+    std::vector<std::string> values;
+    for (; !cursor.isEof(); cursor.moveNext()) {
+        values.push_back(cursor.value(column).toText());
+    }
+    return values;
 }
 
 ScratchFolder::ScratchFolder() {
