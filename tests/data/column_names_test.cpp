@@ -1,0 +1,31 @@
+#include "data/column_names.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "data/table_contract.h"
+
+namespace {
+
+TEST(ColumnNames, NameEveryColumnOfTheTableInItsOrder) {
+    ASSERT_EQ(db::ColumnNames().size(), db::kColumns.size());
+    for (std::size_t i = 0; i < db::kColumns.size(); ++i) {
+        EXPECT_EQ(db::ColumnNames()[i].column, db::kColumns[i].name);
+        EXPECT_FALSE(db::ColumnNames()[i].chinese.empty());
+        EXPECT_FALSE(db::ColumnNames()[i].english.empty());
+    }
+}
+
+TEST(ColumnNames, DescribeWithSymbolNamesAndUnit) {
+    EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("FLD")), "D — 法兰外径 — outside diameter (mm)");
+    EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("flwnh")), "H — 法兰高度 — length through hub (mm)");
+    EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("LZRWT")), "螺柱重量 — one stud bolt (kg)");
+    EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("FLth")), "螺纹 — stud bolt thread (in)");
+    EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("FLn")), "n — 螺栓孔数量 — number of bolt holes");
+    EXPECT_EQ(db::ShortName(db::NameOfColumn("FLf1")), "f1");
+    EXPECT_EQ(db::ShortName(db::NameOfColumn("NUTWT")), "螺母重量");
+    EXPECT_THROW(db::NameOfColumn("FLWNBS"), std::out_of_range);
+}
+
+}  // namespace
