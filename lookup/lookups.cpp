@@ -63,7 +63,7 @@ void WindowBehaviour::ShowBlind() {
 }
 
 void WindowBehaviour::showLookup(const LookupPage& page) {
-    UnitType = TestOr(true, [&] { return controls_.optionButton(page.inchOption).isSelected(); }) ? "in" : "mm";
+    UnitType = TrueOrUnknown([&] { return controls_.optionButton(page.inchOption).isSelected(); }) ? "in" : "mm";
 
     std::string standard;
     RunStep([&] { standard = controls_.pickList(page.standard).value(); });

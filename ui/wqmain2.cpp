@@ -1,13 +1,16 @@
 #include "ui/wqmain2.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "lookup/event_handler.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
 #include "ui/window_layout.h"
@@ -87,19 +90,25 @@ void wqmain2::buildPages() {
 void wqmain2::connectEvents() {
     for (const EventRoute& route : kButtonClicks) {
         connect(&control<QPushButton>(route.control), &QPushButton::clicked, this,
-                [this, handler = route.handler] { (behaviour_.*handler)(); });
+                [this, handler = route.handler] { handle(handler); });
     }
     for (const EventRoute& route : kOptionClicks) {
         connect(&control<QRadioButton>(route.control), &QRadioButton::toggled, this,
                 [this, handler = route.handler](bool selected) {
                     if (selected) {
-                        (behaviour_.*handler)();
+                        handle(handler);
                     }
                 });
     }
     for (const EventRoute& route : kListChanges) {
         connect(&control<QComboBox>(route.control), &QComboBox::editTextChanged, this,
-                [this, handler = route.handler] { (behaviour_.*handler)(); });
+                [this, handler = route.handler] { handle(handler); });
+    }
+}
+
+void wqmain2::handle(void (lookup::WindowBehaviour::*handler)()) {
+    if (!lookup::RunEventHandler(messages_, [this, handler] { (behaviour_.*handler)(); })) {
+        QCoreApplication::exit(EXIT_FAILURE);
     }
 }
 

@@ -38,6 +38,8 @@ private:
     Control& control(std::string_view name);
     void buildPages();
     void connectEvents();
+    // Runs the handler of an event; a fault of the program that leaves it is reported once and ends the program.
+    void handle(void (lookup::WindowBehaviour::*handler)());
     void indexControls();
 
     ui::DialogMessageBox messages_;

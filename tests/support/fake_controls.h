@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,13 @@ struct FakePickList : lookup::PickList {
     std::vector<std::string> items;
     std::string shown;
     bool unreadable = false;
+    // Fails every operation as a fault of the program would, not as data can.
+    bool faulty = false;
     // Raised when clear() blanks the shown text, as the window's combo boxes do.
     std::function<void()> onChange;
 
     void clear() override {
+        failIfFaulty();
         items.clear();
         if (!shown.empty()) {
             shown.clear();
@@ -26,12 +30,21 @@ struct FakePickList : lookup::PickList {
             }
         }
     }
-    void addItem(const std::string& text) override { items.push_back(text); }
+    void addItem(const std::string& text) override {
+        failIfFaulty();
+        items.push_back(text);
+    }
     std::string value() const override {
+        failIfFaulty();
         if (unreadable) {
             throw lookup::ControlError("unreadable list");
         }
         return shown;
+    }
+    void failIfFaulty() const {
+        if (faulty) {
+            throw std::logic_error("faulty list");
+        }
     }
 };
 
