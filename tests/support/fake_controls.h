@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lookup/controls.h"
+#include "lookup/window_controls.h"
 
 namespace testing_support {
 
@@ -88,9 +88,9 @@ struct FakeMessageBox : db::MessageBox {
     }
 };
 
-// Every control of the window that the behaviour uses, by its name; an unknown name throws, so a misspelt
-// name in the behaviour fails the test.
-class FakeControls : public lookup::Controls {
+// The window's controls that the behaviour uses, and a few it does not, by their names, for the behaviour to
+// be bound to with lookup::FindControls. An unknown name throws, failing the test.
+class FakeControls : public lookup::ControlFinder {
 public:
     FakeControls();
 
@@ -98,7 +98,9 @@ public:
     lookup::ReadoutBox& readoutBox(std::string_view name) override { return box(name); }
     lookup::OptionButton& optionButton(std::string_view name) override { return option(name); }
     lookup::PictureBox& pictureBox(std::string_view name) override { return picture(name); }
-    db::MessageBox& messageBox() override { return messages; }
+
+    // The behaviour's view of these controls.
+    lookup::WindowControls bind() { return lookup::FindControls(*this, messages); }
 
     FakePickList& list(std::string_view name) { return lists.at(std::string(name)); }
     FakeReadoutBox& box(std::string_view name) { return boxes.at(std::string(name)); }
