@@ -16,9 +16,6 @@
 
 namespace {
 
-// Stands in for SimSun where it is missing, with the Chinese glyphs the captions need.
-constexpr const char* kFallbackFontFamily = "AR PL UMing CN";
-
 using Behaviour = lookup::WindowBehaviour;
 
 // A widget event of a named control and the handler it runs.
@@ -51,7 +48,7 @@ constexpr EventRoute kListChanges[] = {
 wqmain2::wqmain2() : messages_(*this) {
     const ui::WindowLayout& layout = ui::MainWindowLayout();
     // Set once here; every control inherits it.
-    setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(kFallbackFontFamily)},
+    setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(layout.fallbackFontFamily)},
                   layout.fontPointSize, QFont::Normal));
     setWindowTitle(QString::fromUtf8(layout.caption));
     setFixedSize(ui::PointsToPixels(layout.clientWidth), ui::PointsToPixels(layout.clientHeight));
