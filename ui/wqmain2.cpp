@@ -11,6 +11,7 @@
 #include "lookup/event_handler.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
+#include "ui/program_folder.h"
 #include "ui/widget_finder.h"
 #include "ui/window_layout.h"
 
@@ -45,7 +46,7 @@ constexpr EventRoute kListChanges[] = {
 
 }  // namespace
 
-wqmain2::wqmain2() : messages_(*this) {
+wqmain2::wqmain2() : messages_(*this), ado_(ui::ProgramFolder()) {
     const ui::WindowLayout& layout = ui::MainWindowLayout();
     // Set once here; every control inherits it.
     setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(layout.fallbackFontFamily)},

@@ -47,4 +47,9 @@ db::TableText ShippedTable();
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 
+// The reader of Access files the connections of the tests run: the one the build made.
+std::filesystem::path AccessReader();
+// Links it into a scratch program folder, where db::WqconAdo looks for it.
+void LinkAccessReaderInto(const std::filesystem::path& programFolder);
+
 }  // namespace testing_support

@@ -1,7 +1,8 @@
 #include "data/wqcon_ado.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <fstream>
 
 #include "data/db_error.h"
 #include "tests/support/fake_controls.h"
@@ -29,22 +30,43 @@ TEST(ConnectToDatabase, FailureShowsOneCriticalMessageWithNumberAndDescription) 
     EXPECT_FALSE(ado.DbConnection->isOpen());
 }
 
-TEST(ConnectToDatabase, FindsTheDatabaseBesideTheProgramFromAnotherWorkingDirectory) {
-    const fs::path besideProgram = db::ProgramFolder() / "wqmat.mdb";
-    WriteDatabase(besideProgram, "CREATE TABLE HG20615 (FLPN TEXT); INSERT INTO HG20615 VALUES ('2.0');");
+TEST(ConnectToDatabase, OpensTheDatabaseOfTheProgramFolderNotOfTheWorkingDirectory) {
+    ScratchFolder program;
+    WriteDatabase(program.path() / "wqmat.mdb",
+                  "CREATE TABLE HG20615 (FLPN TEXT); INSERT INTO HG20615 VALUES ('2.0');");
     ScratchFolder elsewhere;
+    WriteDatabase(elsewhere.path() / "wqmat.mdb",
+                  "CREATE TABLE HG20615 (FLPN TEXT); INSERT INTO HG20615 VALUES ('9.9');");
     const fs::path previous = fs::current_path();
     fs::current_path(elsewhere.path());
 
-    db::WqconAdo ado;
+    db::WqconAdo ado(program.path());
     FakeMessageBox messages;
     ado.ConnectToDatabase(messages);
 
     fs::current_path(previous);
-    fs::remove(besideProgram);
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_NE(ado.DbConnection, nullptr);
-    EXPECT_TRUE(ado.DbConnection->isOpen());
+    ASSERT_TRUE(ado.DbConnection->isOpen());
+    EXPECT_EQ(testing_support::ColumnTexts(*ado.DbConnection, "SELECT FLPN FROM HG20615", "FLPN"),
+              std::vector<std::string>{"2.0"});
+}
+
+// A program folder without the reader of Access files, as in a build without it: an Access database is a
+// connection failure that says so, not a crash.
+TEST(ConnectToDatabase, AnAccessFileWithoutItsReaderIsAFailureSayingSo) {
+    ScratchFolder folder;
+    std::string jetHeader("\0\1\0\0Standard Jet DB\0", 20);
+    std::ofstream(folder.path() / "wqmat.mdb", std::ios::binary) << jetHeader << std::string(4076, '\0');
+    db::WqconAdo ado(folder.path());
+    FakeMessageBox messages;
+    ado.ConnectToDatabase(messages);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string& text = messages.shown.front().text;
+    EXPECT_EQ(text.rfind("Error " + std::to_string(db::kErrAccessReaderMissing) + ": ", 0), 0u) << text;
+    EXPECT_NE(text.find("Access"), std::string::npos) << text;
+    EXPECT_NE(text.find((folder.path() / "wqmat.mdb").string()), std::string::npos) << text;
+    EXPECT_FALSE(ado.DbConnection->isOpen());
 }
 
 TEST(WqconAdo, ReplacingACursorGivesAFreshUnopenedOne) {
