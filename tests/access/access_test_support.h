@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/table_text.h"
 #include "tests/access/jet4_writer.h"
+#include "tools/table_check/table_text.h"
 
 namespace testing_support {
 

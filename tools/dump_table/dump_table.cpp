@@ -19,11 +19,11 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
-#include "data/table_check.h"
 #include "data/table_contract.h"
-#include "data/table_text.h"
 #include "data/value.h"
 #include "data/wqcon_ado.h"
+#include "tools/table_check/table_check.h"
+#include "tools/table_check/table_text.h"
 
 namespace {
 

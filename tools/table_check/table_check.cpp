@@ -1,4 +1,4 @@
-#include "data/table_check.h"
+#include "tools/table_check/table_check.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +13,7 @@
 
 #include "data/number_text.h"
 #include "data/table_contract.h"
+#include "tools/table_check/table_cells.h"
 
 namespace db {
 
@@ -72,31 +73,9 @@ std::string Show(double number) { return ShortestNumberText(number); }
 
 std::string RowName(std::size_t row) { return "row " + std::to_string(row); }
 
-// The cells of the checked table by column name. Rows count from 1, as in the failures.
-class Cells {
-public:
-    explicit Cells(const TableText& table) : table_(table) {}
-
-    std::size_t rows() const { return table_.rows.size(); }
-
-    bool has(std::string_view column) const { return table_.columnIndex(std::string(column)) != table_.columns.size(); }
-
-    const std::string& text(std::size_t row, std::string_view column) const {
-        return table_.rows[row - 1][table_.columnIndex(std::string(column))];
-    }
-
-    // Nothing when the cell is empty or not a number; the number rule reports the latter.
-    std::optional<double> number(std::size_t row, std::string_view column) const {
-        return ParseNumber(text(row, column));
-    }
-
-private:
-    const TableText& table_;
-};
-
 // ---- Keys -------------------------------------------------------------------------------------------------------
 
-void KeysPresent(const Cells& cells, Failures& failures) {
+void KeysPresent(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
         for (const auto key : kKeyColumns) {
             if (cells.text(row, key).empty()) {
@@ -119,7 +98,7 @@ constexpr std::array<KeySystem, 2> kKeySystems = {{
     {"FLClass", "FLNPS", "Class", "NPS"},
 }};
 
-void KeysUnique(const Cells& cells, Failures& failures) {
+void KeysUnique(const TableCells& cells, Failures& failures) {
     for (const auto& system : kKeySystems) {
         std::map<std::tuple<std::string, std::string, std::string>, std::size_t> firstRow;
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
@@ -158,7 +137,7 @@ struct PartnerCount {
     std::size_t firstRow = 0;
 };
 
-void DesignationsPaired(const Cells& cells, Failures& failures) {
+void DesignationsPaired(const TableCells& cells, Failures& failures) {
     for (const auto& pairing : kPairings) {
         std::map<std::string, std::map<std::string, PartnerCount>> partners;
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
@@ -211,7 +190,7 @@ bool IsWholeColumn(std::string_view column) {
         kColumns, [column](const ColumnSpec& spec) { return spec.type == ColumnType::Integer && spec.name == column; });
 }
 
-void NumbersPositive(const Cells& cells, Failures& failures) {
+void NumbersPositive(const TableCells& cells, Failures& failures) {
     for (const auto column : NumericColumns()) {
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto& text = cells.text(row, column);
@@ -230,7 +209,7 @@ void NumbersPositive(const Cells& cells, Failures& failures) {
     }
 }
 
-void InchSizesWritten(const Cells& cells, Failures& failures) {
+void InchSizesWritten(const TableCells& cells, Failures& failures) {
     for (const std::string_view column : {"FLNPS", "FLth"}) {
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto& text = cells.text(row, column);
@@ -242,7 +221,7 @@ void InchSizesWritten(const Cells& cells, Failures& failures) {
     }
 }
 
-void BoltHolesInFours(const Cells& cells, Failures& failures) {
+void BoltHolesInFours(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
         const auto holes = cells.number(row, "FLn");
         if (holes && std::fmod(*holes, 4) != 0) {
@@ -268,7 +247,7 @@ constexpr std::array<Nesting, 5> kNestings = {{
     {"FLC", "", "FLWNH"},
 }};
 
-void DimensionsNest(const Cells& cells, Failures& failures) {
+void DimensionsNest(const TableCells& cells, Failures& failures) {
     for (const auto& nesting : kNestings) {
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto smaller = cells.number(row, nesting.smaller);
@@ -288,7 +267,7 @@ void DimensionsNest(const Cells& cells, Failures& failures) {
 }
 
 // The raised face is 2 mm high up to Class 300 and 7 mm above.
-void RaisedFaceHeight(const Cells& cells, Failures& failures) {
+void RaisedFaceHeight(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
         const auto rating = cells.number(row, "FLClass");
         const auto height = cells.number(row, "FLf1");
@@ -328,7 +307,7 @@ struct SizedRow {
     std::size_t row;
 };
 
-void GrowsWithSize(const Cells& cells, Failures& failures) {
+void GrowsWithSize(const TableCells& cells, Failures& failures) {
     // Rows of one facing, class and series.
     std::map<std::tuple<std::string, std::string, int>, std::vector<SizedRow>> series;
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
@@ -367,7 +346,7 @@ void GrowsWithSize(const Cells& cells, Failures& failures) {
 
 // The stud passes through both flanges with their raised faces and carries a nut at each end, a nut being about as
 // thick as the stud: LZR > 2 (FLC + FLf1) + 2 d.
-void StudLongEnough(const Cells& cells, Failures& failures) {
+void StudLongEnough(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
         const auto length = cells.number(row, "LZR");
         const auto thickness = cells.number(row, "FLC");
@@ -390,7 +369,7 @@ void StudLongEnough(const Cells& cells, Failures& failures) {
 struct Rule {
     std::string_view name;
     std::vector<std::string_view> columns;  // every column the rule reads
-    void (*check)(const Cells&, Failures&);
+    void (*check)(const TableCells&, Failures&);
 };
 
 const std::vector<Rule>& Rules() {
@@ -424,12 +403,11 @@ std::vector<CheckFailure> CheckTable(const TableText& table) {
     if (!failures.empty()) {
         return failures;
     }
-    const Cells cells(table);
     std::set<std::string> reportedMissing;
     for (const auto& rule : Rules()) {
         bool complete = true;
         for (const auto column : rule.columns) {
-            if (cells.has(column)) {
+            if (table.columnIndex(std::string(column)) != table.columns.size()) {
                 continue;
             }
             complete = false;
@@ -440,7 +418,7 @@ std::vector<CheckFailure> CheckTable(const TableText& table) {
             }
         }
         if (complete) {
-            rule.check(cells, failures);
+            rule.check(TableCells(table, rule.columns), failures);
         }
     }
     return failures;
