@@ -23,16 +23,6 @@ using Failures = std::vector<CheckFailure>;
 
 constexpr double kMmPerInch = 25.4;
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
-
 std::optional<long> WholeNumber(std::string_view text) {
     long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -102,8 +92,9 @@ void KeysUnique(const TableCells& cells, Failures& failures) {
     for (const auto& system : kKeySystems) {
         std::map<std::tuple<std::string, std::string, std::string>, std::size_t> firstRow;
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
-            const auto key = std::make_tuple(Lower(cells.text(row, system.rating)), Lower(cells.text(row, system.size)),
-                                             Lower(cells.text(row, "FLFACING")));
+            const auto key =
+                std::make_tuple(LowerAscii(cells.text(row, system.rating)), LowerAscii(cells.text(row, system.size)),
+                                LowerAscii(cells.text(row, "FLFACING")));
             const auto [first, inserted] = firstRow.emplace(key, row);
             if (!inserted) {
                 failures.push_back({row, std::string(system.size),
@@ -144,7 +135,7 @@ void DesignationsPaired(const TableCells& cells, Failures& failures) {
             const auto& from = cells.text(row, pairing.from);
             const auto& to = cells.text(row, pairing.to);
             if (!from.empty() && !to.empty()) {
-                auto& count = partners[Lower(from)][Lower(to)];
+                auto& count = partners[LowerAscii(from)][LowerAscii(to)];
                 if (count.rows++ == 0) {
                     count.firstRow = row;
                 }
@@ -156,11 +147,12 @@ void DesignationsPaired(const TableCells& cells, Failures& failures) {
             if (from.empty() || to.empty()) {
                 continue;
             }
-            const auto& partner = *std::ranges::min_element(partners.at(Lower(from)), [](const auto& a, const auto& b) {
-                return a.second.rows != b.second.rows ? a.second.rows > b.second.rows
-                                                      : a.second.firstRow < b.second.firstRow;
-            });
-            if (partner.first != Lower(to)) {
+            const auto& partner =
+                *std::ranges::min_element(partners.at(LowerAscii(from)), [](const auto& a, const auto& b) {
+                    return a.second.rows != b.second.rows ? a.second.rows > b.second.rows
+                                                          : a.second.firstRow < b.second.firstRow;
+                });
+            if (partner.first != LowerAscii(to)) {
                 failures.push_back({row, std::string(pairing.to),
                                     std::string(pairing.fromName) + " " + from + " goes with " +
                                         std::string(pairing.toName) + " " +
@@ -316,7 +308,8 @@ void GrowsWithSize(const TableCells& cells, Failures& failures) {
             continue;
         }
         const auto& rating = cells.text(row, "FLClass");
-        series[{Lower(cells.text(row, "FLFACING")), Lower(rating), SeriesOf(rating, *dn)}].push_back({*dn, row});
+        series[{LowerAscii(cells.text(row, "FLFACING")), LowerAscii(rating), SeriesOf(rating, *dn)}].push_back(
+            {*dn, row});
     }
     for (auto& [key, sizes] : series) {
         std::ranges::stable_sort(sizes, {}, &SizedRow::dn);
