@@ -69,14 +69,26 @@ TEST(ConnectToDatabase, AnAccessFileWithoutItsReaderIsAFailureSayingSo) {
     EXPECT_FALSE(ado.DbConnection->isOpen());
 }
 
-TEST(WqconAdo, ReplacingACursorGivesAFreshUnopenedOne) {
-    db::WqconAdo ado(fs::path("/nonexistent"));
-    db::Recordset& first = ado.ReplaceLookupRecordset();
-    db::Recordset& second = ado.ReplaceLookupRecordset();
-    EXPECT_NE(&first, &second);
-    EXPECT_FALSE(second.isOpen());
-    EXPECT_EQ(ado.LookupRecordset.get(), &second);
+// A query takes a fresh cursor: once replaced, the shared cursor holds nothing of the query before, even when
+// the new query fails, and replacing one of the two shared cursors leaves the other's rows where they are.
+TEST(WqconAdo, AReplacedCursorHoldsNothingOfTheQueryBefore) {
+    ScratchFolder folder;
+    WriteDatabase(folder.path() / "wqmat.mdb",
+                  "CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT); INSERT INTO HG20615 VALUES ('2.0', '15');");
+    db::WqconAdo ado(folder.path());
     EXPECT_THROW(ado.connection(), db::Error);
+    FakeMessageBox messages;
+    ado.ConnectToDatabase(messages);
+    ado.ReplaceListRecordset().open("SELECT FLDN FROM HG20615", ado.connection());
+    ado.ReplaceLookupRecordset().open("SELECT FLPN FROM HG20615", ado.connection());
+
+    db::Recordset& replaced = ado.ReplaceLookupRecordset();
+    EXPECT_EQ(ado.LookupRecordset.get(), &replaced);
+    EXPECT_FALSE(replaced.isOpen());
+    EXPECT_THROW(replaced.open("SELECT FLPN FROM HG20615 WHERE NoSuchColumn = 1", ado.connection()), db::Error);
+    EXPECT_FALSE(ado.LookupRecordset->isOpen());
+    EXPECT_THROW(ado.LookupRecordset->value("FLPN"), db::Error);
+    EXPECT_EQ(ado.ListRecordset->value("FLDN").toText(), "15");
 }
 
 }  // namespace
