@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/db_error.h"
+#include "data/sql_identifier.h"
 
 namespace db {
 
@@ -23,8 +24,6 @@ namespace {
 constexpr std::size_t kMaxTableBytes = 64u * 1024 * 1024;
 // The end of what the reader writes to its standard error, kept to tell why it failed.
 constexpr std::size_t kMaxErrorBytes = 4096;
-
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
 
 class FileDescriptor {
 public:

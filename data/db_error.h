@@ -9,12 +9,12 @@ namespace db {
 // Error numbers of the data-access layer's own failures. Failures of the database engine carry the
 // engine's result code instead (SQLite's, for example 14 "unable to open" or 26 "not a database").
 enum ErrorNumber : std::int32_t {
-    kErrTypeMismatch = 13,         // a value that cannot be converted as asked
-    kErrTableMissing = 3078,       // the database has no table HG20615
-    kErrNoCurrentRow = 3021,       // end or beginning of data: there is no current row
-    kErrColumnNotFound = 3265,     // no column of that name in the result
-    kErrCursorClosed = 3704,       // the cursor was never opened, or its query failed
-    kErrConnectionClosed = 3709,   // the connection is not open
+    kErrTypeMismatch = 13,        // a value that cannot be converted as asked
+    kErrTableMissing = 3078,      // the database has no table HG20615
+    kErrNoCurrentRow = 3021,      // end or beginning of data: there is no current row
+    kErrColumnNotFound = 3265,    // no column of that name in the result
+    kErrCursorClosed = 3704,      // the cursor was never opened, or its query failed
+    kErrConnectionClosed = 3709,  // the connection is not open
     kErrProgramFolderUnknown = 3706,
     kErrAccessReaderMissing = 3170,  // the reader of Access files is missing or cannot be started
     kErrAccessDamaged = 3049,        // the Access reader crashed, ran out of memory or time, or met damage

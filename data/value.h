@@ -18,6 +18,7 @@ public:
 
     Kind kind() const { return static_cast<Kind>(v_.index()); }
     bool isNull() const { return kind() == Kind::Null; }
+    const std::variant<std::monostate, std::int64_t, double, std::string>& variant() const { return v_; }
 
     // Whole numbers show without decimals ("95"), other reals in their shortest exact form ("60.3"),
     // text as stored. A null has no text: throws Error.

@@ -37,8 +37,9 @@ std::vector<std::string> Listing(const fs::path& folder) {
 // Keys declared as numbers and stored in mixed case: the connection must still compare them as text,
 // ignoring letter case.
 constexpr const char* kMixedTable =
-    "CREATE TABLE hg20615 (flpn TEXT, FLDN INTEGER, FLFACING TEXT, FLD REAL);"
-    "INSERT INTO hg20615 VALUES ('2.0', 100, 'RF', 1), ('2.0', 15, 'rf', 2), ('5.0', 125, 'Rf', 3), ('5.0', 20, 'RF', 4);";
+    "CREATE TABLE hg20615 (flpn TEXT, FLDN INTEGER, FLFACING TEXT, FLD REAL, FLClass TEXT, FLNPS TEXT);"
+    "INSERT INTO hg20615 (flpn, FLDN, FLFACING, FLD) VALUES ('2.0', 100, 'RF', 1), ('2.0', 15, 'rf', 2), "
+    "('5.0', 125, 'Rf', 3), ('5.0', 20, 'RF', 4);";
 
 TEST(Connection, TextKeysCompareAndMergeIgnoringCase) {
     ScratchFolder folder;
@@ -53,7 +54,8 @@ TEST(Connection, TextKeysCompareAndMergeIgnoringCase) {
               std::vector<std::string>{"2"});
     EXPECT_EQ(ColumnTexts(connection, "SELECT distinct HG20615.FLDN FROM HG20615 order By HG20615.FLDN", "FLDN"),
               (std::vector<std::string>{"100", "125", "15", "20"}));
-    EXPECT_EQ(ColumnTexts(connection, "SELECT distinct FLPN FROM HG20615", "flpn"), (std::vector<std::string>{"2.0", "5.0"}));
+    EXPECT_EQ(ColumnTexts(connection, "SELECT distinct FLPN FROM HG20615", "flpn"),
+              (std::vector<std::string>{"2.0", "5.0"}));
 }
 
 TEST(Connection, LeavesTheFileAndItsFolderUntouched) {

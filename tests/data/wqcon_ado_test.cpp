@@ -31,7 +31,9 @@ TEST(ConnectToDatabase, FailureShowsOneCriticalMessageWithNumberAndDescription) 
 
 TEST(ConnectToDatabase, FindsTheDatabaseBesideTheProgramFromAnotherWorkingDirectory) {
     const fs::path besideProgram = db::ProgramFolder() / "wqmat.mdb";
-    WriteDatabase(besideProgram, "CREATE TABLE HG20615 (FLPN TEXT); INSERT INTO HG20615 VALUES ('2.0');");
+    WriteDatabase(besideProgram,
+                  "CREATE TABLE HG20615 (FLPN, FLClass, FLDN, FLNPS, FLFACING);"
+                  "INSERT INTO HG20615 VALUES ('2.0', '150', '15', '1/2', 'RF');");
     ScratchFolder elsewhere;
     const fs::path previous = fs::current_path();
     fs::current_path(elsewhere.path());

@@ -18,6 +18,7 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/short_message.h"
 #include "data/table_check.h"
 #include "data/table_contract.h"
 #include "data/table_text.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
     try {
         db::Connection connection;
         connection.open(file);
+        if (connection.changedSinceBuilt()) {
+            std::cerr << file << ": warning: " << db::ChangedSinceBuiltWarning(file) << "\n";
+        }
         table = ReadTable(connection);
     } catch (const db::Error& error) {
         std::cerr << file << ": error " << error.number() << ": " << error.description() << "\n";
