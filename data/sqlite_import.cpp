@@ -171,8 +171,9 @@ std::optional<std::string> CopyOnce(sqlite3* db, const std::filesystem::path& fi
     }
     std::vector<std::string> columns;
     {
-        Statement info(db, "PRAGMA src.table_info(" + QuotedIdentifier(kTableName) + ")",
-                       "Cannot read the table list of " + Quoted(file) + ": ");
+        Statement info(
+            db, "PRAGMA src.table_info(" + QuotedIdentifier(kTableName) + ")",
+            "Cannot read the columns of the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
         while (info.step()) {
             columns.push_back(info.text(1));
         }
