@@ -147,6 +147,35 @@ std::optional<std::string> StoredDigest(sqlite3* db, const std::filesystem::path
     }
 }
 
+int KeepOwner(int, uid_t, gid_t) { return 0; }
+
+// Run as root, SQLite gives the journal, WAL and shared-memory files it opens the database's owner, even on
+// a read-only connection; a reader must not change them. SQLite's unix VFS takes its system calls from a
+// table that can be changed, for all its connections: while the file is read, the change of owner does
+// nothing. The program has this one connection.
+class OwnersKept {
+public:
+    OwnersKept() : vfs_(sqlite3_vfs_find(nullptr)) {
+        if (vfs_->iVersion >= 3 && vfs_->xGetSystemCall != nullptr) {
+            previous_ = vfs_->xGetSystemCall(vfs_, "fchown");
+        }
+        if (previous_ != nullptr) {
+            vfs_->xSetSystemCall(vfs_, "fchown", reinterpret_cast<sqlite3_syscall_ptr>(KeepOwner));
+        }
+    }
+    ~OwnersKept() {
+        if (previous_ != nullptr) {
+            vfs_->xSetSystemCall(vfs_, "fchown", previous_);
+        }
+    }
+    OwnersKept(const OwnersKept&) = delete;
+    OwnersKept& operator=(const OwnersKept&) = delete;
+
+private:
+    sqlite3_vfs* vfs_;
+    sqlite3_syscall_ptr previous_ = nullptr;
+};
+
 // One consistent read: the check, the table and the digest in one read transaction of the attached file.
 std::optional<std::string> CopyOnce(sqlite3* db, const std::filesystem::path& file, const std::string& uri) {
     {
@@ -198,6 +227,7 @@ std::optional<std::string> CopySqliteTable(sqlite3* db, const std::filesystem::p
                                            const OpenLimits& limits) {
     try {
         const SqlitePath path = SqlitePathFor(file);
+        const OwnersKept owners;
         // Without locks, another program's change while the file is read shows as a new identity: read again.
         for (int attempt = 0; attempt < 3; ++attempt) {
             FileIdentity before;

@@ -115,6 +115,11 @@ TEST_P(WriterStateTest, ReadsOnlyCommittedDataOrSaysWhyAndWritesNothing) {
                     ASSERT_TRUE(fs::remove(file.string() + "-shm"));
                 }
                 ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
+                // A database whose owner is not the one of its journal or WAL: SQLite run as root would
+                // hand them over.
+                if (root) {
+                    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+                }
                 const auto before = FolderSnapshot(folder);
 
                 const std::string read = RunInChild([&] { return ReadFld(file); }, user);
