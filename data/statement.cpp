@@ -31,7 +31,7 @@ void Statement::bindReal(int parameter, double real) { check(sqlite3_bind_double
 
 void Statement::bindNull(int parameter) { check(sqlite3_bind_null(statement_, parameter)); }
 
-void Statement::bind(int parameter, const Value& value) {
+void Statement::bind(int parameter, const Cell& cell) {
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
@@ -45,7 +45,7 @@ void Statement::bind(int parameter, const Value& value) {
                 bindNull(parameter);
             }
         },
-        value.variant());
+        cell);
 }
 
 bool Statement::step() {

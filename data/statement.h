@@ -27,7 +27,7 @@ public:
     void bindReal(int parameter, double real);
     void bindNull(int parameter);
     // Binds a value with its own type.
-    void bind(int parameter, const Value& value);
+    void bind(int parameter, const Cell& cell);
 
     // True while there is a row; on an error throws Error.
     bool step();
