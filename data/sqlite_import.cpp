@@ -193,8 +193,14 @@ std::optional<std::string> CopyOnce(sqlite3* db, const std::filesystem::path& fi
     {
         Statement check(db, "PRAGMA src.quick_check", "The database " + Quoted(file) + " is damaged: ");
         while (check.step()) {
-            if (check.text(0) != "ok") {
-                throw Error(SQLITE_CORRUPT, "The database " + Quoted(file) + " is damaged: " + check.text(0));
+            std::string finding = check.text(0);
+            if (finding != "ok") {
+                // The check names the schema it read, which is the program's own name for the file.
+                const std::string schema = "*** in database src ***\n";
+                if (finding.starts_with(schema)) {
+                    finding.erase(0, schema.size());
+                }
+                throw Error(SQLITE_CORRUPT, "The database " + Quoted(file) + " is damaged: " + finding);
             }
         }
     }
