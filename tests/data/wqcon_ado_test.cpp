@@ -82,7 +82,8 @@ TEST(ConnectToDatabase, LongDetailsAreCutToAFewLinesWithTheWholeTextInTheDetails
     EXPECT_LE(std::count(message.text.begin(), message.text.end(), '\n'), 6) << message.text;
     EXPECT_NE(message.text.find("more lines in the details"), std::string::npos) << message.text;
     EXPECT_EQ(message.details.rfind("Error 11: ", 0), 0u);
-    EXPECT_GE(std::count(message.details.begin(), message.details.end(), '\n'), 100) << message.details;
+    // SQLite's check stops at a hundred findings, one a line: all of them are in the details.
+    EXPECT_EQ(std::count(message.details.begin(), message.details.end(), '\n'), 99) << message.details;
 }
 
 TEST(ConnectToDatabase, AnUnbrokenRunTooLongForTheBoxIsShortenedInItsMiddle) {
