@@ -2,9 +2,21 @@
 
 #include "data/access_import.h"
 #include "data/db_error.h"
+#include "data/short_message.h"
 #include "data/table_contract.h"
 
 namespace db {
+
+namespace {
+
+constexpr const char* kConnectTitle = "ADOCode.ConnectToDatabase";
+
+void Show(MessageBox& messages, const std::string& text, MessageIcon icon) {
+    const ShortMessage message = Shorten(text);
+    messages.show(message.text, icon, kConnectTitle, message.details);
+}
+
+}  // namespace
 
 std::filesystem::path AccessReaderIn([[maybe_unused]] const std::filesystem::path& programFolder) {
 #if HGFLANGE_ACCESS
@@ -17,12 +29,16 @@ std::filesystem::path AccessReaderIn([[maybe_unused]] const std::filesystem::pat
 WqconAdo::WqconAdo(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
 
 void WqconAdo::ConnectToDatabase(MessageBox& messages) {
+    const std::filesystem::path file = programFolder_ / kDatabaseFileName;
     try {
         DbConnection = std::make_unique<Connection>(AccessReaderIn(programFolder_));
-        DbConnection->open(programFolder_ / kDatabaseFileName);
+        DbConnection->open(file);
     } catch (const Error& error) {
-        messages.show("Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical,
-                      "ADOCode.ConnectToDatabase");
+        Show(messages, "Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical);
+        return;
+    }
+    if (DbConnection->changedSinceBuilt()) {
+        Show(messages, ChangedSinceBuiltWarning(file), MessageIcon::Warning);
     }
 }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsqlite3-dev sqlite3 locales
+  libsqlite3-dev sqlite3 locales libb2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mdbtools mdbtools-dev
   fonts-arphic-uming

@@ -119,7 +119,9 @@ TEST(RunEventHandler, ReportsAFaultOnceAndSaysSo) {
 
 TEST(RunEventHandler, AReportThatFailsItselfStillEndsTheHandler) {
     struct FailingMessageBox : db::MessageBox {
-        void show(const std::string&, db::MessageIcon, const std::string&) override { throw std::bad_alloc(); }
+        void show(const std::string&, db::MessageIcon, const std::string&, const std::string&) override {
+            throw std::bad_alloc();
+        }
     } messages;
     EXPECT_FALSE(lookup::RunEventHandler(messages, [] { throw std::logic_error("fault"); }));
 }
