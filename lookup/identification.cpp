@@ -16,13 +16,6 @@ namespace {
 // keep their table order.
 double Difference(double a, double b) { return std::round(std::fabs(a - b) * 1000) / 1000; }
 
-// A whole-number column (the number of bolt holes) is a count: it fits only when equal.
-bool IsCount(std::string_view column) {
-    return std::ranges::any_of(db::kColumns, [column](const db::ColumnSpec& spec) {
-        return spec.type == db::ColumnType::Integer && db::EqualsIgnoringCase(spec.name, column);
-    });
-}
-
 struct Check {
     std::size_t column;
     double value;
@@ -30,6 +23,12 @@ struct Check {
 };
 
 }  // namespace
+
+bool IsCount(std::string_view column) {
+    return std::ranges::any_of(db::kColumns, [column](const db::ColumnSpec& spec) {
+        return spec.type == db::ColumnType::Integer && db::EqualsIgnoringCase(spec.name, column);
+    });
+}
 
 std::vector<Match> Identify(const FlangeTable& table, const Measurements& measurements) {
     if (measurements.measured.empty()) {

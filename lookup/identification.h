@@ -14,12 +14,17 @@ namespace lookup {
 struct Measurement {
     std::string_view column;
     double value;
+    bool operator==(const Measurement&) const = default;
 };
 
 struct Measurements {
     std::vector<Measurement> measured;
     double toleranceMm = 2;
+    bool operator==(const Measurements&) const = default;
 };
+
+// A whole-number column (the number of bolt holes) is a count: a measured count fits only when equal.
+bool IsCount(std::string_view column);
 
 // A row of the table that fits the measurements, and the largest deviation of a measured length from it, in mm.
 struct Match {

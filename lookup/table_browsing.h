@@ -27,12 +27,14 @@ struct DesignationFilter {
     std::string text = {};
     // The row passes when one of them equals the text, letter case ignored.
     std::vector<std::string_view> columns = {};
+    bool operator==(const DesignationFilter&) const = default;
 };
 
 struct BrowseChoice {
     DesignationFilter rating = {};
     DesignationFilter size = {};
     Measurements measurements = {};
+    bool operator==(const BrowseChoice&) const = default;
 };
 
 struct ShownRow {
