@@ -57,6 +57,8 @@ QWidget* PageSwitcher::addPage(const QString& name, const QString& caption) {
 
 void PageSwitcher::setCurrentIndex(int index) { tabs_->setCurrentIndex(index); }
 
+int PageSwitcher::currentIndex() const { return tabs_->currentIndex(); }
+
 QRect PageSwitcher::paneRect() const {
     const int border = pageArea_.left();
     return QRect(0, pageArea_.top() - border, width(), height() - pageArea_.top() + border);

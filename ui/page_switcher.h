@@ -23,6 +23,7 @@ public:
     QWidget* addPage(const QString& name, const QString& caption);
 
     void setCurrentIndex(int index);
+    int currentIndex() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
