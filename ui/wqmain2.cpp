@@ -1,5 +1,6 @@
 #include "ui/wqmain2.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFont>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
+#include "ui/table_browser_action.h"
 #include "ui/window_layout.h"
 
 namespace {
@@ -56,6 +58,7 @@ wqmain2::wqmain2() : messages_(*this), behaviour_(*this, ado_) {
     buildPages();
     indexControls();
     connectEvents();
+    addPageActions();
     behaviour_.UserForm_Initialize();
 }
 
@@ -100,6 +103,16 @@ void wqmain2::connectEvents() {
     for (const EventRoute& route : kListChanges) {
         connect(&control<QComboBox>(route.control), &QComboBox::editTextChanged, this,
                 [this, handler = route.handler] { (behaviour_.*handler)(); });
+    }
+}
+
+// The window's actions, offered in the context menu of each page.
+void wqmain2::addPageActions() {
+    QAction* tableBrowser = ui::CreateTableBrowserAction(*this, ado_);
+    for (const ui::PageLayout& page : ui::MainWindowLayout().pages) {
+        QWidget& pageWidget = control<QWidget>(page.name);
+        pageWidget.setContextMenuPolicy(Qt::ActionsContextMenu);
+        pageWidget.addAction(tableBrowser);
     }
 }
 

@@ -38,6 +38,7 @@ private:
     Control& control(std::string_view name);
     void buildPages();
     void connectEvents();
+    void addPageActions();
     void indexControls();
 
     ui::DialogMessageBox messages_;
