@@ -1,9 +1,12 @@
 #include "tests/ui/window_probe.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <map>
 
 #include "tests/ui/program_database.h"
 
@@ -24,11 +27,44 @@ QString NamedOwner(const QWidget* widget) {
     return widget ? widget->objectName() : QString();
 }
 
+DrawingFolder::DrawingFolder() : previous_(QDir::currentPath()) {
+    QDir::setCurrent(QString::fromStdString(folder_.path().string()));
+}
+
+DrawingFolder::~DrawingFolder() { QDir::setCurrent(previous_); }
+
+void DrawingFolder::write(std::initializer_list<const char*> files) {
+    for (const char* file : files) {
+        QImage image(sizeOf(file), QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        if (!image.save(QDir(QString::fromStdString(folder_.path().string())).filePath(file), "JPG")) {
+            throw std::runtime_error(std::string("cannot write the drawing ") + file);
+        }
+    }
+}
+
+QSize DrawingFolder::sizeOf(const std::string& file) {
+    static const std::map<std::string, QSize> kSizes = {{"FlangeRF1.jpg", {30, 20}},
+                                                        {"FlangeRF2.jpg", {40, 20}},
+                                                        {"BlindRF1.jpg", {50, 20}},
+                                                        {"BlindRF2.jpg", {60, 20}}};
+    return kSizes.at(file);
+}
+
 OpenWindow::OpenWindow(Database database) {
-    if (database == Database::Present) {
-        WriteProgramDatabase();
-    } else {
-        RemoveProgramDatabase();
+    switch (database) {
+        case Database::Present:
+            WriteProgramDatabase();
+            break;
+        case Database::Shipped:
+            WriteShippedProgramDatabase(ShippedForm::Sqlite);
+            break;
+        case Database::ShippedAsAccess:
+            WriteShippedProgramDatabase(ShippedForm::Access);
+            break;
+        case Database::Missing:
+            RemoveProgramDatabase();
+            break;
     }
     window_ = std::make_unique<wqmain2>();
     window_->show();

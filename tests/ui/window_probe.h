@@ -1,14 +1,22 @@
 #pragma once
 
 #include <QComboBox>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
+#include "tests/support/fixture_database.h"
 #include "tests/ui/message_answerer.h"
 #include "ui/wqmain2.h"
+
+// QString and QStringList shown as text in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace ui_testing {
 
@@ -27,11 +35,29 @@ QStringList Items(const QComboBox& list);
 // The nearest widget at or above this one that carries a name, as the layout names controls.
 QString NamedOwner(const QWidget* widget);
 
+// A scratch working directory for the window while it exists, where the facing drawings are looked up. Each
+// drawing written there is a plain picture of its own size, so the size of a page's picture tells which it is.
+class DrawingFolder {
+public:
+    DrawingFolder();
+    ~DrawingFolder();
+    DrawingFolder(const DrawingFolder&) = delete;
+    DrawingFolder& operator=(const DrawingFolder&) = delete;
+
+    void write(std::initializer_list<const char*> files);
+    static QSize sizeOf(const std::string& file);
+
+private:
+    testing_support::ScratchFolder folder_;
+    QString previous_;
+};
+
 // The program's window as it is when it opens: the database written (or not) beside the executable,
 // message boxes answered, the window shown and active.
 class OpenWindow {
 public:
-    enum class Database { Present, Missing };
+    // The small fixture table, the shipped table as the program's own database or as an Access file, or none.
+    enum class Database { Present, Shipped, ShippedAsAccess, Missing };
     explicit OpenWindow(Database database = Database::Present);
 
     wqmain2& window() { return *window_; }
