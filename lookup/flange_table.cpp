@@ -8,6 +8,7 @@
 #include "data/number_text.h"
 #include "data/recordset.h"
 #include "data/table_contract.h"
+#include "lookup/ascii_case.h"
 #include "lookup/fraction_number.h"
 
 namespace lookup {
@@ -55,8 +56,6 @@ TableCell MakeCell(std::string_view column, const db::Value& value) {
     cell.number = number.value_or(0);
     return cell;
 }
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 

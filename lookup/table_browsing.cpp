@@ -1,8 +1,10 @@
 #include "lookup/table_browsing.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/table_contract.h"
+#include "lookup/ascii_case.h"
 
 namespace lookup {
 
@@ -61,12 +63,13 @@ BrowsedRows Browse(const FlangeTable& table, const BrowseChoice& choice) {
 
 std::vector<std::string> DistinctTexts(const FlangeTable& table, std::string_view column) {
     const std::size_t index = FlangeTable::columnIndex(column);
+    std::set<std::string> seen;
     std::vector<const TableCell*> distinct;
     for (std::size_t row = 0; row < table.rowCount(); ++row) {
         const TableCell& cell = table.cell(row, index);
-        if (cell.kind != TableCell::Kind::Empty && std::ranges::none_of(distinct, [&](const TableCell* seen) {
-                return db::EqualsIgnoringCase(seen->text, cell.text);
-            })) {
+        std::string lowered = cell.text;
+        std::ranges::transform(lowered, lowered.begin(), LowerAscii);
+        if (cell.kind != TableCell::Kind::Empty && seen.insert(std::move(lowered)).second) {
             distinct.push_back(&cell);
         }
     }

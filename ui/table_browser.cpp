@@ -11,8 +11,11 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <set>
 
 #include "data/column_names.h"
 #include "data/number_text.h"
@@ -102,6 +105,34 @@ TableBrowser::TableBrowser(QWidget& window, lookup::FlangeTable table, const QSt
     view_->setColumnHidden(FlangeTableModel::kDeviationColumn, true);
 }
 
+// Each column as wide as its heading and its widest text. Digits are of one width, so of the texts that differ
+// only in their digits one is measured ("815.7" for "90.5"...), which keeps a table of many rows quick to open.
+void TableBrowser::fitColumns() {
+    const QFontMetrics metrics = view_->fontMetrics();
+    const int margins = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 2;
+    const lookup::FlangeTable& table = model_->table();
+    const QHeaderView& header = *view_->horizontalHeader();
+    for (int column = 0; column < proxy_->columnCount(); ++column) {
+        int width = header.sectionSizeHint(column);
+        if (column == FlangeTableModel::kDeviationColumn) {
+            QFont bold = view_->font();
+            bold.setBold(true);
+            width = std::max(width, QFontMetrics(bold).horizontalAdvance("00.00") + margins);
+        }
+        std::set<std::string> shapes;
+        for (std::size_t row = 0; column != FlangeTableModel::kDeviationColumn && row < table.rowCount(); ++row) {
+            const std::string& text = table.cell(row, static_cast<std::size_t>(column - 1)).text;
+            std::string shape = text;
+            std::ranges::replace_if(
+                shape, [](char c) { return c >= '1' && c <= '9'; }, '0');
+            if (shapes.insert(std::move(shape)).second) {
+                width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(text)) + margins);
+            }
+        }
+        view_->setColumnWidth(column, width);
+    }
+}
+
 // Wide enough for every column where the screen allows, so that no column hides behind the scroll bar.
 void TableBrowser::fitTable() {
     // The deviation's column too, sized but not yet hidden.
@@ -186,7 +217,7 @@ QWidget* TableBrowser::buildTableView() {
     // The table's own order until a heading is clicked.
     view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view_->setSortingEnabled(true);
-    view_->resizeColumnsToContents();
+    fitColumns();
     connect(view_, &QAbstractItemView::activated, this, &TableBrowser::showRow);
     return view_;
 }
@@ -224,7 +255,6 @@ void TableBrowser::followIdentification(bool identifying) {
         sortColumnBefore_ = header.sortIndicatorSection();
         sortOrderBefore_ = header.sortIndicatorOrder();
         view_->sortByColumn(FlangeTableModel::kDeviationColumn, Qt::AscendingOrder);
-        view_->resizeColumnToContents(FlangeTableModel::kDeviationColumn);
     } else if (header.sortIndicatorSection() == FlangeTableModel::kDeviationColumn) {
         view_->sortByColumn(sortColumnBefore_, sortOrderBefore_);
     }

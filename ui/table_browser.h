@@ -35,6 +35,7 @@ private:
     QLayout* buildFilters();
     QWidget* buildMeasurements();
     QWidget* buildTableView();
+    void fitColumns();
     void fitTable();
     lookup::Measurements measurements() const;
     void browse();
