@@ -4,17 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/window_benchmarks.h"
 #include "data/column_names.h"
 #include "lookup/flange_table.h"
 #include "ui/table_browser.h"
@@ -24,30 +22,23 @@ namespace {
 
 wqmain2* window = nullptr;
 
-template <class Object>
-Object& Child(const QObject& parent, const char* name) {
-    auto* found = parent.findChild<Object*>(name);
-    if (!found) {
-        std::fprintf(stderr, "no %s\n", name);
-        std::exit(1);
-    }
-    return *found;
-}
-
 void OpenBrowser(benchmark::State& state) {
-    auto& action = Child<QAction>(*window, "tableBrowser");
+    auto& action = NamedChild<QAction>(*window, "tableBrowser");
     for (auto _ : state) {
         action.trigger();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        auto& browser = Child<QDialog>(*window, "tableBrowser");
-        if (Child<QTableView>(browser, "tableView").model()->rowCount() == 0) {
+        auto& browser = NamedChild<QDialog>(*window, "tableBrowser");
+        if (NamedChild<QTableView>(browser, "tableView").model()->rowCount() == 0) {
             state.SkipWithError("the browser shows no rows: is wqmat.mdb beside the benchmark?");
         }
         // Closed, it goes with its rows.
         browser.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
+    }
+    if (!window->findChildren<QDialog*>("tableBrowser").isEmpty()) {
+        state.SkipWithError("closed table browsers were left behind");
     }
 }
 
@@ -95,12 +86,12 @@ void IdentificationKeystroke(benchmark::State& state) {
     auto* browser = new ui::TableBrowser(*window, SyntheticTable());
     browser->show();
     QCoreApplication::processEvents();
-    auto& k = Child<QLineEdit>(*browser, "measuredK");
-    auto& d = Child<QLineEdit>(*browser, "measuredD");
+    auto& k = NamedChild<QLineEdit>(*browser, "measuredK");
+    auto& d = NamedChild<QLineEdit>(*browser, "measuredD");
     k.setText("560");
     d.setText("700");
     QCoreApplication::processEvents();
-    const int shown = Child<QTableView>(*browser, "tableView").model()->rowCount();
+    const int shown = NamedChild<QTableView>(*browser, "tableView").model()->rowCount();
     bool typed = true;
     for (auto _ : state) {
         if (typed) {
@@ -117,27 +108,13 @@ void IdentificationKeystroke(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    const auto mainWindow = std::make_unique<wqmain2>();
-    window = mainWindow.get();
-    window->show();
-    QCoreApplication::processEvents();
-
-    for (auto* run : {
-             benchmark::RegisterBenchmark("open the table browser/109 rows", OpenBrowser),
-             benchmark::RegisterBenchmark("identification keystroke/10000 rows", IdentificationKeystroke),
-         }) {
-        run->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    if (window->findChildren<QDialog*>("tableBrowser").size() > 1) {
-        std::fprintf(stderr, "closed table browsers were left behind\n");
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [](wqmain2& mainWindow) {
+        window = &mainWindow;
+        for (auto* run : {
+                 benchmark::RegisterBenchmark("open the table browser/109 rows", OpenBrowser),
+                 benchmark::RegisterBenchmark("identification keystroke/10000 rows", IdentificationKeystroke),
+             }) {
+            run->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+        }
+    });
 }

@@ -110,9 +110,9 @@ void wqmain2::connectEvents() {
 void wqmain2::addPageActions() {
     QAction* tableBrowser = ui::CreateTableBrowserAction(*this, ado_);
     for (const ui::PageLayout& page : ui::MainWindowLayout().pages) {
-        QWidget& pageWidget = control<QWidget>(page.name);
-        pageWidget.setContextMenuPolicy(Qt::ActionsContextMenu);
-        pageWidget.addAction(tableBrowser);
+        auto* pageWidget = findChild<QWidget*>(QString::fromUtf8(page.name));
+        pageWidget->setContextMenuPolicy(Qt::ActionsContextMenu);
+        pageWidget->addAction(tableBrowser);
     }
 }
 
