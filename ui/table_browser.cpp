@@ -236,8 +236,15 @@ lookup::Measurements TableBrowser::measurements() const {
 }
 
 void TableBrowser::browse() {
-    model_->browse({FilterOf(*filterRating_, lookup::kRatingColumns), FilterOf(*filterSize_, lookup::kSizeColumns),
-                    measurements()});
+    lookup::BrowseChoice choice{FilterOf(*filterRating_, lookup::kRatingColumns),
+                                FilterOf(*filterSize_, lookup::kSizeColumns), measurements()};
+    // A pick from a list raises two signals, and a list settles on the item of a typed text when it loses the
+    // focus: the view is filtered again only when the choice has changed.
+    if (choice == choice_) {
+        return;
+    }
+    choice_ = std::move(choice);
+    model_->browse(choice_);
     proxy_->invalidate();
     followIdentification(model_->browsed().identifying);
     showStatus();
