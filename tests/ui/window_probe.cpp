@@ -1,6 +1,7 @@
 #include "tests/ui/window_probe.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -23,6 +24,12 @@ QString NamedOwner(const QWidget* widget) {
     }
     return widget ? widget->objectName() : QString();
 }
+
+ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& folder) : previous_(QDir::currentPath()) {
+    QDir::setCurrent(QString::fromStdString(folder.string()));
+}
+
+ScopedWorkingDirectory::~ScopedWorkingDirectory() { QDir::setCurrent(previous_); }
 
 OpenWindow::OpenWindow(Database database) {
     if (database == Database::Present) {

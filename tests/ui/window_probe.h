@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -26,6 +27,19 @@ QStringList Items(const QComboBox& list);
 
 // The nearest widget at or above this one that carries a name, as the layout names controls.
 QString NamedOwner(const QWidget* widget);
+
+// Makes the folder the process's current working directory, where the window reads its drawings, for as long
+// as it lives.
+class ScopedWorkingDirectory {
+public:
+    explicit ScopedWorkingDirectory(const std::filesystem::path& folder);
+    ~ScopedWorkingDirectory();
+    ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
+    ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+
+private:
+    QString previous_;
+};
 
 // The program's window as it is when it opens: the database written (or not) beside the executable,
 // message boxes answered, the window shown and active.

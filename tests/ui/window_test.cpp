@@ -229,18 +229,13 @@ protected:
             ASSERT_TRUE(image.save(QDir(folder.path()).filePath(file), "JPG"));
         }
     }
-    void SetUp() override {
-        previous = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(folder.path().string()));
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
 
     const std::map<std::string, QSize> kSizes = {{"FlangeRF1.jpg", {30, 20}},
                                                  {"FlangeRF2.jpg", {40, 20}},
                                                  {"BlindRF1.jpg", {50, 20}},
                                                  {"BlindRF2.jpg", {60, 20}}};
     testing_support::ScratchFolder folder;
-    QString previous;
+    ScopedWorkingDirectory inFolder{folder.path()};
 };
 
 TEST_F(FacingDrawings, FollowTheRatingTypedOrChosen) {
