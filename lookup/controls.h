@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
-
-#include "data/message_box.h"
 
 namespace lookup {
 
@@ -48,18 +45,6 @@ public:
     // the current one. Throws ControlError when the file is missing or not a readable picture; the box then
     // keeps what it showed.
     virtual void loadPicture(const std::string& fileName) = 0;
-};
-
-// The window's controls, found by their names, which are unique across the window.
-// Asking for a name the window does not have is a programming error and throws std::out_of_range.
-class Controls {
-public:
-    virtual ~Controls() = default;
-    virtual PickList& pickList(std::string_view name) = 0;
-    virtual ReadoutBox& readoutBox(std::string_view name) = 0;
-    virtual OptionButton& optionButton(std::string_view name) = 0;
-    virtual PictureBox& pictureBox(std::string_view name) = 0;
-    virtual db::MessageBox& messageBox() = 0;
 };
 
 }  // namespace lookup

@@ -1,6 +1,7 @@
 #pragma once
 
-// The behaviour of the main window wqmain2, written against the control interfaces of controls.h.
+// The behaviour of the main window wqmain2, written against the control interfaces of controls.h, reached
+// through the typed references of window_controls.h.
 //
 // How a click travels: the Qt window (ui/wqmain2) turns a widget event into a call of the handler named
 // after the control and the event (Flangefind_Click, BLinDPN_Change, ...). A find handler reads the page's
@@ -12,13 +13,13 @@
 #include <string>
 
 #include "data/wqcon_ado.h"
-#include "lookup/controls.h"
+#include "lookup/window_controls.h"
 
 namespace lookup {
 
 class WindowBehaviour {
 public:
-    WindowBehaviour(Controls& controls, db::WqconAdo& ado) : controls_(controls), ado_(ado) {}
+    WindowBehaviour(const WindowControls& controls, db::WqconAdo& ado) : controls_(controls), ado_(ado) {}
 
     // Opens the database and fills the rating, size and facing lists of both pages.
     void UserForm_Initialize();
@@ -49,11 +50,11 @@ public:
 private:
     struct LookupPage;
     void showLookup(const LookupPage& page);
-    void switchUnits(const std::string& unit, const char* ratingList, const char* sizeList);
-    void showFacingDrawing(const char* ratingList, const char* picture, const char* firstDrawing,
+    void switchUnits(const std::string& unit, PickList& ratingList, PickList& sizeList);
+    void showFacingDrawing(const PickList& ratingList, PictureBox& picture, const char* firstDrawing,
                            const char* secondDrawing);
 
-    Controls& controls_;
+    WindowControls controls_;
     db::WqconAdo& ado_;
     std::string UnitType;
 };

@@ -1,15 +1,17 @@
 #include "ui/wqmain2.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPushButton>
 #include <QRadioButton>
-#include <stdexcept>
-#include <string>
+#include <cstdlib>
 #include <vector>
 
+#include "lookup/event_handler.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
+#include "ui/widget_finder.h"
 #include "ui/window_layout.h"
 
 namespace {
@@ -46,7 +48,7 @@ constexpr EventRoute kListChanges[] = {
 
 }  // namespace
 
-wqmain2::wqmain2() : messages_(*this), behaviour_(*this, ado_) {
+wqmain2::wqmain2() : messages_(*this) {
     const ui::WindowLayout& layout = ui::MainWindowLayout();
     // Set once here; every control inherits it.
     setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(kFallbackFontFamily)},
@@ -54,9 +56,10 @@ wqmain2::wqmain2() : messages_(*this), behaviour_(*this, ado_) {
     setWindowTitle(QString::fromUtf8(layout.caption));
     setFixedSize(ui::PointsToPixels(layout.clientWidth), ui::PointsToPixels(layout.clientHeight));
     buildPages();
-    indexControls();
-    connectEvents();
-    behaviour_.UserForm_Initialize();
+    ui::WidgetFinder controls(*this);
+    behaviour_.emplace(lookup::FindControls(controls, messages_), ado_);
+    connectEvents(controls);
+    behaviour_->UserForm_Initialize();
 }
 
 wqmain2::~wqmain2() {
@@ -84,49 +87,27 @@ void wqmain2::buildPages() {
     pages_->setCurrentIndex(layout.startPage);
 }
 
-void wqmain2::connectEvents() {
+void wqmain2::connectEvents(const ui::WidgetFinder& controls) {
     for (const EventRoute& route : kButtonClicks) {
-        connect(&control<QPushButton>(route.control), &QPushButton::clicked, this,
-                [this, handler = route.handler] { (behaviour_.*handler)(); });
+        connect(&controls.find<QPushButton>(route.control, "push button"), &QPushButton::clicked, this,
+                [this, handler = route.handler] { handle(handler); });
     }
     for (const EventRoute& route : kOptionClicks) {
-        connect(&control<QRadioButton>(route.control), &QRadioButton::toggled, this,
+        connect(&controls.find<QRadioButton>(route.control, "option button"), &QRadioButton::toggled, this,
                 [this, handler = route.handler](bool selected) {
                     if (selected) {
-                        (behaviour_.*handler)();
+                        handle(handler);
                     }
                 });
     }
     for (const EventRoute& route : kListChanges) {
-        connect(&control<QComboBox>(route.control), &QComboBox::editTextChanged, this,
-                [this, handler = route.handler] { (behaviour_.*handler)(); });
+        connect(&controls.find<QComboBox>(route.control, "pick list"), &QComboBox::editTextChanged, this,
+                [this, handler = route.handler] { handle(handler); });
     }
 }
 
-void wqmain2::indexControls() {
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        if (!widget->objectName().isEmpty()) {
-            controls_.emplace(widget->objectName().toStdString(), widget);
-        }
+void wqmain2::handle(void (lookup::WindowBehaviour::*handler)()) {
+    if (!lookup::RunEventHandler(messages_, [this, handler] { (*behaviour_.*handler)(); })) {
+        QCoreApplication::exit(EXIT_FAILURE);
     }
 }
-
-template <class Control>
-Control& wqmain2::control(std::string_view name) {
-    const auto named = controls_.find(name);
-    auto* found = named == controls_.end() ? nullptr : dynamic_cast<Control*>(named->second);
-    if (!found) {
-        throw std::out_of_range("the window has no control " + std::string(name) + " of that kind");
-    }
-    return *found;
-}
-
-lookup::PickList& wqmain2::pickList(std::string_view name) { return control<lookup::PickList>(name); }
-
-lookup::ReadoutBox& wqmain2::readoutBox(std::string_view name) { return control<lookup::ReadoutBox>(name); }
-
-lookup::OptionButton& wqmain2::optionButton(std::string_view name) { return control<lookup::OptionButton>(name); }
-
-lookup::PictureBox& wqmain2::pictureBox(std::string_view name) { return control<lookup::PictureBox>(name); }
-
-db::MessageBox& wqmain2::messageBox() { return messages_; }

@@ -3,10 +3,11 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "lookup/controls.h"
+#include "lookup/window_controls.h"
 
 namespace testing_support {
 
@@ -14,10 +15,13 @@ struct FakePickList : lookup::PickList {
     std::vector<std::string> items;
     std::string shown;
     bool unreadable = false;
+    // Fails every operation as a fault of the program would, not as data can.
+    bool faulty = false;
     // Raised when clear() blanks the shown text, as the window's combo boxes do.
     std::function<void()> onChange;
 
     void clear() override {
+        failIfFaulty();
         items.clear();
         if (!shown.empty()) {
             shown.clear();
@@ -26,12 +30,21 @@ struct FakePickList : lookup::PickList {
             }
         }
     }
-    void addItem(const std::string& text) override { items.push_back(text); }
+    void addItem(const std::string& text) override {
+        failIfFaulty();
+        items.push_back(text);
+    }
     std::string value() const override {
+        failIfFaulty();
         if (unreadable) {
             throw lookup::ControlError("unreadable list");
         }
         return shown;
+    }
+    void failIfFaulty() const {
+        if (faulty) {
+            throw std::logic_error("faulty list");
+        }
     }
 };
 
@@ -75,9 +88,9 @@ struct FakeMessageBox : db::MessageBox {
     }
 };
 
-// Every control of the window that the behaviour uses, by its name; an unknown name throws, so a misspelt
-// name in the behaviour fails the test.
-class FakeControls : public lookup::Controls {
+// The window's controls that the behaviour uses, and a few it does not, by their names, for the behaviour to
+// be bound to with lookup::FindControls. An unknown name throws, failing the test.
+class FakeControls : public lookup::ControlFinder {
 public:
     FakeControls();
 
@@ -85,7 +98,9 @@ public:
     lookup::ReadoutBox& readoutBox(std::string_view name) override { return box(name); }
     lookup::OptionButton& optionButton(std::string_view name) override { return option(name); }
     lookup::PictureBox& pictureBox(std::string_view name) override { return picture(name); }
-    db::MessageBox& messageBox() override { return messages; }
+
+    // The behaviour's view of these controls.
+    lookup::WindowControls bind() { return lookup::FindControls(*this, messages); }
 
     FakePickList& list(std::string_view name) { return lists.at(std::string(name)); }
     FakeReadoutBox& box(std::string_view name) { return boxes.at(std::string(name)); }
