@@ -42,6 +42,8 @@ struct SubjectName {
 constexpr SubjectName kSubjectNames[] = {
     {Subject::Standard, {"", "标准", "standard", ""}},
     {Subject::Type, {"", "型式", "type", ""}},
+    {Subject::Rating, {"", "压力等级", "pressure rating", ""}},
+    {Subject::Size, {"", "公称尺寸", "nominal size", ""}},
     {Subject::WeldNeckFlange, {"WN", "带颈对焊法兰", "weld-neck flange", ""}},
     {Subject::BlindFlange, {"BL", "法兰盖", "blind flange", ""}},
     {Subject::DimensionDrawing, {"", "尺寸图", "dimension drawing", ""}},

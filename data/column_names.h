@@ -34,11 +34,14 @@ const Names& NameOfColumn(std::string_view column);
 enum class Subject {
     Standard,
     Type,
+    // The rating and the size a row is found by, in either designation.
+    Rating,
+    Size,
     WeldNeckFlange,
     BlindFlange,
-    // A page's drawing; its name follows the part's.
+    // A page's drawing of its part.
     DimensionDrawing,
-    // A flange's studs and nuts together.
+    // A flange's stud bolts with two nuts each, and its weight.
     BoltingSet,
     StudBolts,
     Nuts,

@@ -1,6 +1,8 @@
 #include <span>
 
 #include "data/format_weight.h"
+#include "data/number_text.h"
+#include "lookup/facing_choice.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
@@ -8,6 +10,8 @@ namespace lookup {
 
 // The controls one lookup reads, and the boxes it fills.
 struct WindowBehaviour::LookupPage {
+    Page page;
+    db::Subject part;
     const char* type;
     const OptionButton& inchOption;
     const PickList& standard;
@@ -25,14 +29,14 @@ void WindowBehaviour::blindfind_Click() { ShowBlind(); }
 
 void WindowBehaviour::SHOWFlange() {
     const FlangePage& page = controls_.Flange;
-    showLookup({"Flange", page.FLUnit_in, page.Flangestandard, page.FlangePN, page.FlangeDN, page.FlangeFACING,
-                kFlangeReadouts, page.readouts});
+    showLookup({Page::Flange, db::Subject::WeldNeckFlange, "Flange", page.FLUnit_in, page.Flangestandard, page.FlangePN,
+                page.FlangeDN, page.FlangeFACING, kFlangeReadouts, page.readouts});
 }
 
 void WindowBehaviour::ShowBlind() {
     const BlindPage& page = controls_.blind;
-    showLookup({"blind", page.BLUnit_in, page.Blindstandard, page.BLinDPN, page.BLinDDN, page.BLinDFACING,
-                kBlindReadouts, page.readouts});
+    showLookup({Page::Blind, db::Subject::BlindFlange, "blind", page.BLUnit_in, page.Blindstandard, page.BLinDPN,
+                page.BLinDDN, page.BLinDFACING, kBlindReadouts, page.readouts});
 }
 
 void WindowBehaviour::showLookup(const LookupPage& page) {
@@ -57,14 +61,50 @@ void WindowBehaviour::showLookup(const LookupPage& page) {
         return;
     }
 
+    FoundRow row = foundRowKeys(page.part, standard);
     for (std::size_t i = 0; i < page.columns.size(); ++i) {
         const ReadoutColumn& readout = page.columns[i];
+        FoundValue& found = row.values.emplace_back(FoundValue{readout.box, readout.column, std::nullopt});
         RunStep([&] {
             const db::Value& value = ado_.LookupRecordset->value(readout.column);
-            page.boxes[i].get().setText(readout.shown == Shown::Weight ? db::FormatWeight(value.toNumber())
-                                                                       : value.toText());
+            std::string text = readout.shown == Shown::Weight ? db::FormatWeight(value.toNumber()) : value.toText();
+            page.boxes[i].get().setText(text);
+            found.shown = std::move(text);
         });
     }
+    lastFound_[static_cast<std::size_t>(page.page)] = std::move(row);
+}
+
+FoundRow WindowBehaviour::foundRowKeys(db::Subject part, const std::string& standard) const {
+    const db::Recordset& cursor = *ado_.LookupRecordset;
+    const auto text = [&cursor](std::string_view column) {
+        std::string shown;
+        RunStep([&] { shown = cursor.value(column).toText(); });
+        return shown;
+    };
+    const auto number = [&cursor](std::string_view column) {
+        std::optional<double> value;
+        RunStep([&] { value = cursor.value(column).toNumber(); });
+        return value;
+    };
+    FoundRow row{.part = part,
+                 .standard = standard,
+                 .pn = text("FLPN"),
+                 .flangeClass = text("FLClass"),
+                 .dn = text("FLDN"),
+                 .nps = text("FLNPS"),
+                 .facing = text("FLFACING"),
+                 .boltHoles = number("FLn"),
+                 .studWeight = number("LZRWT"),
+                 .nutWeight = number("NUTWT")};
+    const std::optional<double> pn = db::ParseNumber(row.pn);
+    row.firstDrawing = pn ? ShowsFirstDrawing(pn, "mm") : ShowsFirstDrawing(db::ParseNumber(row.flangeClass), "in");
+    return row;
+}
+
+const FoundRow* WindowBehaviour::lastFoundRow(Page page) const {
+    const std::optional<FoundRow>& row = lastFound_[static_cast<std::size_t>(page)];
+    return row ? &*row : nullptr;
 }
 
 }  // namespace lookup

@@ -10,9 +10,12 @@
 // leaves its result in LookupRecordset. Each read-out box is then set from one column of that row, the
 // two small weights through FormatWeight. Every step runs on its own (skip_on_failure.h).
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "data/wqcon_ado.h"
+#include "lookup/found_row.h"
 #include "lookup/window_controls.h"
 
 namespace lookup {
@@ -47,9 +50,14 @@ public:
     // "mm", "in", or empty before the first unit click or lookup; one for the whole window.
     const std::string& unitType() const { return UnitType; }
 
+    // The row the page's last lookup that found one showed; nullptr before the page's first such lookup.
+    const FoundRow* lastFoundRow(Page page) const;
+
 private:
     struct LookupPage;
     void showLookup(const LookupPage& page);
+    // The keys and the bolting numbers of the current row of LookupRecordset, the values still to come.
+    FoundRow foundRowKeys(db::Subject part, const std::string& standard) const;
     void switchUnits(const std::string& unit, PickList& ratingList, PickList& sizeList);
     void showFacingDrawing(const PickList& ratingList, PictureBox& picture, const char* firstDrawing,
                            const char* secondDrawing);
@@ -57,6 +65,7 @@ private:
     WindowControls controls_;
     db::WqconAdo& ado_;
     std::string UnitType;
+    std::array<std::optional<FoundRow>, 2> lastFound_;
 };
 
 }  // namespace lookup

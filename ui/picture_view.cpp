@@ -42,4 +42,6 @@ void PictureView::paintEvent(QPaintEvent*) {
     drawFrame(&painter);
 }
 
+void PictureView::setDescription(const std::string& text) { setToolTip(QString::fromStdString(text)); }
+
 }  // namespace ui

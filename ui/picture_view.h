@@ -22,6 +22,7 @@ public:
     // showed before, when the file is missing or not a readable picture.
     void showPictureFile(const QString& file);
     void loadPicture(const std::string& fileName) override;
+    void setDescription(const std::string& text) override;
 
     const QPixmap& picture() const { return picture_; }
 
