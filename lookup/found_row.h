@@ -1,11 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/column_names.h"
+#include "data/recordset.h"
+#include "lookup/readout_columns.h"
 
 namespace lookup {
 
@@ -39,5 +42,11 @@ struct FoundRow {
     std::optional<double> studWeight{};
     std::optional<double> nutWeight{};
 };
+
+// The current row of the cursor as a lookup shows it: its keys, each column of the page's read-out boxes as text
+// or, for a weight, through FormatWeight, and the numbers of the bolting set. Each value is read on its own: one
+// the row lacks, or cannot give as the box shows it, is none, and the others are still read.
+FoundRow ReadFoundRow(const db::Recordset& cursor, db::Subject part, const std::string& standard,
+                      std::span<const ReadoutColumn> columns);
 
 }  // namespace lookup

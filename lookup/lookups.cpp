@@ -1,8 +1,5 @@
 #include <span>
 
-#include "data/format_weight.h"
-#include "data/number_text.h"
-#include "lookup/facing_choice.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
@@ -61,45 +58,21 @@ void WindowBehaviour::showLookup(const LookupPage& page) {
         return;
     }
 
-    FoundRow row = foundRowKeys(page.part, standard);
+    FoundRow row = ReadFoundRow(*ado_.LookupRecordset, page.part, standard, page.columns);
     for (std::size_t i = 0; i < page.columns.size(); ++i) {
-        const ReadoutColumn& readout = page.columns[i];
-        FoundValue& found = row.values.emplace_back(FoundValue{readout.box, readout.column, std::nullopt});
-        RunStep([&] {
-            const db::Value& value = ado_.LookupRecordset->value(readout.column);
-            std::string text = readout.shown == Shown::Weight ? db::FormatWeight(value.toNumber()) : value.toText();
-            page.boxes[i].get().setText(text);
-            found.shown = std::move(text);
-        });
+        std::optional<std::string>& shown = row.values[i].shown;
+        bool set = false;
+        if (shown) {
+            RunStep([&] {
+                page.boxes[i].get().setText(*shown);
+                set = true;
+            });
+        }
+        if (!set) {
+            shown.reset();
+        }
     }
     lastFound_[static_cast<std::size_t>(page.page)] = std::move(row);
-}
-
-FoundRow WindowBehaviour::foundRowKeys(db::Subject part, const std::string& standard) const {
-    const db::Recordset& cursor = *ado_.LookupRecordset;
-    const auto text = [&cursor](std::string_view column) {
-        std::string shown;
-        RunStep([&] { shown = cursor.value(column).toText(); });
-        return shown;
-    };
-    const auto number = [&cursor](std::string_view column) {
-        std::optional<double> value;
-        RunStep([&] { value = cursor.value(column).toNumber(); });
-        return value;
-    };
-    FoundRow row{.part = part,
-                 .standard = standard,
-                 .pn = text("FLPN"),
-                 .flangeClass = text("FLClass"),
-                 .dn = text("FLDN"),
-                 .nps = text("FLNPS"),
-                 .facing = text("FLFACING"),
-                 .boltHoles = number("FLn"),
-                 .studWeight = number("LZRWT"),
-                 .nutWeight = number("NUTWT")};
-    const std::optional<double> pn = db::ParseNumber(row.pn);
-    row.firstDrawing = pn ? ShowsFirstDrawing(pn, "mm") : ShowsFirstDrawing(db::ParseNumber(row.flangeClass), "in");
-    return row;
 }
 
 const FoundRow* WindowBehaviour::lastFoundRow(Page page) const {

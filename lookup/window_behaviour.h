@@ -56,8 +56,6 @@ public:
 private:
     struct LookupPage;
     void showLookup(const LookupPage& page);
-    // The keys and the bolting numbers of the current row of LookupRecordset, the values still to come.
-    FoundRow foundRowKeys(db::Subject part, const std::string& standard) const;
     void switchUnits(const std::string& unit, PickList& ratingList, PickList& sizeList);
     void showFacingDrawing(const PickList& ratingList, PictureBox& picture, const char* firstDrawing,
                            const char* secondDrawing);

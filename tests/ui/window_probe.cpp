@@ -1,8 +1,10 @@
 #include "tests/ui/window_probe.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 
@@ -23,6 +25,29 @@ QString NamedOwner(const QWidget* widget) {
         widget = widget->parentWidget();
     }
     return widget ? widget->objectName() : QString();
+}
+
+QStringList ContextMenuAt(QWidget& widget, QPoint at) {
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            poll.stop();
+            for (const QAction* action : menu->actions()) {
+                texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+            menu->close();
+        }
+    });
+    poll.start();
+    // What the window system makes of a right-click; QTest's mouse events go to the widget itself, past it.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &rightClick);
+    for (int waited = 0; poll.isActive() && waited < 500; waited += 5) {
+        QTest::qWait(5);
+    }
+    return texts;
 }
 
 ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& folder) : previous_(QDir::currentPath()) {

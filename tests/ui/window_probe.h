@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 
 #include "tests/ui/message_answerer.h"
 #include "ui/wqmain2.h"
+
+// Texts as gtest prints them in a failure.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace ui_testing {
 
@@ -40,6 +47,35 @@ public:
 private:
     QString previous_;
 };
+
+// Runs `act` once on the first modal dialog of that kind that opens while the event loop runs, such as a file
+// dialog that an action opens; gives up after a few seconds. True once it ran.
+template <class Dialog>
+class WhenDialogOpens {
+public:
+    explicit WhenDialogOpens(std::function<void(Dialog&)> act) : act_(std::move(act)) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible()) {
+                timer_.stop();
+                ran_ = true;
+                act_(*dialog);
+            }
+        });
+        timer_.start();
+    }
+    bool ran() const { return ran_; }
+
+private:
+    std::function<void(Dialog&)> act_;
+    QTimer timer_;
+    bool ran_ = false;
+};
+
+// The texts of the context menu that a right-click at `at` on the widget opens, separators as "-"; the menu is
+// closed again. Empty when none opens.
+QStringList ContextMenuAt(QWidget& widget, QPoint at);
 
 // The program's window as it is when it opens: the database written (or not) beside the executable,
 // message boxes answered, the window shown and active.
