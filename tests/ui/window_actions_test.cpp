@@ -154,7 +154,10 @@ TEST(CopyResults, PutsTheQueryEveryValueAndTheBoltingSetOnTheClipboard) {
     OpenWindow open;
     wqmain2& window = open.window();
     FindFlangeRow(open);
-    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    // From a read-out box that has the focus, whose own Ctrl+C copies its text alone.
+    auto& box = Named<QLineEdit>(window, "FLD");
+    box.setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(ClipboardLines(), (QStringList{
                                     "标准 standard\tHG20615",
                                     "型式 type\t带颈对焊法兰\tweld-neck flange",
