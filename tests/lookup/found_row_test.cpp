@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "lookup/result_text.h"
 #include "tests/lookup/window_fixture.h"
 
@@ -9,15 +7,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using lookup::Page;
-
-Lines SplitLines(const std::string& text) {
-    Lines lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 class FoundRowTest : public testing_support::WindowFixture {
 protected:
@@ -76,36 +65,6 @@ TEST_F(FoundRowTest, AValueTheRowLacksIsNoneThoughItsBoxKeepsTheOldOne) {
     EXPECT_EQ(row.values[11].shown, std::nullopt);
     ASSERT_TRUE(lookup::BoltingSetOf(row));
     EXPECT_EQ(lookup::BoltingSetOf(row)->weight, std::nullopt);
-}
-
-TEST_F(FoundRowTest, CopiedTextHasTheQueryEveryValueAndTheBoltingSet) {
-    choose("Flange", "2.0", "15", "RF");
-    window.Flangefind_Click();
-    EXPECT_EQ(SplitLines(lookup::ResultText(found(Page::Flange))),
-              (Lines{
-                  "标准 standard\tHG20615",
-                  "型式 type\t带颈对焊法兰\tweld-neck flange",
-                  "压力等级 pressure rating\tPN 2.0\tClass 150",
-                  "公称尺寸 nominal size\tDN 15\tNPS 1/2",
-                  "密封面型式 facing\tRF",
-                  "D\t法兰外径\toutside diameter\t90\tmm",
-                  "K\t螺栓孔中心圆直径\tbolt-circle diameter\t60.3\tmm",
-                  "n\t螺栓孔数量\tnumber of bolt holes\t4\t",
-                  "L\t螺栓孔直径\tbolt-hole diameter\t15.9\tmm",
-                  "C\t法兰厚度\tflange thickness\t9.6\tmm",
-                  "d\t密封面直径\traised-face diameter\t35.1\tmm",
-                  "f1\t密封面高度\traised-face height\t2\tmm",
-                  "法兰重量\t法兰重量\tweld-neck flange\t12.34567\tkg",
-                  "螺纹\t螺纹\tstud bolt thread\t1/2\tin",
-                  "螺柱长度\t螺柱长度\tstud bolt length\t55\tmm",
-                  "螺柱重量\t螺柱重量\tone stud bolt\t0.123\tkg",
-                  "螺母重量\t螺母重量\tone nut\t0.046\tkg",
-                  "A\t焊端外径\tpipe outside diameter at the welding end\t21.3\tmm",
-                  "N\t法兰颈部直径\thub at the base\t30\tmm",
-                  "H\t法兰高度\tlength through hub\t46\tmm",
-                  // 4 × 0.12345 + 8 × 0.0456 from the row's numbers, not from the rounded boxes (0.86).
-                  "螺栓组\t4 螺柱 + 8 螺母\t4 stud bolts + 8 nuts\t0.859\tkg",
-              }));
 }
 
 TEST_F(FoundRowTest, CopiedTableHasACellForEveryFieldWithItsTextEscaped) {

@@ -33,9 +33,7 @@ QAction& Action(wqmain2& window, const char* name) { return Named<QAction>(windo
 // The flange page's row PN 2.0, DN 15, RF of the window's table, found through the page's own controls.
 void FindFlangeRow(OpenWindow& open) {
     open.showPage("Flange");
-    open.choose("FlangePN", "2.0");
-    open.choose("FlangeDN", "15");
-    open.choose("FlangeFACING", "RF");
+    open.chooseRow("Flange", "2.0", "15", "RF");
     open.click("Flangefind");
 }
 
@@ -179,6 +177,7 @@ TEST(CopyResults, PutsTheQueryEveryValueAndTheBoltingSetOnTheClipboard) {
                                     "A\t焊端外径\tpipe outside diameter at the welding end\t21.3\tmm",
                                     "N\t法兰颈部直径\thub at the base\t30\tmm",
                                     "H\t法兰高度\tlength through hub\t46\tmm",
+                                    // 4 × 0.12345 + 8 × 0.0456 from the row, not from the rounded boxes (0.86).
                                     "螺栓组\t4 螺柱 + 8 螺母\t4 stud bolts + 8 nuts\t0.859\tkg",
                                 }));
     const QMimeData* copied = QApplication::clipboard()->mimeData();
@@ -187,17 +186,14 @@ TEST(CopyResults, PutsTheQueryEveryValueAndTheBoltingSetOnTheClipboard) {
         copied->html().contains("<tr><td>D</td><td>法兰外径</td><td>outside diameter</td><td>90</td><td>mm</td></tr>"));
 }
 
-// In inches, through the context menu's action; after a "NO find" and typing, still the row that was found.
+// In inches, through the action itself; after a "NO find" and typing, still the row that was found.
 TEST(CopyResults, OfABlindFlangeNamesTheRowFoundWhateverCameSince) {
     OpenWindow open;
     wqmain2& window = open.window();
     open.click("BLUnit_in");
-    open.choose("BLinDPN", "300");
-    open.choose("BLinDDN", "1/2");
-    open.choose("BLinDFACING", "RF");
+    open.chooseRow("BLinD", "300", "1/2", "RF");
     open.click("Blindfind");
-    open.choose("BLinDPN", "600");
-    open.choose("BLinDDN", "3/4");
+    open.chooseRow("BLinD", "600", "3/4", "RF");
     open.click("Blindfind");
     ASSERT_EQ(open.messages().size(), 1u);
     EXPECT_EQ(open.messages().front().text, "NO find");
@@ -314,9 +310,7 @@ TEST(Keyboard, OpensEveryActionAndEnterClicksAFocusedFindButton) {
     OpenWindow open;
     wqmain2& window = open.window();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        open.choose("BLinDPN", "2.0");
-        open.choose("BLinDDN", "15");
-        open.choose("BLinDFACING", "RF");
+        open.chooseRow("BLinD", "2.0", "15", "RF");
         Named<QLineEdit>(window, "BlindD").clear();
         auto& find = Named<QPushButton>(window, "Blindfind");
         find.setFocus(Qt::TabFocusReason);

@@ -101,4 +101,11 @@ void OpenWindow::choose(const char* list, const QString& item) {
     combo.setCurrentIndex(index);
 }
 
+void OpenWindow::chooseRow(const char* page, const QString& rating, const QString& size, const QString& facing) {
+    const std::string prefix(page);
+    choose((prefix + "PN").c_str(), rating);
+    choose((prefix + "DN").c_str(), size);
+    choose((prefix + "FACING").c_str(), facing);
+}
+
 }  // namespace ui_testing

@@ -93,6 +93,8 @@ public:
     void type(const char* list, const QString& text);
     // Chooses the list's item as a pick from its drop-down list does.
     void choose(const char* list, const QString& item);
+    // Chooses a rating, a size and a facing on a page, "Flange" or "BLinD" as its lists' names begin.
+    void chooseRow(const char* page, const QString& rating, const QString& size, const QString& facing);
 
 private:
     MessageAnswerer answerer_;
