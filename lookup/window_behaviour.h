@@ -8,7 +8,8 @@
 // inch option into UnitType, checks the standard, and asks OpenQuarterlyWQFLRecordset for the row of the
 // chosen rating, size and facing; the query runs with bound parameters on db::WqconAdo's connection and
 // leaves its result in LookupRecordset. Each read-out box is then set from one column of that row, the
-// two small weights through FormatWeight. Every step runs on its own (skip_on_failure.h).
+// two small weights through FormatWeight. Every step runs on its own (skip_on_failure.h). The row, as the boxes
+// show it, stays the page's last found row (found_row.h), which copying, printing and exporting act on.
 
 #include <array>
 #include <optional>

@@ -70,7 +70,6 @@ public:
           width_(painter.device()->width() / perMm_),
           height_(painter.device()->height() / perMm_) {}
 
-    double width() const { return width_; }
     double height() const { return height_; }
     double textWidth() const { return width_ - 2 * kMargin; }
     QRectF rect(double left, double top, double width, double height) const {
