@@ -1,6 +1,7 @@
 #include "lookup/flange_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "data/column_names.h"
 #include "data/db_error.h"
@@ -113,7 +114,13 @@ FlangeTable FlangeTable::Read(const db::Connection& connection) {
 std::size_t FlangeTable::columnCount() { return db::ColumnNames().size(); }
 
 std::size_t FlangeTable::columnIndex(std::string_view column) {
-    return static_cast<std::size_t>(&db::NameOfColumn(column) - db::ColumnNames().data());
+    const auto columns = db::ColumnNames();
+    const auto found = std::ranges::find_if(
+        columns, [column](const db::ColumnName& name) { return db::EqualsIgnoringCase(name.column, column); });
+    if (found == columns.end()) {
+        throw std::out_of_range("the table has no column " + std::string(column));
+    }
+    return static_cast<std::size_t>(found - columns.begin());
 }
 
 }  // namespace lookup

@@ -71,12 +71,12 @@ QVariant FlangeTableModel::headerData(int section, Qt::Orientation orientation, 
         }
         return {};
     }
-    const db::ColumnName& name = db::ColumnNames()[static_cast<std::size_t>(section - 1)];
+    const db::Names& names = db::ColumnNames()[static_cast<std::size_t>(section - 1)].names;
     if (role == Qt::DisplayRole) {
-        return Heading(db::ShortName(name), name.unit);
+        return Heading(db::ShortName(names), names.unit);
     }
     if (role == Qt::ToolTipRole) {
-        return QString::fromStdString(db::DescribeColumn(name));
+        return QString::fromStdString(db::DescribeColumn(names));
     }
     return {};
 }

@@ -42,6 +42,7 @@ PageSwitcher::PageSwitcher(const QRect& pageArea, QWidget* parent) : QWidget(par
     setFocusPolicy(tabs_->focusPolicy());
     connect(tabs_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
     connect(tabs_, &QTabBar::currentChanged, this, qOverload<>(&QWidget::update));
+    connect(tabs_, &QTabBar::currentChanged, this, &PageSwitcher::currentChanged);
 }
 
 QWidget* PageSwitcher::addPage(const QString& name, const QString& caption) {
@@ -57,7 +58,7 @@ QWidget* PageSwitcher::addPage(const QString& name, const QString& caption) {
 
 void PageSwitcher::setCurrentIndex(int index) { tabs_->setCurrentIndex(index); }
 
-int PageSwitcher::currentIndex() const { return tabs_->currentIndex(); }
+QWidget* PageSwitcher::currentPage() const { return stack_->currentWidget(); }
 
 QRect PageSwitcher::paneRect() const {
     const int border = pageArea_.left();

@@ -4,6 +4,9 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "ui/picture_resolution.h"
+#include "ui/point_geometry.h"
+
 namespace ui {
 
 PictureView::PictureView(QWidget* parent) : QFrame(parent) {
@@ -12,14 +15,21 @@ PictureView::PictureView(QWidget* parent) : QFrame(parent) {
 }
 
 void PictureView::showPictureFile(const QString& file) {
-    QImageReader reader(file);
+    PictureFile chosen = ChoosePictureFile(file, devicePixelRatioF());
+    QImageReader reader(chosen.path);
     QImage image = reader.read();
+    if (image.isNull() && chosen.path != file) {
+        // A companion that does not decode leaves the file itself.
+        chosen = {file, 1.0};
+        reader.setFileName(file);
+        image = reader.read();
+    }
     if (image.isNull()) {
         throw lookup::ControlError("cannot load picture " + file.toStdString() + ": " +
                                    reader.errorString().toStdString());
     }
-    // A file name ending in @2x would otherwise halve the drawn size.
-    image.setDevicePixelRatio(1.0);
+    // The reader takes the ratio from an "@Nx" in any file name; only the chosen companion is drawn at 2.
+    image.setDevicePixelRatio(chosen.devicePixelRatio);
     picture_ = QPixmap::fromImage(std::move(image));
     update();
 }
@@ -28,9 +38,10 @@ void PictureView::loadPicture(const std::string& fileName) { showPictureFile(QSt
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPoint topLeft((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
-    painter.drawPixmap(topLeft, picture_);
+    painter.drawPixmap(CentredOffset(size(), picture_.deviceIndependentSize().toSize()), picture_);
     drawFrame(&painter);
 }
+
+void PictureView::setDescription(const std::string& text) { setToolTip(QString::fromStdString(text)); }
 
 }  // namespace ui

@@ -78,7 +78,8 @@ void Choose(QComboBox& list, const std::string& text) {
 }  // namespace
 
 LookupPage PageInFront(const QWidget& window) {
-    return Pages(window).currentIndex() == PageIndex(LookupPage::Flange) ? LookupPage::Flange : LookupPage::Blind;
+    return Pages(window).currentPage()->objectName() == QLatin1String(kFlangeControls.page) ? LookupPage::Flange
+                                                                                            : LookupPage::Blind;
 }
 
 void ShowRowOnPage(QWidget& window, LookupPage page, const lookup::FlangeTable& table, std::size_t row) {

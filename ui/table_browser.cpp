@@ -59,10 +59,10 @@ QComboBox* DesignationList(const char* name, const lookup::FlangeTable& table,
 
 // The measurement boxes take digits with one decimal point or comma; the count of bolt holes takes digits only.
 QLineEdit* MeasurementBox(std::string_view column, QWidget* parent) {
-    const db::ColumnName& name = db::NameOfColumn(column);
+    const db::Names& names = db::NameOfColumn(column);
     auto* box = new QLineEdit(parent);
-    box->setObjectName("measured" + Text(db::ShortName(name)));
-    box->setToolTip(QString::fromStdString(db::DescribeColumn(name)));
+    box->setObjectName("measured" + Text(db::ShortName(names)));
+    box->setToolTip(QString::fromStdString(db::DescribeColumn(names)));
     const bool count = lookup::IsCount(column);
     box->setValidator(
         new QRegularExpressionValidator(QRegularExpression(count ? R"(\d{0,3})" : R"(\d{0,4}([.,]\d{0,2})?)"), box));
@@ -150,9 +150,14 @@ QLayout* TableBrowser::buildFilters() {
     auto* row = new QHBoxLayout;
     filterRating_ = DesignationList("filterRating", model_->table(), lookup::kRatingColumns, this);
     filterSize_ = DesignationList("filterSize", model_->table(), lookup::kSizeColumns, this);
-    for (auto [caption, list] : {std::pair{"PN / Class", filterRating_}, std::pair{"DN / NPS", filterSize_}}) {
-        auto* label = new QLabel(caption, this);
+    for (auto [list, columns] :
+         {std::pair{filterRating_, lookup::kRatingColumns}, std::pair{filterSize_, lookup::kSizeColumns}}) {
+        const db::Names& metric = db::NameOfColumn(columns[0]);
+        const db::Names& imperial = db::NameOfColumn(columns[1]);
+        auto* label = new QLabel(Text(metric.symbol) + " / " + Text(imperial.symbol), this);
         label->setBuddy(list);
+        list->setToolTip(QString::fromStdString(db::DescribeDesignations(metric, imperial)));
+        label->setToolTip(list->toolTip());
         row->addWidget(label);
         row->addWidget(list);
         row->addSpacing(12);
@@ -163,9 +168,10 @@ QLayout* TableBrowser::buildFilters() {
     row->addStretch(1);
 
     row->addWidget(new QLabel("双击显示于 Show on", this));
-    showOnFlange_ = new QRadioButton("管法兰 weld-neck", this);
+    showOnFlange_ =
+        new QRadioButton(QString::fromStdString(db::BothNames(db::NameOf(db::Subject::WeldNeckFlange))), this);
     showOnFlange_->setObjectName("showOnFlange");
-    showOnBlind_ = new QRadioButton("法兰盖 blind", this);
+    showOnBlind_ = new QRadioButton(QString::fromStdString(db::BothNames(db::NameOf(db::Subject::BlindFlange))), this);
     showOnBlind_->setObjectName("showOnBlind");
     (PageInFront(window_) == LookupPage::Flange ? showOnFlange_ : showOnBlind_)->setChecked(true);
     row->addWidget(showOnFlange_);
@@ -177,9 +183,8 @@ QWidget* TableBrowser::buildMeasurements() {
     auto* group = new QGroupBox("按实测尺寸识别 Identify from measurements", this);
     auto* row = new QHBoxLayout(group);
     for (std::size_t i = 0; i < lookup::kMeasuredColumns.size(); ++i) {
-        const db::ColumnName& name = db::NameOfColumn(lookup::kMeasuredColumns[i]);
-        measured_[i] = MeasurementBox(name.column, group);
-        auto* label = new QLabel(Text(db::ShortName(name)), group);
+        measured_[i] = MeasurementBox(lookup::kMeasuredColumns[i], group);
+        auto* label = new QLabel(Text(db::ShortName(db::NameOfColumn(lookup::kMeasuredColumns[i]))), group);
         label->setBuddy(measured_[i]);
         label->setToolTip(measured_[i]->toolTip());
         row->addWidget(label);

@@ -131,7 +131,7 @@ private:
 std::string RunWindow(const fs::path& folder, const db::TableText& rows) {
     FakeControls controls;
     db::WqconAdo ado(folder);
-    lookup::WindowBehaviour window(controls, ado);
+    lookup::WindowBehaviour window(controls.bind(), ado);
     Transcript transcript(controls);
     window.UserForm_Initialize();
     transcript.record("start");

@@ -108,7 +108,7 @@ std::vector<DamagedFile> DamagedFiles() {
 void ExpectConnectionFailure(const fs::path& file, int number, const std::string& saying) {
     FakeControls controls;
     db::WqconAdo ado(file.parent_path());
-    lookup::WindowBehaviour window(controls, ado);
+    lookup::WindowBehaviour window(controls.bind(), ado);
     window.UserForm_Initialize();
 
     ASSERT_EQ(controls.messages.shown.size(), 1u);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -148,14 +147,6 @@ void ExpectEveryRowOfTheShippedTable(QDialog& browser) {
 TEST(TableBrowser, OpensByItsShortcutOverEveryRowUnderNamedHeadings) {
     OpenWindow open(OpenWindow::Database::Shipped);
     wqmain2& window = open.window();
-    auto& action = Named<QAction>(window, "tableBrowser");
-    EXPECT_EQ(action.text(), QString("数据表 Table…"));
-    EXPECT_EQ(action.shortcut(), QKeySequence("Ctrl+T"));
-    for (const char* page : {"Flange", "blind"}) {
-        EXPECT_EQ(Named<QWidget>(window, page).contextMenuPolicy(), Qt::ActionsContextMenu) << page;
-        EXPECT_TRUE(Named<QWidget>(window, page).actions().contains(&action)) << page;
-    }
-
     QDialog& browser = OpenBrowser(open);
     EXPECT_FALSE(browser.isModal());
     EXPECT_NE(qobject_cast<QSortFilterProxyModel*>(View(browser).model()), nullptr);

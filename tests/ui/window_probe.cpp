@@ -1,9 +1,11 @@
 #include "tests/ui/window_probe.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 #include <map>
@@ -27,11 +29,34 @@ QString NamedOwner(const QWidget* widget) {
     return widget ? widget->objectName() : QString();
 }
 
-DrawingFolder::DrawingFolder() : previous_(QDir::currentPath()) {
-    QDir::setCurrent(QString::fromStdString(folder_.path().string()));
+QStringList ContextMenuAt(QWidget& widget, QPoint at) {
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            poll.stop();
+            for (const QAction* action : menu->actions()) {
+                texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+            menu->close();
+        }
+    });
+    poll.start();
+    // What the window system makes of a right-click; QTest's mouse events go to the widget itself, past it.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &rightClick);
+    for (int waited = 0; poll.isActive() && waited < 500; waited += 5) {
+        QTest::qWait(5);
+    }
+    return texts;
 }
 
-DrawingFolder::~DrawingFolder() { QDir::setCurrent(previous_); }
+ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& folder) : previous_(QDir::currentPath()) {
+    QDir::setCurrent(QString::fromStdString(folder.string()));
+}
+
+ScopedWorkingDirectory::~ScopedWorkingDirectory() { QDir::setCurrent(previous_); }
 
 void DrawingFolder::write(std::initializer_list<const char*> files) {
     for (const char* file : files) {
@@ -103,6 +128,13 @@ void OpenWindow::choose(const char* list, const QString& item) {
         throw std::runtime_error("no item " + item.toStdString() + " in " + list);
     }
     combo.setCurrentIndex(index);
+}
+
+void OpenWindow::chooseRow(const char* page, const QString& rating, const QString& size, const QString& facing) {
+    const std::string prefix(page);
+    choose((prefix + "PN").c_str(), rating);
+    choose((prefix + "DN").c_str(), size);
+    choose((prefix + "FACING").c_str(), facing);
 }
 
 }  // namespace ui_testing
