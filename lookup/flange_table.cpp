@@ -11,6 +11,7 @@
 #include "data/table_contract.h"
 #include "lookup/ascii_case.h"
 #include "lookup/fraction_number.h"
+#include "lookup/readout_columns.h"
 
 namespace lookup {
 
@@ -18,9 +19,11 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
-// The two weights the pages show through FormatWeight.
+// The weights the pages show through FormatWeight.
 bool IsFormattedWeight(std::string_view column) {
-    return db::EqualsIgnoringCase(column, "LZRWT") || db::EqualsIgnoringCase(column, "NUTWT");
+    return std::ranges::any_of(kFlangeReadouts, [column](const ReadoutColumn& readout) {
+        return readout.shown == Shown::Weight && db::EqualsIgnoringCase(readout.column, column);
+    });
 }
 
 // A stud thread is written as an inch fraction ("5/8", "1-1/4") or as a metric thread ("M16", in mm).

@@ -5,9 +5,11 @@
 #include <QString>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "lookup/table_browsing.h"
 #include "ui/page_switcher.h"
+#include "ui/widget_finder.h"
 #include "ui/window_layout.h"
 
 namespace ui {
@@ -38,16 +40,9 @@ const PageControls& ControlsOf(LookupPage page) {
     return page == LookupPage::Flange ? kFlangeControls : kBlindControls;
 }
 
-template <class Widget>
-Widget& Find(const QWidget& window, const char* name) {
-    auto* found = window.findChild<Widget*>(QString::fromUtf8(name));
-    if (!found) {
-        throw std::out_of_range(std::string("the window has no control ") + name + " of that kind");
-    }
-    return *found;
+PageSwitcher& Pages(const WidgetFinder& controls) {
+    return controls.find<PageSwitcher>(MainWindowLayout().pageSwitcherName, "page switcher");
 }
-
-PageSwitcher& Pages(const QWidget& window) { return Find<PageSwitcher>(window, MainWindowLayout().pageSwitcherName); }
 
 int PageIndex(LookupPage page) {
     const auto pages = MainWindowLayout().pages;
@@ -78,25 +73,31 @@ void Choose(QComboBox& list, const std::string& text) {
 }  // namespace
 
 LookupPage PageInFront(const QWidget& window) {
-    return Pages(window).currentPage()->objectName() == QLatin1String(kFlangeControls.page) ? LookupPage::Flange
-                                                                                            : LookupPage::Blind;
+    return Pages(WidgetFinder(window)).currentPage()->objectName() == QLatin1String(kFlangeControls.page)
+               ? LookupPage::Flange
+               : LookupPage::Blind;
 }
 
 void ShowRowOnPage(QWidget& window, LookupPage page, const lookup::FlangeTable& table, std::size_t row) {
-    const PageControls& controls = ControlsOf(page);
-    Pages(window).setCurrentIndex(PageIndex(page));
-    auto& metric = Find<QAbstractButton>(window, controls.metricOption);
-    auto& inch = Find<QAbstractButton>(window, controls.inchOption);
+    const PageControls& names = ControlsOf(page);
+    const WidgetFinder controls(window);
+    const auto option = [&](const char* name) -> QAbstractButton& {
+        return controls.find<QAbstractButton>(name, "option");
+    };
+    const auto list = [&](const char* name) -> QComboBox& { return controls.find<QComboBox>(name, "pick list"); };
+
+    Pages(controls).setCurrentIndex(PageIndex(page));
+    QAbstractButton& metric = option(names.metricOption);
+    QAbstractButton& inch = option(names.inchOption);
     if (!metric.isChecked() && !inch.isChecked()) {
         metric.click();
     }
-    const bool imperial = inch.isChecked();
-    const std::size_t designation = imperial ? 1 : 0;
-    Choose(Find<QComboBox>(window, controls.standard), kStandard);
-    Choose(Find<QComboBox>(window, controls.rating), table.cell(row, lookup::kRatingColumns[designation]).text);
-    Choose(Find<QComboBox>(window, controls.size), table.cell(row, lookup::kSizeColumns[designation]).text);
-    Choose(Find<QComboBox>(window, controls.facing), table.cell(row, "FLFACING").text);
-    Find<QAbstractButton>(window, controls.find).click();
+    const std::size_t designation = inch.isChecked() ? 1 : 0;
+    Choose(list(names.standard), kStandard);
+    Choose(list(names.rating), table.cell(row, lookup::kRatingColumns[designation]).text);
+    Choose(list(names.size), table.cell(row, lookup::kSizeColumns[designation]).text);
+    Choose(list(names.facing), table.cell(row, "FLFACING").text);
+    controls.find<QAbstractButton>(names.find, "push button").click();
 }
 
 }  // namespace ui

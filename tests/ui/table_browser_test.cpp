@@ -12,11 +12,13 @@
 #include <QTableView>
 #include <QTest>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "data/number_text.h"
 #include "data/table_text.h"
+#include "lookup/readout_columns.h"
 #include "tests/access/access_test_support.h"
 #include "tests/ui/window_probe.h"
 #include "ui/flange_table_model.h"
@@ -346,38 +348,11 @@ struct ShowCase {
     const char* drawing;
 };
 
-// Each read-out box of the pages and the column it shows.
-const std::map<std::string, std::map<std::string, std::string>> kBoxColumns = {
-    {"Flange",
-     {{"FLD", "FLD"},
-      {"FLK", "FLK"},
-      {"FLn", "FLn"},
-      {"FLL", "FLL"},
-      {"FLC", "FLC"},
-      {"Flfd", "FLfd"},
-      {"FLf1", "FLf1"},
-      {"FlangeWT", "FLWNWT"},
-      {"Flangeth", "FLth"},
-      {"FlangeLZR", "LZR"},
-      {"FlangeLZRWT", "LZRWT"},
-      {"FlangeNUTWT", "NUTWT"},
-      {"PIPEdo", "Pipedo"},
-      {"FLWNN", "FLWNN"},
-      {"FLWNH", "FLWNH"}}},
-    {"blind",
-     {{"BlindD", "FLD"},
-      {"BLinDK", "FLK"},
-      {"BLinDn", "FLn"},
-      {"BLinDL", "FLL"},
-      {"BLinDC", "FLC"},
-      {"BLinDfd", "FLfd"},
-      {"BLinDf1", "FLf1"},
-      {"BLinDWT", "BLWT"},
-      {"BLinDth", "FLth"},
-      {"blindLZR", "LZR"},
-      {"blindLZRWT", "LZRWT"},
-      {"blindNUTWT", "NUTWT"}}},
-};
+// Each read-out box of a page and the column it shows.
+std::span<const lookup::ReadoutColumn> Readouts(const std::string& page) {
+    return page == "Flange" ? std::span<const lookup::ReadoutColumn>(lookup::kFlangeReadouts)
+                            : std::span<const lookup::ReadoutColumn>(lookup::kBlindReadouts);
+}
 
 const std::map<std::string, std::vector<const char*>> kPageLists = {
     {"Flange", {"FlangePN", "FlangeDN", "FlangeFACING", "Flangestandard"}},
@@ -434,11 +409,13 @@ TEST_P(ShowOnPage, LooksTheRowUpThroughThePagesOwnControls) {
     EXPECT_EQ(
         Named<ui::PictureView>(window, std::string(show.page) == "Flange" ? "FlangePic" : "BlindPic").picture().size(),
         DrawingFolder::sizeOf(show.drawing));
-    for (const auto& [box, column] : kBoxColumns.at(show.page)) {
-        EXPECT_EQ(Named<QLineEdit>(window, box.c_str()).text(), Shown(browser, column).front()) << box;
+    for (const lookup::ReadoutColumn& readout : Readouts(show.page)) {
+        EXPECT_EQ(Named<QLineEdit>(window, std::string(readout.box).c_str()).text(),
+                  Shown(browser, readout.column).front())
+            << readout.box;
     }
-    for (const auto& [box, column] : kBoxColumns.at(otherPage)) {
-        EXPECT_EQ(Named<QLineEdit>(window, box.c_str()).text(), QString()) << box;
+    for (const lookup::ReadoutColumn& readout : Readouts(otherPage)) {
+        EXPECT_EQ(Named<QLineEdit>(window, std::string(readout.box).c_str()).text(), QString()) << readout.box;
     }
 }
 
