@@ -98,6 +98,7 @@ TableBrowser::TableBrowser(QWidget& window, lookup::FlangeTable table, const QSt
     layout->addWidget(buildMeasurements());
     status_ = new QLabel(this);
     status_->setObjectName("tableStatus");
+    status_->setTextFormat(Qt::PlainText);
     layout->addWidget(status_);
     layout->addWidget(buildTableView(), 1);
     showStatus();
@@ -293,9 +294,11 @@ void TableBrowser::showStatus() {
         text = QString("%1 / %2 行 rows").arg(shown).arg(all);
     }
     status_->setText(text);
-    QFont font = status_->font();
-    font.setBold(shown == 0);
-    status_->setFont(font);
+    if (status_->font().bold() != (shown == 0)) {
+        QFont font = status_->font();
+        font.setBold(shown == 0);
+        status_->setFont(font);
+    }
 }
 
 void TableBrowser::showRow(const QModelIndex& index) {
