@@ -12,12 +12,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A control that names what it shows, in its tooltip.
+class Described {
+public:
+    virtual ~Described() = default;
+    virtual void setDescription(const std::string& text) = 0;
+};
+
 // An editable drop-down list. Appending leaves the selection and the shown text as they are.
 // The window raises the list's change event on every change of its value, clear() included when it
 // blanks the shown text.
-class PickList {
+class PickList : public Described {
 public:
-    virtual ~PickList() = default;
     virtual void clear() = 0;
     virtual void addItem(const std::string& text) = 0;
     // The chosen or typed text, possibly empty. Throws ControlError when the value cannot be read.
@@ -25,9 +31,8 @@ public:
 };
 
 // A single-line box the lookups write into; nothing reads it back.
-class ReadoutBox {
+class ReadoutBox : public Described {
 public:
-    virtual ~ReadoutBox() = default;
     virtual void setText(const std::string& text) = 0;
 };
 
@@ -38,9 +43,8 @@ public:
     virtual bool isSelected() const = 0;
 };
 
-class PictureBox {
+class PictureBox : public Described {
 public:
-    virtual ~PictureBox() = default;
     // Loads a picture by its bare file name, from the current working directory, and shows it in place of
     // the current one. Throws ControlError when the file is missing or not a readable picture; the box then
     // keeps what it showed.

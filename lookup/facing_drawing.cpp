@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "data/number_text.h"
+#include "lookup/facing_choice.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
@@ -20,10 +21,7 @@ void WindowBehaviour::showFacingDrawing(const PickList& ratingList, PictureBox& 
                                         const char* secondDrawing) {
     std::optional<double> rating;
     RunStep([&] { rating = db::ParseNumber(ratingList.value()); });
-    // A rating that does not convert leaves the test undecided, which leads to the first drawing. The
-    // thresholds are metric PN 11 and Class 600; an empty UnitType matches neither.
-    const bool first = !rating || (*rating < 11.0 && UnitType == "mm") || (*rating < 600.0 && UnitType == "in");
-    RunStep([&] { picture.loadPicture(first ? firstDrawing : secondDrawing); });
+    RunStep([&] { picture.loadPicture(ShowsFirstDrawing(rating, UnitType) ? firstDrawing : secondDrawing); });
 }
 
 }  // namespace lookup

@@ -1,6 +1,5 @@
 #include <span>
 
-#include "data/format_weight.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
@@ -8,6 +7,8 @@ namespace lookup {
 
 // The controls one lookup reads, and the boxes it fills.
 struct WindowBehaviour::LookupPage {
+    Page page;
+    db::Subject part;
     const char* type;
     const OptionButton& inchOption;
     const PickList& standard;
@@ -25,14 +26,14 @@ void WindowBehaviour::blindfind_Click() { ShowBlind(); }
 
 void WindowBehaviour::SHOWFlange() {
     const FlangePage& page = controls_.Flange;
-    showLookup({"Flange", page.FLUnit_in, page.Flangestandard, page.FlangePN, page.FlangeDN, page.FlangeFACING,
-                kFlangeReadouts, page.readouts});
+    showLookup({Page::Flange, db::Subject::WeldNeckFlange, "Flange", page.FLUnit_in, page.Flangestandard, page.FlangePN,
+                page.FlangeDN, page.FlangeFACING, kFlangeReadouts, page.readouts});
 }
 
 void WindowBehaviour::ShowBlind() {
     const BlindPage& page = controls_.blind;
-    showLookup({"blind", page.BLUnit_in, page.Blindstandard, page.BLinDPN, page.BLinDDN, page.BLinDFACING,
-                kBlindReadouts, page.readouts});
+    showLookup({Page::Blind, db::Subject::BlindFlange, "blind", page.BLUnit_in, page.Blindstandard, page.BLinDPN,
+                page.BLinDDN, page.BLinDFACING, kBlindReadouts, page.readouts});
 }
 
 void WindowBehaviour::showLookup(const LookupPage& page) {
@@ -57,14 +58,26 @@ void WindowBehaviour::showLookup(const LookupPage& page) {
         return;
     }
 
+    FoundRow row = ReadFoundRow(*ado_.LookupRecordset, page.part, standard, page.columns);
     for (std::size_t i = 0; i < page.columns.size(); ++i) {
-        const ReadoutColumn& readout = page.columns[i];
-        RunStep([&] {
-            const db::Value& value = ado_.LookupRecordset->value(readout.column);
-            page.boxes[i].get().setText(readout.shown == Shown::Weight ? db::FormatWeight(value.toNumber())
-                                                                       : value.toText());
-        });
+        std::optional<std::string>& shown = row.values[i].shown;
+        bool set = false;
+        if (shown) {
+            RunStep([&] {
+                page.boxes[i].get().setText(*shown);
+                set = true;
+            });
+        }
+        if (!set) {
+            shown.reset();
+        }
     }
+    lastFound_[static_cast<std::size_t>(page.page)] = std::move(row);
+}
+
+const FoundRow* WindowBehaviour::lastFoundRow(Page page) const {
+    const std::optional<FoundRow>& row = lastFound_[static_cast<std::size_t>(page)];
+    return row ? &*row : nullptr;
 }
 
 }  // namespace lookup

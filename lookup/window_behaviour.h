@@ -8,11 +8,15 @@
 // inch option into UnitType, checks the standard, and asks OpenQuarterlyWQFLRecordset for the row of the
 // chosen rating, size and facing; the query runs with bound parameters on db::WqconAdo's connection and
 // leaves its result in LookupRecordset. Each read-out box is then set from one column of that row, the
-// two small weights through FormatWeight. Every step runs on its own (skip_on_failure.h).
+// two small weights through FormatWeight. Every step runs on its own (skip_on_failure.h). The row, as the boxes
+// show it, stays the page's last found row (found_row.h), which copying, printing and exporting act on.
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "data/wqcon_ado.h"
+#include "lookup/found_row.h"
 #include "lookup/window_controls.h"
 
 namespace lookup {
@@ -47,6 +51,9 @@ public:
     // "mm", "in", or empty before the first unit click or lookup; one for the whole window.
     const std::string& unitType() const { return UnitType; }
 
+    // The row the page's last lookup that found one showed; nullptr before the page's first such lookup.
+    const FoundRow* lastFoundRow(Page page) const;
+
 private:
     struct LookupPage;
     void showLookup(const LookupPage& page);
@@ -57,6 +64,7 @@ private:
     WindowControls controls_;
     db::WqconAdo& ado_;
     std::string UnitType;
+    std::array<std::optional<FoundRow>, 2> lastFound_;
 };
 
 }  // namespace lookup

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mdbtools mdbtools-dev
   fonts-arphic-uming
-  xvfb xauth xdotool strace imagemagick dpkg-dev
+  xvfb xauth xdotool strace imagemagick dpkg-dev poppler-utils
   clang libclang-rt-dev
 )
 

@@ -1,5 +1,6 @@
 #include "ui/wqmain2.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
@@ -8,10 +9,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/table_contract.h"
+#include "lookup/about_text.h"
+#include "lookup/control_descriptions.h"
 #include "lookup/event_handler.h"
+#include "ui/context_menus.h"
+#include "ui/open_table_browser.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
 #include "ui/program_folder.h"
+#include "ui/result_actions.h"
 #include "ui/widget_finder.h"
 #include "ui/window_layout.h"
 
@@ -44,6 +51,16 @@ constexpr EventRoute kListChanges[] = {
     {"BLinDPN", &Behaviour::BLinDPN_Change},
 };
 
+// An action of the window: its name, text and shortcut, and what it does.
+struct ActionRoute {
+    const char* name;
+    const char* text;
+    const char* shortcut;
+    // Acts on the last found row of the page in front, and so waits for that page's first find.
+    bool onFoundRow;
+    void (wqmain2::*trigger)();
+};
+
 }  // namespace
 
 wqmain2::wqmain2() : messages_(*this), ado_(ui::ProgramFolder()) {
@@ -55,8 +72,11 @@ wqmain2::wqmain2() : messages_(*this), ado_(ui::ProgramFolder()) {
     setFixedSize(ui::PointsToPixels(layout.clientWidth), ui::PointsToPixels(layout.clientHeight));
     buildPages();
     ui::WidgetFinder controls(*this);
-    behaviour_.emplace(lookup::FindControls(controls, messages_), ado_);
+    const lookup::WindowControls bound = lookup::FindControls(controls, messages_);
+    lookup::DescribeControls(bound);
+    behaviour_.emplace(bound, ado_);
     connectEvents(controls);
+    createActions();
     behaviour_->UserForm_Initialize();
 }
 
@@ -104,8 +124,79 @@ void wqmain2::connectEvents(const ui::WidgetFinder& controls) {
     }
 }
 
-void wqmain2::handle(void (lookup::WindowBehaviour::*handler)()) {
-    if (!lookup::RunEventHandler(messages_, [this, handler] { (*behaviour_.*handler)(); })) {
+void wqmain2::createActions() {
+    // In the order of the context menu; another action is one more row here.
+    static constexpr ActionRoute kActions[] = {
+        {"copyResults", "复制结果 Copy results", "Ctrl+Shift+C", true, &wqmain2::copyResults},
+        {"printSheet", "打印… Print…", "Ctrl+P", true, &wqmain2::printSheet},
+        {"exportSheetPdf", "导出 PDF… Export PDF…", "Ctrl+Shift+E", true, &wqmain2::exportSheetPdf},
+        {"tableBrowser", "数据表 Table…", "Ctrl+T", false, &wqmain2::tableBrowser},
+        {"about", "关于 About", "F1", false, &wqmain2::about},
+    };
+    QList<QAction*> actions;
+    for (const ActionRoute& route : kActions) {
+        auto* action = new QAction(QString::fromUtf8(route.text), this);
+        action->setObjectName(QString::fromUtf8(route.name));
+        action->setShortcut(QKeySequence(QString::fromUtf8(route.shortcut)));
+        connect(action, &QAction::triggered, this,
+                [this, trigger = route.trigger] { handle([this, trigger] { (this->*trigger)(); }); });
+        actions << action;
+        if (route.onFoundRow) {
+            rowActions_ << action;
+        }
+    }
+    // Shortcuts of the window's own actions work wherever the focus is in it.
+    addActions(actions);
+    for (const ui::PageLayout& page : ui::MainWindowLayout().pages) {
+        ui::OfferActionsOnPage(*findChild<QWidget*>(QString::fromUtf8(page.name)), actions);
+    }
+    connect(pages_, &ui::PageSwitcher::currentChanged, this, &wqmain2::refreshActions);
+    refreshActions();
+}
+
+void wqmain2::handle(const std::function<void()>& handler) {
+    if (!lookup::RunEventHandler(messages_, handler)) {
         QCoreApplication::exit(EXIT_FAILURE);
     }
+    refreshActions();
+}
+
+void wqmain2::handle(void (lookup::WindowBehaviour::*handler)()) {
+    handle([this, handler] { (*behaviour_.*handler)(); });
+}
+
+const lookup::FoundRow* wqmain2::frontRow() const {
+    const bool blind = pages_->currentPage()->objectName() == QLatin1String("blind");
+    return behaviour_->lastFoundRow(blind ? lookup::Page::Blind : lookup::Page::Flange);
+}
+
+void wqmain2::refreshActions() {
+    const bool found = frontRow() != nullptr;
+    for (QAction* action : rowActions_) {
+        action->setEnabled(found);
+    }
+}
+
+void wqmain2::copyResults() {
+    if (const lookup::FoundRow* row = frontRow()) {
+        ui::CopyResult(*row);
+    }
+}
+
+void wqmain2::printSheet() {
+    if (const lookup::FoundRow* row = frontRow()) {
+        ui::PrintSheet(*this, *row);
+    }
+}
+
+void wqmain2::exportSheetPdf() {
+    if (const lookup::FoundRow* row = frontRow()) {
+        ui::ExportSheetPdf(*this, *row);
+    }
+}
+
+void wqmain2::tableBrowser() { ui::OpenTableBrowser(*this, ado_); }
+
+void wqmain2::about() {
+    ui::ShowAbout(*this, lookup::ReadDatabaseFacts(ado_, ui::ProgramFolder() / db::kDatabaseFileName));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "data/wqcon_ado.h"
@@ -18,6 +20,9 @@ class WidgetFinder;
 // missing from the layout fails here, at start. It turns each widget event into a call of the
 // lookup::WindowBehaviour handler named after it. Constructing the window runs its initialise handler, which
 // opens the database and fills the pick lists.
+//
+// Beside the controls of the layout the window has actions (copy, print, export, about...), each with a shortcut
+// and in a context menu on both pages; they act on the page in front, the first three on its last found row.
 class wqmain2 final : public QWidget {
     Q_OBJECT
 
@@ -28,12 +33,26 @@ public:
 private:
     void buildPages();
     void connectEvents(const ui::WidgetFinder& controls);
+    void createActions();
     // Runs the handler of an event; a fault of the program that leaves it is reported once and ends the program.
+    void handle(const std::function<void()>& handler);
     void handle(void (lookup::WindowBehaviour::*handler)());
+
+    // The page in front's last found row; nullptr before its first.
+    const lookup::FoundRow* frontRow() const;
+    // Enables the actions on a found row while the page in front has one.
+    void refreshActions();
+    void copyResults();
+    void printSheet();
+    void exportSheetPdf();
+    void tableBrowser();
+    void about();
 
     ui::DialogMessageBox messages_;
     db::WqconAdo ado_;
     // Made once the pages hold the controls it is bound to.
     std::optional<lookup::WindowBehaviour> behaviour_;
     ui::PageSwitcher* pages_ = nullptr;
+    // The actions that act on the front page's last found row.
+    QList<QAction*> rowActions_;
 };

@@ -12,6 +12,7 @@
 namespace testing_support {
 
 struct FakePickList : lookup::PickList {
+    std::string description;
     std::vector<std::string> items;
     std::string shown;
     bool unreadable = false;
@@ -41,6 +42,7 @@ struct FakePickList : lookup::PickList {
         }
         return shown;
     }
+    void setDescription(const std::string& text) override { description = text; }
     void failIfFaulty() const {
         if (faulty) {
             throw std::logic_error("faulty list");
@@ -50,7 +52,9 @@ struct FakePickList : lookup::PickList {
 
 struct FakeReadoutBox : lookup::ReadoutBox {
     std::string text;
+    std::string description;
     void setText(const std::string& t) override { text = t; }
+    void setDescription(const std::string& t) override { description = t; }
 };
 
 struct FakeOptionButton : lookup::OptionButton {
@@ -66,6 +70,7 @@ struct FakeOptionButton : lookup::OptionButton {
 
 struct FakePictureBox : lookup::PictureBox {
     std::string shown = "design-time";
+    std::string description;
     const std::set<std::string>* loadable = nullptr;
     void loadPicture(const std::string& fileName) override {
         if (loadable && !loadable->contains(fileName)) {
@@ -73,6 +78,7 @@ struct FakePictureBox : lookup::PictureBox {
         }
         shown = fileName;
     }
+    void setDescription(const std::string& text) override { description = text; }
 };
 
 struct ShownMessage {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/table_contract.h"
+#include "tests/access/access_test_support.h"
 #include "tests/support/fixture_database.h"
 #include "ui/program_folder.h"
 
@@ -24,6 +25,16 @@ std::filesystem::path ProgramDatabase() { return ui::ProgramFolder() / db::kData
 }  // namespace
 
 void WriteProgramDatabase() { testing_support::WriteDatabase(ProgramDatabase(), kScript); }
+
+void WriteShippedProgramDatabase(ShippedForm form) {
+    if (form == ShippedForm::Sqlite) {
+        std::filesystem::copy_file(HGFLANGE_SHIPPED_DATABASE, ProgramDatabase(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    } else {
+        using namespace testing_support;
+        WriteFile(ProgramDatabase(), jet4::FileWith({AccessForm(ShippedTable())}));
+    }
+}
 
 void RemoveProgramDatabase() { std::filesystem::remove(ProgramDatabase()); }
 
