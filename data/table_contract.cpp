@@ -4,12 +4,6 @@
 
 namespace db {
 
-namespace {
-
-char LowerAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return LowerAsciiLetter(x) == LowerAsciiLetter(y); });
 }

@@ -1,8 +1,6 @@
 #include "lookup/about_text.h"
 
-#include <array>
 #include <cmath>
-#include <fstream>
 
 #include "data/recordset.h"
 #include "lookup/result_text.h"
@@ -10,27 +8,13 @@
 
 namespace lookup {
 
-namespace {
-
-std::string FormatOf(const std::filesystem::path& file) {
-    constexpr std::string_view kSqliteHeader("SQLite format 3\0", 16);
-    std::array<char, kSqliteHeader.size()> head{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(head.data(), head.size())) {
-        return {};
-    }
-    return std::string_view(head.data(), head.size()) == kSqliteHeader ? "SQLite" : "Access";
-}
-
-}  // namespace
-
 DatabaseFacts ReadDatabaseFacts(const db::WqconAdo& ado, const std::filesystem::path& file) {
     DatabaseFacts facts{.file = file};
     facts.open = ado.DbConnection && ado.DbConnection->isOpen();
     if (!facts.open) {
         return facts;
     }
-    facts.format = FormatOf(file);
+    facts.format = ado.DbConnection->format() == db::DatabaseFormat::Sqlite ? "SQLite" : "Access";
     RunStep([&] {
         db::Recordset count;
         count.open("SELECT COUNT(*) AS n FROM HG20615", ado.connection());

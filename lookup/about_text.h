@@ -13,7 +13,7 @@ namespace lookup {
 struct DatabaseFacts {
     std::filesystem::path file{};
     bool open = false;
-    // "SQLite" or "Access", told by the file's first bytes; empty when they cannot be read.
+    // "SQLite" or "Access", as the connection read it; empty when it is not open.
     std::string format{};
     // The rows of HG20615 the connection holds; none when they cannot be counted.
     std::optional<long long> rows{};

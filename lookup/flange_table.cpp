@@ -9,7 +9,6 @@
 #include "data/number_text.h"
 #include "data/recordset.h"
 #include "data/table_contract.h"
-#include "lookup/ascii_case.h"
 #include "lookup/fraction_number.h"
 #include "lookup/readout_columns.h"
 
@@ -71,7 +70,8 @@ bool SortsBefore(const TableCell& a, const TableCell& b) {
         case TableCell::Kind::Number:
             return a.number < b.number;
         case TableCell::Kind::Text:
-            return std::ranges::lexicographical_compare(a.text, b.text, std::less<>(), LowerAscii, LowerAscii);
+            return std::ranges::lexicographical_compare(a.text, b.text, std::less<>(), db::LowerAsciiLetter,
+                                                        db::LowerAsciiLetter);
         case TableCell::Kind::Empty:
             break;
     }

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "data/table_contract.h"
-#include "lookup/ascii_case.h"
 
 namespace lookup {
 
@@ -67,9 +66,7 @@ std::vector<std::string> DistinctTexts(const FlangeTable& table, std::string_vie
     std::vector<const TableCell*> distinct;
     for (std::size_t row = 0; row < table.rowCount(); ++row) {
         const TableCell& cell = table.cell(row, index);
-        std::string lowered = cell.text;
-        std::ranges::transform(lowered, lowered.begin(), LowerAscii);
-        if (cell.kind != TableCell::Kind::Empty && seen.insert(std::move(lowered)).second) {
+        if (cell.kind != TableCell::Kind::Empty && seen.insert(db::LowerAscii(cell.text)).second) {
             distinct.push_back(&cell);
         }
     }

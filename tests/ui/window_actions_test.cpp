@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/access/access_test_support.h"
 #include "tests/support/fixture_database.h"
 #include "tests/ui/window_probe.h"
 #include "ui/picture_view.h"
@@ -343,6 +344,19 @@ TEST(Keyboard, OpensEveryActionAndEnterClicksAFocusedFindButton) {
           QString("HG20615: 4 行 rows"), QString("ASME B16.5"), QString("Licence")}) {
         EXPECT_TRUE(about.contains(part)) << part.toStdString() << " in " << about.toStdString();
     }
+}
+
+TEST(About, NamesTheKindOfDatabaseTheWindowRead) {
+    if (testing_support::AccessReader().empty()) {
+        GTEST_SKIP() << "built without the Access reader";
+    }
+    OpenWindow open(OpenWindow::Database::ShippedAsAccess);
+    QTest::keyClick(&open.window(), Qt::Key_F1);
+    ASSERT_EQ(open.messages().size(), 1u);
+    const QString about = open.messages().front().text;
+    EXPECT_TRUE(about.contains(QString::fromStdString((ui::ProgramFolder() / "wqmat.mdb").string()) + " (Access)"))
+        << about.toStdString();
+    EXPECT_TRUE(about.contains("HG20615: 109 行 rows")) << about.toStdString();
 }
 
 }  // namespace
