@@ -53,9 +53,11 @@ const std::string kGrowingProperties = std::string(
     "\0\0\0\0"
     "\0\0",
     20);
+// A property block that claims 2 GB: the reader's library reads that far past its buffer and crashes. A claim of
+// only 8 MB crashed it in most runs, not all, depending on where the address space put its buffers.
 const std::string kCrashingProperties = std::string(
     "MR2\0"
-    "\0\0\x80\0"
+    "\0\0\0\x80"
     "\x80\0",
     10);
 
