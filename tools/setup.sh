@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# tools/setup.sh [SET...]
+# tools/setup.sh [--list] [SET...]
 #
-# Installs the Debian 12 packages of the given sets (default: program) that are not installed yet:
+# Installs the Debian 12 packages of the given sets (default: program) that are not installed yet, or with
+# --list prints them, one a line:
 #   program  building and running the program: compiler, CMake, Qt, SQLite, libmdb, a font with Chinese glyphs
 #   tests    building and running the tests and benchmarks, building the package and checking it as Debian
 #            does, fetching the genuine Access files (tools/fetch_test_mdb.sh)
@@ -27,6 +28,11 @@ tests=(
 fuzz=(clang libclang-rt-dev)
 ci=(debootstrap xvfb xauth xdotool)
 
+list=false
+if [ "${1:-}" = --list ]; then
+  list=true
+  shift
+fi
 wanted=()
 for set in "${@:-program}"; do
   case $set in
@@ -37,6 +43,10 @@ for set in "${@:-program}"; do
     *) echo "setup.sh: no package set $set (program, tests, fuzz, ci)" >&2; exit 2 ;;
   esac
 done
+if $list; then
+  printf '%s\n' "${wanted[@]}"
+  exit 0
+fi
 
 # A package counts as there when it is installed or an installed package provides it (a Node.js package
 # from elsewhere provides npm, and Debian's npm would replace it).
