@@ -18,7 +18,7 @@ readonly window_name='^标准零件$'
 # A newcomer's first run.sh installs and builds for minutes; far longer means it hangs.
 readonly run_deadline_seconds=2400
 
-log() { echo "bare_root: $*"; }
+log() { echo "bare_root: $*" >&2; }
 die() {
     echo "bare_root: $*" >&2
     exit 1
