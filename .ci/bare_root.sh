@@ -14,7 +14,7 @@ set -euo pipefail
 
 readonly suite=bookworm
 readonly cache_dir=/var/cache/hgflange-ci
-readonly window_name='^标准零件$'
+readonly window_title='_NET_WM_NAME(UTF8_STRING) = "标准零件"'
 # A newcomer's first run.sh installs and builds for minutes; far longer means it hangs.
 readonly run_deadline_seconds=2400
 
@@ -91,6 +91,20 @@ in_root() {
         "$@"
 }
 
+# The mapped window titled 标准零件 on the display. Its title is read as window managers read it
+# (_NET_WM_NAME, UTF-8): in a root with no locale set, the program's legacy WM_NAME, which xdotool's search
+# by name compares, is not UTF-8.
+find_window() {
+    local window
+    for window in $(DISPLAY=":$display" xdotool search --onlyvisible --name '' 2>/dev/null); do
+        if [ "$(DISPLAY=":$display" xprop -id "$window" _NET_WM_NAME 2>/dev/null)" = "$window_title" ]; then
+            echo "$window"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # Starts an Xvfb on a free display; sets xvfb to its process and display to its number.
 start_xvfb() {
     local display_file
@@ -130,7 +144,7 @@ inside() {
         [ $((SECONDS - start)) -lt $run_deadline_seconds ] ||
             die "the window did not open within $run_deadline_seconds s of tools/run.sh"
         sleep 2
-        window=$(DISPLAY=":$display" xdotool search --onlyvisible --name "$window_name" 2>/dev/null | head -n 1) || true
+        window=$(find_window) || true
     done
     local program
     program=$(DISPLAY=":$display" xdotool getwindowpid "$window")
@@ -197,5 +211,9 @@ git clone --quiet --no-hardlinks "$PWD" "$root/root/hgflange"
 git -C "$root/root/hgflange" checkout --quiet --detach "$commit"
 log "bare root in $root from $tarball, commit $commit"
 
-unshare --mount --propagation private bash "$script" --inside "$root"
+unshare --mount --propagation private bash "$script" --inside "$root" &
+inside=$!
+# Interrupted, the root is removed only once the part inside has ended.
+trap 'kill "$inside" 2>/dev/null || true; wait "$inside" || true; rm -rf --one-file-system "$root"' EXIT
+wait "$inside"
 log "the stage took $((SECONDS - stage_start)) s"

@@ -26,7 +26,7 @@ tests=(
   npm ca-certificates
 )
 fuzz=(clang libclang-rt-dev)
-ci=(debootstrap xvfb xauth xdotool)
+ci=(debootstrap xvfb xauth xdotool x11-utils)
 
 list=false
 if [ "${1:-}" = --list ]; then
