@@ -123,7 +123,7 @@ start_xvfb() {
 # The part with mounts, in the stage's own mount namespace: ROOT.
 inside() {
     root=$1
-    local xvfb="" display=""
+    xvfb="" display=""
     mount -t proc proc "$root/proc"
     mount -t sysfs sysfs "$root/sys"
     mount --bind /dev "$root/dev"
@@ -173,6 +173,9 @@ inside() {
     start=$SECONDS
     log "tools/check.sh in the bare root"
     in_root CI=true HGFLANGE_TEST_INSTALL_INTO_MACHINE=1 bash -c 'cd /root/hgflange && exec bash tools/check.sh'
+    # The install test put the package into the root with dpkg and purged it again.
+    grep -q ' install hgflange:' "$root/var/log/dpkg.log" && grep -q ' purge hgflange:' "$root/var/log/dpkg.log" ||
+        die "the install test did not install the package into the bare root and purge it"
     log "tools/check.sh: $((SECONDS - start)) s, apt and the genuine Access files included"
 }
 
