@@ -173,8 +173,9 @@ inside() {
     start=$SECONDS
     log "tools/check.sh in the bare root"
     in_root CI=true HGFLANGE_TEST_INSTALL_INTO_MACHINE=1 bash -c 'cd /root/hgflange && exec bash tools/check.sh'
-    # The install test put the package into the root with dpkg and purged it again.
-    grep -q ' install hgflange:' "$root/var/log/dpkg.log" && grep -q ' purge hgflange:' "$root/var/log/dpkg.log" ||
+    # The install test put the package into the root with dpkg and took it out again.
+    grep -q ' install hgflange:' "$root/var/log/dpkg.log" &&
+        grep ' status [^ ]* hgflange:' "$root/var/log/dpkg.log" | tail -n 1 | grep -q ' status not-installed ' ||
         die "the install test did not install the package into the bare root and purge it"
     log "tools/check.sh: $((SECONDS - start)) s, apt and the genuine Access files included"
 }
@@ -198,6 +199,8 @@ fi
 stage_start=$SECONDS
 tarball=$(cached_root)
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/hgflange-bare-root.XXXXXX")
+# The root folder of a system, which every user must be able to enter (mktemp made it private).
+chmod 755 "$root"
 # No mount of the root is seen out here, so removing it cannot reach into the machine's own folders.
 trap 'rm -rf --one-file-system "$root"' EXIT
 tar --numeric-owner -xzf "$tarball" -C "$root"
