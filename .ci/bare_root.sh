@@ -135,7 +135,8 @@ inside() {
           umount "$root/dev/pts" "$root/dev" "$root/sys" "$root/proc"' EXIT
 
     start_xvfb
-    local start=$SECONDS
+    local start=$SECONDS bare_packages
+    bare_packages=$(installed_packages)
     log "tools/run.sh in the bare root, on display :$display"
     in_root DISPLAY=":$display" bash -c 'cd /root/hgflange && exec bash tools/run.sh' &
     local run=$! window=""
@@ -168,7 +169,9 @@ inside() {
     extra=$(comm -12 <(sort -u <<<"$manual") \
         <(comm -23 <(bash tools/setup.sh --list tests fuzz | sort -u) <(bash tools/setup.sh --list program | sort -u)))
     [ -z "$extra" ] || die "tools/run.sh installed packages of the tests or the fuzzer: $extra"
-    log "tools/run.sh: $((SECONDS - start)) s, apt included"
+    local program_packages
+    program_packages=$(installed_packages)
+    log "tools/run.sh: $((SECONDS - start)) s, apt included; it installed $((program_packages - bare_packages)) packages"
 
     start=$SECONDS
     log "tools/check.sh in the bare root"
@@ -177,7 +180,13 @@ inside() {
     grep -q ' install hgflange:' "$root/var/log/dpkg.log" &&
         grep ' status [^ ]* hgflange:' "$root/var/log/dpkg.log" | tail -n 1 | grep -q ' status not-installed ' ||
         die "the install test did not install the package into the bare root and purge it"
-    log "tools/check.sh: $((SECONDS - start)) s, apt and the genuine Access files included"
+    log "tools/check.sh: $((SECONDS - start)) s, apt and the genuine Access files included;" \
+        "it installed $(($(installed_packages) - program_packages)) packages more"
+}
+
+# How many packages the root holds.
+installed_packages() {
+    in_root dpkg-query -W -f '${db:Status-Status}\n' | grep -cx installed
 }
 
 # Ends what the stage started inside the root and left running.
