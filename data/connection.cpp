@@ -2,142 +2,104 @@
 
 #include <sqlite3.h>
 
-#include <array>
-#include <fstream>
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "data/access_import.h"
 #include "data/db_error.h"
+#include "data/memory_table.h"
+#include "data/regular_file.h"
+#include "data/sql_identifier.h"
+#include "data/sqlite_import.h"
 #include "data/statement.h"
 #include "data/table_contract.h"
+#include "data/table_digest.h"
 #include "data/wqcon_ado.h"
 
 namespace db {
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
-
-// A read-only, immutable URI for the file: SQLite then takes no lock and creates no journal, WAL or shared
-// memory file, even when the folder is writable or the program runs as root.
-std::string ReadOnlyUri(const std::filesystem::path& file) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (const unsigned char c : file.string()) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
-                           c == '-' || c == '.' || c == '_' || c == '~';
-        if (plain) {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += kHex[c >> 4];
-            uri += kHex[c & 0xF];
-        }
-    }
-    return uri + "?mode=ro&immutable=1";
-}
-
-std::string QuotedIdentifier(std::string_view name) {
-    std::string quoted = "\"";
-    for (const char c : name) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
 enum class FileFormat { Sqlite, Access };
 
 // Tells the database's format from its first bytes: the SQLite header, or the Jet signature of an Access
-// file ("Standard Jet DB" for Jet 3 and Jet 4, "Standard ACE DB" for later ones). A missing, empty or foreign
-// file is reported as such here rather than failing later.
-FileFormat RecogniseDatabaseFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) {
-        throw Error(SQLITE_CANTOPEN, "Cannot open the database " + Quoted(file) + ": the file does not exist.");
-    }
-    if (std::filesystem::is_directory(status)) {
-        throw Error(SQLITE_CANTOPEN, "Cannot open the database " + Quoted(file) + ": it is a folder, not a file.");
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw Error(SQLITE_CANTOPEN, "Cannot open the database " + Quoted(file) + ": the file cannot be read.");
-    }
-    std::array<char, 20> header{};
-    in.read(header.data(), header.size());
-    const std::string_view start(header.data(), static_cast<std::size_t>(in.gcount()));
+// file ("Standard Jet DB" for Jet 3 and Jet 4, "Standard ACE DB" for later ones).
+FileFormat RecogniseDatabaseFile(std::string_view start, const std::filesystem::path& file) {
     if (start.starts_with(std::string_view("SQLite format 3\0", 16))) {
         return FileFormat::Sqlite;
     }
     const std::string_view jetMagic("\0\1\0\0", 4);
-    if (start.size() == header.size() && start.starts_with(jetMagic) &&
-        (start.substr(4) == std::string_view("Standard Jet DB\0", 16) ||
-         start.substr(4) == std::string_view("Standard ACE DB\0", 16))) {
+    if (start.size() >= 20 && start.starts_with(jetMagic) &&
+        (start.substr(4, 16) == std::string_view("Standard Jet DB\0", 16) ||
+         start.substr(4, 16) == std::string_view("Standard ACE DB\0", 16))) {
         return FileFormat::Access;
     }
     throw Error(SQLITE_NOTADB, "The file " + Quoted(file) + " is not a database (no database header).");
 }
 
-// Creates the in-memory table. The key columns become text, so that they compare as text whatever the file
-// declared; every column compares text without regard to ASCII letter case.
-void CreateTable(sqlite3* db, const std::vector<std::string>& columns, const std::string& context) {
-    std::string definition;
-    for (const auto& column : columns) {
-        definition += (definition.empty() ? "" : ", ") + QuotedIdentifier(column) +
-                      (IsKeyColumn(column) ? " TEXT" : "") + " COLLATE NOCASE";
-    }
-    Execute(db, "CREATE TABLE main." + QuotedIdentifier(kTableName) + " (" + definition + ")", context);
-}
+using Clock = std::chrono::steady_clock;
 
-// Copies the SQLite file's table into the in-memory database.
-void CopyTable(sqlite3* db, const std::filesystem::path& file) {
-    const std::string table = QuotedIdentifier(kTableName);
-    {
-        Statement check(db, "PRAGMA src.quick_check");
-        const std::string context = "The database " + Quoted(file) + " is damaged: ";
-        while (check.step(context)) {
-            if (check.text(0) != "ok") {
-                throw Error(SQLITE_CORRUPT, context + check.text(0));
-            }
-        }
+int StopAfterDeadline(void* deadline) { return Clock::now() > *static_cast<Clock::time_point*>(deadline) ? 1 : 0; }
+
+// The limits on one open: SQLite's memory, the time spent in statements, the wait for a writer. The memory
+// limit is the process's, which holds this one connection; it is lifted again when the open is done.
+class OpenBounds {
+public:
+    OpenBounds(sqlite3* db, const OpenLimits& limits)
+        : db_(db), deadline_(Clock::now() + limits.readTime), previousHeapLimit_(sqlite3_hard_heap_limit64(-1)) {
+        sqlite3_hard_heap_limit64(sqlite3_memory_used() + static_cast<sqlite3_int64>(limits.memoryBytes));
+        sqlite3_progress_handler(db_, 1000, StopAfterDeadline, &deadline_);
+        sqlite3_busy_timeout(db_, static_cast<int>(limits.writerWait.count()));
     }
-    std::vector<std::string> columns;
-    {
-        Statement info(db, "PRAGMA src.table_info(" + table + ")");
-        while (info.step("Cannot read the table list of " + Quoted(file) + ": ")) {
-            columns.push_back(info.text(1));
-        }
+    ~OpenBounds() {
+        sqlite3_busy_timeout(db_, 0);
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+        sqlite3_hard_heap_limit64(previousHeapLimit_);
     }
-    if (columns.empty()) {
-        throw Error(kErrTableMissing, "The database " + Quoted(file) + " has no table " + std::string(kTableName) + ".");
-    }
-    const std::string context = "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ";
-    CreateTable(db, columns, context);
-    Execute(db, "INSERT INTO main." + table + " SELECT * FROM src." + table, context);
-}
+    OpenBounds(const OpenBounds&) = delete;
+    OpenBounds& operator=(const OpenBounds&) = delete;
+
+private:
+    sqlite3* db_;
+    Clock::time_point deadline_;
+    sqlite3_int64 previousHeapLimit_;
+};
 
 // Reads the Access file's table through the reader process into the in-memory database.
 void ImportAccessTable(sqlite3* db, const std::filesystem::path& file, const std::filesystem::path& reader) {
     const StreamedTable table = ReadAccessTable(file, kTableName, reader);
-    const std::string context = "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ";
-    CreateTable(db, table.columns, context);
-    InsertRows(db, kTableName, table, context);
+    CreateMemoryTable(db, table.columns, file);
+    InsertRows(db, kTableName, table,
+               "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
 }
 
 }  // namespace
 
-Connection::Connection(std::filesystem::path accessReader) : accessReader_(std::move(accessReader)) {}
+Connection::Connection(std::filesystem::path accessReader, OpenLimits limits)
+    : accessReader_(std::move(accessReader)), limits_(limits) {}
 
 Connection::~Connection() { sqlite3_close(db_); }
 
 void Connection::open(const std::filesystem::path& file) {
     sqlite3_close(db_);
     db_ = nullptr;
-    const FileFormat format = RecogniseDatabaseFile(file);
+    digest_.clear();
+    changedSinceBuilt_ = false;
+
+    std::optional<RegularFile> opened;
+    try {
+        opened.emplace(file);
+    } catch (const FileOpenError& error) {
+        throw Error(SQLITE_CANTOPEN, "Cannot open the database " + Quoted(file) + ": " + error.what() + ".");
+    }
+    std::string header;
+    try {
+        header = opened->read(0, 100);
+    } catch (const FileOpenError& error) {
+        throw Error(SQLITE_IOERR, "Cannot read the database " + Quoted(file) + ": " + error.what() + ".");
+    }
+    const FileFormat format = RecogniseDatabaseFile(header, file);
 
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
@@ -146,17 +108,22 @@ void Connection::open(const std::filesystem::path& file) {
         throw Error(SQLITE_NOMEM, "Cannot open the database " + Quoted(file) + ": out of memory.");
     }
     try {
-        if (format == FileFormat::Sqlite) {
-            {
-                Statement attach(db, "ATTACH DATABASE ?1 AS src");
-                attach.bindText(1, ReadOnlyUri(file));
-                attach.step("Cannot open the database " + Quoted(file) + ": ");
+        // Sorting and temporary tables stay in memory: nothing is written to the system's temporary folder.
+        Execute(db, "PRAGMA temp_store = MEMORY", "");
+        std::optional<std::string> stored;
+        {
+            const OpenBounds bounds(db, limits_);
+            if (format == FileFormat::Sqlite) {
+                stored = CopySqliteTable(db, file, *opened, limits_);
+            } else {
+                ImportAccessTable(db, file,
+                                  accessReader_.empty() ? ProgramFolder() / kAccessReaderName : accessReader_);
             }
-            CopyTable(db, file);
-            Execute(db, "DETACH DATABASE src", "");
-        } else {
-            ImportAccessTable(db, file, accessReader_.empty() ? ProgramFolder() / kAccessReaderName : accessReader_);
+            FinishMemoryTable(db, file);
         }
+        digest_ = TableDigest(db, "main", kTableName,
+                              "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
+        changedSinceBuilt_ = stored.has_value() && *stored != digest_;
         Execute(db, "PRAGMA query_only = 1", "");
     } catch (...) {
         sqlite3_close(db);

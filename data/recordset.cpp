@@ -14,12 +14,12 @@ void Recordset::open(std::string_view sql, const Connection& connection, std::sp
     if (!connection.isOpen()) {
         throw Error(kErrConnectionClosed, "The connection to the database is not open.");
     }
-    Statement statement(connection.handle(), sql);
+    Statement statement(connection.handle(), sql, "The query failed: ");
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         statement.bindText(static_cast<int>(i + 1), parameters[i]);
     }
     std::vector<std::vector<Value>> rows;
-    while (statement.step("The query failed: ")) {
+    while (statement.step()) {
         std::vector<Value> row;
         row.reserve(static_cast<std::size_t>(statement.columnCount()));
         for (int column = 0; column < statement.columnCount(); ++column) {

@@ -4,37 +4,64 @@
 
 namespace db {
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+Statement::Statement(sqlite3* db, std::string_view sql, std::string context) : db_(db), context_(std::move(context)) {
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, &tail) != SQLITE_OK) {
-        fail("");
+        fail();
     }
     const std::string_view rest(tail, sql.data() + sql.size() - tail);
     if (statement_ == nullptr || rest.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
         // The destructor does not run for a constructor that throws.
         sqlite3_finalize(statement_);
-        throw Error(SQLITE_MISUSE, "Exactly one SQL statement is expected.");
+        throw Error(SQLITE_MISUSE, context_ + "exactly one SQL statement is expected.");
     }
 }
 
 Statement::~Statement() { sqlite3_finalize(statement_); }
 
-void Statement::bindText(int parameter, const std::string& text) {
-    if (sqlite3_bind_text(statement_, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK) {
-        fail("");
-    }
+void Statement::bindText(int parameter, std::string_view text) {
+    check(sqlite3_bind_text(statement_, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
 }
 
-bool Statement::step(const std::string& context) {
+void Statement::bindInteger(int parameter, std::int64_t integer) {
+    check(sqlite3_bind_int64(statement_, parameter, integer));
+}
+
+void Statement::bindReal(int parameter, double real) { check(sqlite3_bind_double(statement_, parameter, real)); }
+
+void Statement::bindNull(int parameter) { check(sqlite3_bind_null(statement_, parameter)); }
+
+void Statement::bind(int parameter, const Cell& cell) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int64_t>) {
+                bindInteger(parameter, v);
+            } else if constexpr (std::is_same_v<T, double>) {
+                bindReal(parameter, v);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                bindText(parameter, v);
+            } else {
+                bindNull(parameter);
+            }
+        },
+        cell);
+}
+
+bool Statement::step() {
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) {
         return true;
     }
     if (rc != SQLITE_DONE) {
-        fail(context);
+        fail();
     }
     return false;
+}
+
+void Statement::reset() {
+    // sqlite3_reset repeats the last step's error, which step() has already reported.
+    sqlite3_reset(statement_);
 }
 
 int Statement::columnCount() const { return sqlite3_column_count(statement_); }
@@ -63,13 +90,17 @@ Value Statement::value(int column) const {
     }
 }
 
-void Statement::fail(const std::string& context) const {
-    throw Error(sqlite3_extended_errcode(db_), context + sqlite3_errmsg(db_));
+void Statement::check(int rc) const {
+    if (rc != SQLITE_OK) {
+        fail();
+    }
 }
 
+void Statement::fail() const { throw Error(sqlite3_extended_errcode(db_), context_ + sqlite3_errmsg(db_)); }
+
 void Execute(sqlite3* db, std::string_view sql, const std::string& context) {
-    Statement statement(db, sql);
-    while (statement.step(context)) {
+    Statement statement(db, sql, context);
+    while (statement.step()) {
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,20 +10,29 @@
 
 namespace db {
 
-// A prepared SQLite statement, finalised when it goes. Only the data layer's own sources include this
-// header, so <sqlite3.h> stays out of every other one.
+// A prepared SQLite statement, finalised when it goes. Only the data layer's own sources and its tools include
+// this header, so <sqlite3.h> stays out of every other one.
 class Statement {
 public:
-    // Prepares exactly one statement: trailing SQL after it is refused.
-    Statement(sqlite3* db, std::string_view sql);
+    // Prepares exactly one statement: trailing SQL after it is refused. `context` says what is being done and
+    // on which file; it stands in front of the engine's message of every failure, preparing included.
+    Statement(sqlite3* db, std::string_view sql, std::string context = {});
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     // SQLite numbers parameters from 1 and result columns from 0.
-    void bindText(int parameter, const std::string& text);
-    // True while there is a row; on an error throws Error with `context` in front of the engine's message.
-    bool step(const std::string& context);
+    void bindText(int parameter, std::string_view text);
+    void bindInteger(int parameter, std::int64_t integer);
+    void bindReal(int parameter, double real);
+    void bindNull(int parameter);
+    // Binds a value with its own type.
+    void bind(int parameter, const Cell& cell);
+
+    // True while there is a row; on an error throws Error.
+    bool step();
+    // Makes the statement ready to run again; its bindings stay.
+    void reset();
 
     int columnCount() const;
     std::string columnName(int column) const;
@@ -30,10 +40,12 @@ public:
     Value value(int column) const;
 
 private:
-    [[noreturn]] void fail(const std::string& context) const;
+    void check(int rc) const;
+    [[noreturn]] void fail() const;
 
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
+    std::string context_;
 };
 
 // Runs a statement that returns no rows of interest.

@@ -21,13 +21,13 @@ struct ColumnSpec {
 
 // Every column of the table, keys first, in the order of the shipped source.
 inline constexpr std::array<ColumnSpec, 21> kColumns = {{
-    {"FLPN", ColumnType::Text},    {"FLClass", ColumnType::Text}, {"FLDN", ColumnType::Text},
-    {"FLNPS", ColumnType::Text},   {"FLFACING", ColumnType::Text}, {"FLD", ColumnType::Real},
-    {"FLK", ColumnType::Real},     {"FLn", ColumnType::Integer},  {"FLL", ColumnType::Real},
-    {"FLC", ColumnType::Real},     {"FLfd", ColumnType::Real},    {"FLf1", ColumnType::Real},
-    {"FLth", ColumnType::Text},    {"LZR", ColumnType::Real},     {"LZRWT", ColumnType::Real},
-    {"NUTWT", ColumnType::Real},   {"FLWNWT", ColumnType::Real},  {"Pipedo", ColumnType::Real},
-    {"FLWNN", ColumnType::Real},   {"FLWNH", ColumnType::Real},   {"BLWT", ColumnType::Real},
+    {"FLPN", ColumnType::Text},  {"FLClass", ColumnType::Text},  {"FLDN", ColumnType::Text},
+    {"FLNPS", ColumnType::Text}, {"FLFACING", ColumnType::Text}, {"FLD", ColumnType::Real},
+    {"FLK", ColumnType::Real},   {"FLn", ColumnType::Integer},   {"FLL", ColumnType::Real},
+    {"FLC", ColumnType::Real},   {"FLfd", ColumnType::Real},     {"FLf1", ColumnType::Real},
+    {"FLth", ColumnType::Text},  {"LZR", ColumnType::Real},      {"LZRWT", ColumnType::Real},
+    {"NUTWT", ColumnType::Real}, {"FLWNWT", ColumnType::Real},   {"Pipedo", ColumnType::Real},
+    {"FLWNN", ColumnType::Real}, {"FLWNH", ColumnType::Real},    {"BLWT", ColumnType::Real},
 }};
 
 // True when the name is one of the key columns, letter case ignored.

@@ -12,9 +12,10 @@ enum CellTag : std::uint8_t { kNull = 0, kInteger = 1, kReal = 2, kText = 3 };
 constexpr std::uint32_t kMaxColumns = 255;
 constexpr std::uint32_t kMaxNameBytes = 64 * 4;
 
-class Cursor {
+// Reads the stream front to back, failing on a stream cut short.
+class ByteReader {
 public:
-    explicit Cursor(std::string_view bytes) : rest_(bytes) {}
+    explicit ByteReader(std::string_view bytes) : rest_(bytes) {}
 
     bool atEnd() const { return rest_.empty(); }
 
@@ -50,7 +51,7 @@ private:
     std::string_view rest_;
 };
 
-StreamCell ReadCell(Cursor& in) {
+Cell ReadCell(ByteReader& in) {
     switch (in.u8("a cell")) {
         case kNull:
             return std::monostate{};
@@ -65,7 +66,7 @@ StreamCell ReadCell(Cursor& in) {
     }
 }
 
-StreamFailure ReadFailure(Cursor& in) {
+StreamFailure ReadFailure(ByteReader& in) {
     const auto kind = in.u8("a failure");
     if (kind < 1 || kind > 3) {
         throw TableStreamError("a failure of unknown kind");
@@ -74,7 +75,7 @@ StreamFailure ReadFailure(Cursor& in) {
 }
 
 // The rest of a stream whose table has begun: its rows and end, or a failure that cuts it short.
-std::variant<StreamedTable, StreamFailure> ReadTable(Cursor& in) {
+std::variant<StreamedTable, StreamFailure> ReadTable(ByteReader& in) {
     StreamedTable table;
     const auto count = in.unsignedLe(4, "the column count");
     if (count == 0 || count > kMaxColumns) {
@@ -94,7 +95,7 @@ std::variant<StreamedTable, StreamFailure> ReadTable(Cursor& in) {
         if (tag != 'R') {
             throw TableStreamError("an unknown record in the table");
         }
-        std::vector<StreamCell> row;
+        std::vector<Cell> row;
         row.reserve(table.columns.size());
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             row.push_back(ReadCell(in));
@@ -110,7 +111,7 @@ std::variant<StreamedTable, StreamFailure> ReadTable(Cursor& in) {
 }  // namespace
 
 std::variant<StreamedTable, StreamFailure> ParseTableStream(std::string_view bytes) {
-    Cursor in(bytes);
+    ByteReader in(bytes);
     if (in.take(kTableStreamMagic.size(), "its first line") != kTableStreamMagic) {
         throw TableStreamError("it does not start with the table stream's first line");
     }
@@ -151,7 +152,7 @@ void TableStreamWriter::columns(const std::vector<std::string>& names) {
     }
 }
 
-void TableStreamWriter::row(const std::vector<StreamCell>& cells) {
+void TableStreamWriter::row(const std::vector<Cell>& cells) {
     tag('R');
     for (const auto& cell : cells) {
         const auto kind = static_cast<std::uint8_t>(cell.index());

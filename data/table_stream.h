@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "data/cell.h"
+
 namespace db {
 
 // The form in which the Access reader process hands one table to the program over a pipe:
@@ -23,11 +25,9 @@ namespace db {
 // (IEEE double) or 3 text. Numbers are little-endian.
 inline constexpr std::string_view kTableStreamMagic = "hgflange-table 1\n";
 
-using StreamCell = std::variant<std::monostate, std::int64_t, double, std::string>;
-
 struct StreamedTable {
     std::vector<std::string> columns;
-    std::vector<std::vector<StreamCell>> rows;
+    std::vector<std::vector<Cell>> rows;
 };
 
 // Why the reader could not hand over the table.
@@ -59,7 +59,7 @@ public:
 
     void failure(StreamFailureKind kind, std::string_view message);
     void columns(const std::vector<std::string>& names);
-    void row(const std::vector<StreamCell>& cells);
+    void row(const std::vector<Cell>& cells);
     void end();
 
     bool ok() const { return ok_; }

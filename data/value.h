@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
+
+#include "data/cell.h"
 
 namespace db {
 
@@ -15,9 +16,11 @@ public:
     explicit Value(std::int64_t integer) : v_(integer) {}
     explicit Value(double real) : v_(real) {}
     explicit Value(std::string text) : v_(std::move(text)) {}
+    explicit Value(Cell cell) : v_(std::move(cell)) {}
 
     Kind kind() const { return static_cast<Kind>(v_.index()); }
     bool isNull() const { return kind() == Kind::Null; }
+    const Cell& cell() const { return v_; }
 
     // Whole numbers show without decimals ("95"), other reals in their shortest exact form ("60.3"),
     // text as stored. A null has no text: throws Error.
@@ -27,10 +30,8 @@ public:
     // non-numeric text.
     double toNumber() const;
 
-    bool operator==(const Value&) const = default;
-
 private:
-    std::variant<std::monostate, std::int64_t, double, std::string> v_;
+    Cell v_;
 };
 
 }  // namespace db

@@ -3,9 +3,21 @@
 #include <system_error>
 
 #include "data/db_error.h"
+#include "data/short_message.h"
 #include "data/table_contract.h"
 
 namespace db {
+
+namespace {
+
+constexpr const char* kConnectTitle = "ADOCode.ConnectToDatabase";
+
+void Show(MessageBox& messages, const std::string& text, MessageIcon icon) {
+    const ShortMessage message = Shorten(text);
+    messages.show(message.text, icon, kConnectTitle, message.details);
+}
+
+}  // namespace
 
 std::filesystem::path ProgramFolder() {
     std::error_code error;
@@ -19,13 +31,18 @@ std::filesystem::path ProgramFolder() {
 WqconAdo::WqconAdo(std::optional<std::filesystem::path> programFolder) : programFolder_(std::move(programFolder)) {}
 
 void WqconAdo::ConnectToDatabase(MessageBox& messages) {
+    std::filesystem::path file;
     try {
         const std::filesystem::path folder = programFolder_ ? *programFolder_ : ProgramFolder();
+        file = folder / kDatabaseFileName;
         DbConnection = std::make_unique<Connection>();
-        DbConnection->open(folder / kDatabaseFileName);
+        DbConnection->open(file);
     } catch (const Error& error) {
-        messages.show("Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical,
-                      "ADOCode.ConnectToDatabase");
+        Show(messages, "Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical);
+        return;
+    }
+    if (DbConnection->changedSinceBuilt()) {
+        Show(messages, ChangedSinceBuiltWarning(file), MessageIcon::Warning);
     }
 }
 

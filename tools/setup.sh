@@ -14,7 +14,7 @@ set -euo pipefail
 program=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libsqlite3-dev
+  libsqlite3-dev libb2-dev
   mdbtools-dev
   fonts-arphic-uming
 )

@@ -5,12 +5,31 @@
 
 namespace ui {
 
-void DialogMessageBox::show(const std::string& text, db::MessageIcon icon, const std::string& title) {
-    const QMessageBox::Icon shownIcon = icon == db::MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon;
+namespace {
+
+QMessageBox::Icon ShownIcon(db::MessageIcon icon) {
+    switch (icon) {
+        case db::MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case db::MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case db::MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void DialogMessageBox::show(const std::string& text, db::MessageIcon icon, const std::string& title,
+                            const std::string& details) {
     const QString caption = title.empty() ? QApplication::applicationName() : QString::fromStdString(title);
     // Before the window is first shown it has no place on the screen to centre the box over.
     QWidget* owner = window_.isVisible() ? &window_ : nullptr;
-    QMessageBox box(shownIcon, caption, QString::fromStdString(text), QMessageBox::Ok, owner);
+    QMessageBox box(ShownIcon(icon), caption, QString::fromStdString(text), QMessageBox::Ok, owner);
+    if (!details.empty()) {
+        box.setDetailedText(QString::fromStdString(details));
+    }
     box.exec();
 }
 

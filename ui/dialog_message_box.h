@@ -8,11 +8,12 @@ class QWidget;
 
 namespace ui {
 
-// A modal QMessageBox with an OK button, over the window once it is shown.
+// A modal QMessageBox with an OK button, over the window once it is shown; details behind its details button.
 class DialogMessageBox final : public db::MessageBox {
 public:
     explicit DialogMessageBox(QWidget& window) : window_(window) {}
-    void show(const std::string& text, db::MessageIcon icon, const std::string& title) override;
+    void show(const std::string& text, db::MessageIcon icon, const std::string& title,
+              const std::string& details) override;
 
 private:
     QWidget& window_;

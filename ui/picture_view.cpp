@@ -1,26 +1,99 @@
 #include "ui/picture_view.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <optional>
 
 namespace ui {
+
+namespace {
+
+// Far more than a page shows, little enough to decode at once.
+constexpr qint64 kMaxDrawingPixels = 4096 * 4096;
+
+lookup::ControlError CannotLoad(const QString& file, const QString& why) {
+    return lookup::ControlError("cannot load picture " + file.toStdString() + ": " + why.toStdString());
+}
+
+// The raster format the data hold, told from their first bytes whatever the file's name says; a drawing is
+// a JPEG, PNG or BMP picture, and nothing else is decoded.
+QByteArray DrawingFormat(const QByteArray& start) {
+    if (start.startsWith("\xFF\xD8\xFF")) {
+        return "jpeg";
+    }
+    if (start.startsWith("\x89PNG\r\n\x1A\n")) {
+        return "png";
+    }
+    if (start.startsWith("BM")) {
+        return "bmp";
+    }
+    return {};
+}
+
+QImage DecodeDrawing(QIODevice& device, const QString& file) {
+    const QByteArray format = DrawingFormat(device.peek(8));
+    if (format.isEmpty()) {
+        throw CannotLoad(file, "not a JPEG, PNG or BMP picture");
+    }
+    QImageReader reader(&device, format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxDrawingPixels) {
+        throw CannotLoad(file, "not a picture of at most " + QString::number(kMaxDrawingPixels) + " pixels");
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        throw CannotLoad(file, reader.errorString());
+    }
+    // A file name ending in @2x would otherwise halve the drawn size.
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+}  // namespace
 
 PictureView::PictureView(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
 }
 
-void PictureView::showPictureFile(const QString& file) {
-    QImageReader reader(file);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        throw lookup::ControlError("cannot load picture " + file.toStdString() + ": " +
-                                   reader.errorString().toStdString());
+QPixmap PictureView::loadedPicture(const QString& file) {
+    if (file.startsWith(':')) {
+        QFile resource(file);
+        if (!resource.open(QIODevice::ReadOnly)) {
+            throw CannotLoad(file, resource.errorString());
+        }
+        return QPixmap::fromImage(DecodeDrawing(resource, file));
     }
-    // A file name ending in @2x would otherwise halve the drawn size.
-    image.setDevicePixelRatio(1.0);
-    picture_ = QPixmap::fromImage(std::move(image));
+    // Opened without blocking and only as a regular file: a named pipe in the working folder must not
+    // freeze the window.
+    std::optional<db::RegularFile> opened;
+    try {
+        opened.emplace(file.toStdString());
+    } catch (const db::FileOpenError& error) {
+        throw CannotLoad(file, error.what());
+    }
+    const db::FileIdentity identity = opened->identity();
+    if (const auto known = decoded_.find(file); known != decoded_.end() && known->second.identity == identity) {
+        if (known->second.picture.isNull()) {
+            throw CannotLoad(file, "not a readable picture");
+        }
+        return known->second.picture;
+    }
+    Decoded& entry = decoded_[file];
+    entry = Decoded{identity, QPixmap()};
+    QFile device;
+    if (!device.open(opened->descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        throw CannotLoad(file, device.errorString());
+    }
+    entry.picture = QPixmap::fromImage(DecodeDrawing(device, file));
+    return entry.picture;
+}
+
+void PictureView::showPictureFile(const QString& file) {
+    picture_ = loadedPicture(file);
     update();
 }
 

@@ -3,8 +3,10 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QString>
+#include <map>
 #include <string>
 
+#include "data/regular_file.h"
 #include "lookup/controls.h"
 
 namespace ui {
@@ -18,7 +20,8 @@ public:
     explicit PictureView(QWidget* parent);
 
     // Reads the picture from a file name or resource path; throws lookup::ControlError, showing what it
-    // showed before, when the file is missing or not a readable picture.
+    // showed before, when the file is missing, not a regular file, or not a JPEG, PNG or BMP picture within
+    // the size a drawing can have.
     void showPictureFile(const QString& file);
     void loadPicture(const std::string& fileName) override;
 
@@ -28,7 +31,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The picture of a file, decoded once and reused while the file stays the same. Throws ControlError.
+    QPixmap loadedPicture(const QString& file);
+
+    struct Decoded {
+        db::FileIdentity identity;
+        // Null when the file could not be decoded.
+        QPixmap picture;
+    };
+
     QPixmap picture_;
+    std::map<QString, Decoded> decoded_;
 };
 
 }  // namespace ui

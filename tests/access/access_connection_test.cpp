@@ -53,7 +53,14 @@ fs::path WriteAccessFile(const fs::path& folder, const std::vector<jet4::Table>&
 }
 
 TEST(AccessConnection, ValuesKeepTheirAccessTypes) {
-    jet4::Table table{"HG20615", {{"FLPN", Type::Text}}, {{std::string("2.0")}}};
+    jet4::Table table{
+        "HG20615",
+        {{"FLPN", Type::Text},
+         {"FLClass", Type::Text},
+         {"FLDN", Type::Text},
+         {"FLNPS", Type::Text},
+         {"FLFACING", Type::Text}},
+        {{std::string("2.0"), std::string("150"), std::string("15"), std::string("1/2"), std::string("RF")}}};
     for (const auto& typed : kTypedValues) {
         table.columns.push_back({typed.column, typed.type});
         table.rows[0].push_back(typed.stored);
@@ -79,10 +86,15 @@ TEST(AccessConnection, ValuesKeepTheirAccessTypes) {
 TEST(AccessConnection, KeysAreTextComparedWithoutRegardToCase) {
     const jet4::Table table{
         "hg20615",
-        {{"flpn", Type::Single}, {"FLDN", Type::Long}, {"FLFACING", Type::Text}, {"FLD", Type::Long}},
-        {{2.0, std::int64_t{100}, std::string("RF"), std::int64_t{1}},
-         {2.0, std::int64_t{15}, std::string("rf"), std::int64_t{2}},
-         {5.0, std::int64_t{15}, std::string("Rf"), std::int64_t{3}}}};
+        {{"flpn", Type::Single},
+         {"FLDN", Type::Long},
+         {"FLFACING", Type::Text},
+         {"FLD", Type::Long},
+         {"FLClass", Type::Text},
+         {"FLNPS", Type::Text}},
+        {{2.0, std::int64_t{100}, std::string("RF"), std::int64_t{1}, std::string("150"), std::string("4")},
+         {2.0, std::int64_t{15}, std::string("rf"), std::int64_t{2}, std::string("150"), std::string("1/2")},
+         {5.0, std::int64_t{15}, std::string("Rf"), std::int64_t{3}, std::string("300"), std::string("1/2")}}};
     ScratchFolder folder;
     db::Connection connection;
     connection.open(WriteAccessFile(folder.path(), {table}));

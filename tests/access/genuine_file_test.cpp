@@ -24,7 +24,7 @@ std::string Printed(const char* format, double value) {
 
 // Whether a value the reader handed over is what mdb-export prints for it: text as text, whole numbers as
 // they are, a Double as its 16 digits, a Single as its 8, Currency and Numeric as their exact decimals.
-::testing::AssertionResult SameAsExported(const db::StreamCell& cell, const ExportedField& field) {
+::testing::AssertionResult SameAsExported(const db::Cell& cell, const ExportedField& field) {
     bool same = false;
     if (std::holds_alternative<std::monostate>(cell)) {
         same = field.isNull();

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "data/cell.h"
+
 namespace testing_support {
 
 // Writes Access (Jet 4) files for tests: just enough of the format for mdbtools to read them. The file holds
@@ -33,7 +35,7 @@ struct Column {
 
 // A cell: null, a whole number (Byte, Integer, Long), a number (Single, Double, Currency, and DateTime as
 // days since 30 December 1899), or text: UTF-8 for Text and Memo, raw bytes for Ole.
-using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
+using Cell = db::Cell;
 
 struct Table {
     std::string name;

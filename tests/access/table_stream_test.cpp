@@ -8,7 +8,7 @@
 
 namespace {
 
-using db::StreamCell;
+using db::Cell;
 
 // What a writer puts out, written through a temporary file as the reader writes to its pipe.
 template <typename Write>
@@ -25,7 +25,7 @@ std::string Written(Write write) {
 }
 
 const std::vector<std::string> kColumns = {"FLPN", "FLn", "FLD", "FLth"};
-const std::vector<std::vector<StreamCell>> kRows = {
+const std::vector<std::vector<Cell>> kRows = {
     {std::string("2.0"), std::int64_t{4}, 60.3, std::string("1/2 螺栓")},
     {std::monostate{}, std::numeric_limits<std::int64_t>::min(), -0.0, std::string()},
 };

@@ -3,42 +3,25 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-
 #include "data/db_error.h"
 #include "data/recordset.h"
+#include "tests/data/folder_snapshot.h"
 #include "tests/support/fixture_database.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ColumnTexts;
+using testing_support::FolderSnapshot;
 using testing_support::ScratchFolder;
 using testing_support::WriteDatabase;
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::vector<std::string> Listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string() + ":" + std::to_string(fs::file_size(entry.path())));
-    }
-    std::ranges::sort(names);
-    return names;
-}
 
 // Keys declared as numbers and stored in mixed case: the connection must still compare them as text,
 // ignoring letter case.
 constexpr const char* kMixedTable =
-    "CREATE TABLE hg20615 (flpn TEXT, FLDN INTEGER, FLFACING TEXT, FLD REAL);"
-    "INSERT INTO hg20615 VALUES ('2.0', 100, 'RF', 1), ('2.0', 15, 'rf', 2), ('5.0', 125, 'Rf', 3), ('5.0', 20, 'RF', 4);";
+    "CREATE TABLE hg20615 (flpn TEXT, FLDN INTEGER, FLFACING TEXT, FLD REAL, FLClass TEXT, FLNPS TEXT);"
+    "INSERT INTO hg20615 (flpn, FLDN, FLFACING, FLD) VALUES ('2.0', 100, 'RF', 1), ('2.0', 15, 'rf', 2), "
+    "('5.0', 125, 'Rf', 3), ('5.0', 20, 'RF', 4);";
 
 TEST(Connection, TextKeysCompareAndMergeIgnoringCase) {
     ScratchFolder folder;
@@ -53,25 +36,24 @@ TEST(Connection, TextKeysCompareAndMergeIgnoringCase) {
               std::vector<std::string>{"2"});
     EXPECT_EQ(ColumnTexts(connection, "SELECT distinct HG20615.FLDN FROM HG20615 order By HG20615.FLDN", "FLDN"),
               (std::vector<std::string>{"100", "125", "15", "20"}));
-    EXPECT_EQ(ColumnTexts(connection, "SELECT distinct FLPN FROM HG20615", "flpn"), (std::vector<std::string>{"2.0", "5.0"}));
+    EXPECT_EQ(ColumnTexts(connection, "SELECT distinct FLPN FROM HG20615", "flpn"),
+              (std::vector<std::string>{"2.0", "5.0"}));
 }
 
 TEST(Connection, LeavesTheFileAndItsFolderUntouched) {
     ScratchFolder folder;
     const fs::path file = folder.path() / "wqmat.mdb";
     WriteDatabase(file, kMixedTable);
-    const std::string before = Contents(file);
-    const auto listing = Listing(folder.path());
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    const auto before = FolderSnapshot(folder.path());
     {
         db::Connection connection;
         connection.open(file);
         ColumnTexts(connection, "SELECT * FROM HG20615", "FLD");
     }
+    EXPECT_EQ(FolderSnapshot(folder.path()), before);
     ::chmod(folder.path().c_str(), 0755);
-    EXPECT_EQ(Contents(file), before);
-    EXPECT_EQ(Listing(folder.path()), listing);
 }
 
 TEST(Connection, PathWithUriCharactersOpens) {

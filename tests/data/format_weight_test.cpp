@@ -22,9 +22,8 @@ TEST_P(FormatWeightTest, ShowsAtMostThreeDecimalsWithoutTrailingZeros) {
 
 INSTANTIATE_TEST_SUITE_P(Pattern, FormatWeightTest,
                          ::testing::Values(WeightCase{1.23456, "1.235"}, WeightCase{0.5, "0.5"},
-                                           WeightCase{12.1, "12.1"}, WeightCase{3.0, "3"},
-                                           WeightCase{0.12345, "0.123"}, WeightCase{0.0004, "0"},
-                                           WeightCase{-0.0004, "0"}, WeightCase{0.0, "0"},
+                                           WeightCase{12.1, "12.1"}, WeightCase{3.0, "3"}, WeightCase{0.12345, "0.123"},
+                                           WeightCase{0.0004, "0"}, WeightCase{-0.0004, "0"}, WeightCase{0.0, "0"},
                                            WeightCase{1234567.891, "1234567.891"}, WeightCase{2.9999, "3"},
                                            WeightCase{-1.5, "-1.5"}, WeightCase{0.07, "0.07"}));
 

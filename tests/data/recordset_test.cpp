@@ -24,9 +24,10 @@ int ErrorNumberOf(const auto& operation) {
 class RecordsetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteDatabase(folder.path() / "t.mdb",
-                      "CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT, FLFACING TEXT, FLD REAL);"
-                      "INSERT INTO HG20615 VALUES ('2.0','15','RF',90), ('2.0','20','RF',100);");
+        WriteDatabase(
+            folder.path() / "t.mdb",
+            "CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT, FLFACING TEXT, FLD REAL, FLClass, FLNPS);"
+            "INSERT INTO HG20615 (FLPN, FLDN, FLFACING, FLD) VALUES ('2.0','15','RF',90), ('2.0','20','RF',100);");
         connection.open(folder.path() / "t.mdb");
     }
     ScratchFolder folder;

@@ -45,15 +45,19 @@ struct ParseCase {
 
 class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(ParseNumberTest, AcceptsSignDigitsAndPointFraction) { EXPECT_EQ(db::ParseNumber(GetParam().text), GetParam().number); }
+TEST_P(ParseNumberTest, AcceptsSignDigitsAndPointFraction) {
+    EXPECT_EQ(db::ParseNumber(GetParam().text), GetParam().number);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, ParseNumberTest,
-    ::testing::Values(ParseCase{"11.0", 11.0}, ParseCase{"5", 5.0}, ParseCase{"  26.0 ", 26.0}, ParseCase{"-3", -3.0},
-                      ParseCase{"+600", 600.0}, ParseCase{".5", 0.5}, ParseCase{"5.", 5.0}, ParseCase{"", std::nullopt},
-                      ParseCase{" ", std::nullopt}, ParseCase{".", std::nullopt}, ParseCase{"-", std::nullopt},
-                      ParseCase{"1e3", std::nullopt}, ParseCase{"0x10", std::nullopt}, ParseCase{"1 2", std::nullopt},
-                      ParseCase{"\t5", std::nullopt}, ParseCase{"1/2", std::nullopt}, ParseCase{"inf", std::nullopt},
-                      ParseCase{"5,0", std::nullopt}, ParseCase{"--5", std::nullopt}, ParseCase{"Class 150", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Forms, ParseNumberTest,
+                         ::testing::Values(ParseCase{"11.0", 11.0}, ParseCase{"5", 5.0}, ParseCase{"  26.0 ", 26.0},
+                                           ParseCase{"-3", -3.0}, ParseCase{"+600", 600.0}, ParseCase{".5", 0.5},
+                                           ParseCase{"5.", 5.0}, ParseCase{"", std::nullopt},
+                                           ParseCase{" ", std::nullopt}, ParseCase{".", std::nullopt},
+                                           ParseCase{"-", std::nullopt}, ParseCase{"1e3", std::nullopt},
+                                           ParseCase{"0x10", std::nullopt}, ParseCase{"1 2", std::nullopt},
+                                           ParseCase{"\t5", std::nullopt}, ParseCase{"1/2", std::nullopt},
+                                           ParseCase{"inf", std::nullopt}, ParseCase{"5,0", std::nullopt},
+                                           ParseCase{"--5", std::nullopt}, ParseCase{"Class 150", std::nullopt}));
 
 }  // namespace

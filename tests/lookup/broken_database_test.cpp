@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -45,14 +46,25 @@ std::vector<BrokenFile> BrokenFiles() {
          [](const fs::path& f) {
              std::string rows;
              for (int i = 0; i < 200; ++i) {
-                 rows += "INSERT INTO HG20615 VALUES ('2.0','" + std::to_string(i) + "','RF','" + std::string(100, 'a') +
-                         "');";
+                 rows += "INSERT INTO HG20615 VALUES ('2.0','" + std::to_string(i) + "','RF','" +
+                         std::string(100, 'a') + "');";
              }
              WriteDatabase(f, "CREATE TABLE HG20615 (FLPN, FLDN, FLFACING, FLth);" + rows);
              fs::resize_file(f, fs::file_size(f) / 2 + 100);
          },
          0},
         {"no_table", [](const fs::path& f) { WriteDatabase(f, "CREATE TABLE other (x);"); }, 3078},
+        {"empty_table",
+         [](const fs::path& f) { WriteDatabase(f, "CREATE TABLE HG20615 (FLPN, FLClass, FLDN, FLNPS, FLFACING);"); },
+         3021},
+        {"no_size_column",
+         [](const fs::path& f) {
+             WriteDatabase(f,
+                           "CREATE TABLE HG20615 (FLPN, FLClass, FLNPS, FLFACING);"
+                           "INSERT INTO HG20615 VALUES ('2.0', '150', '1/2', 'RF');");
+         },
+         3265},
+        {"named_pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, 14},
     };
 }
 

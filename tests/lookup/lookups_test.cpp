@@ -6,8 +6,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const Texts kFlangeBoxes = {"FLD",      "FLK",       "FLn",         "FLL",         "FLC",    "Flfd",  "FLf1", "FlangeWT",
-                            "Flangeth", "FlangeLZR", "FlangeLZRWT", "FlangeNUTWT", "PIPEdo", "FLWNN", "FLWNH"};
+const Texts kFlangeBoxes = {"FLD",         "FLK",         "FLn",      "FLL",      "FLC",
+                            "Flfd",        "FLf1",        "FlangeWT", "Flangeth", "FlangeLZR",
+                            "FlangeLZRWT", "FlangeNUTWT", "PIPEdo",   "FLWNN",    "FLWNH"};
 const Texts kBlindBoxes = {"BlindD",  "BLinDK",  "BLinDn",  "BLinDL",   "BLinDC",     "BLinDfd",
                            "BLinDf1", "BLinDWT", "BLinDth", "blindLZR", "blindLZRWT", "blindNUTWT"};
 
@@ -157,8 +158,8 @@ class LookupWithoutColumnTest : public testing_support::WindowFixture {};
 
 TEST_F(LookupWithoutColumnTest, ATableLackingAValueColumnStillFillsEveryOtherBox) {
     start(
-        "CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT, FLFACING TEXT, FLD REAL, FLK REAL, LZRWT REAL);"
-        "INSERT INTO HG20615 VALUES ('2.0','15','RF',90,60.3,0.5);");
+        "CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT, FLFACING TEXT, FLD REAL, FLK REAL, LZRWT REAL, FLClass, FLNPS);"
+        "INSERT INTO HG20615 (FLPN, FLDN, FLFACING, FLD, FLK, LZRWT) VALUES ('2.0','15','RF',90,60.3,0.5);");
     controls.box("BLinDC").text = "kept";
     choose("blind", "2.0", "15", "RF");
     window.blindfind_Click();

@@ -10,8 +10,9 @@ class StartupListsTest : public testing_support::WindowFixture {};
 
 TEST_F(StartupListsTest, FillsBothPagesAlikeWithDistinctRatingsAndTextOrderedSizes) {
     start(
-        "CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT, FLFACING TEXT);"
-        "INSERT INTO HG20615 VALUES ('2.0','15','RF'),('2.0','100','RF'),('2.0','125','RF'),('2.0','20','RF'),"
+        "CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT, FLFACING TEXT, FLClass TEXT, FLNPS TEXT);"
+        "INSERT INTO HG20615 (FLPN, FLDN, FLFACING) VALUES "
+        "('2.0','15','RF'),('2.0','100','RF'),('2.0','125','RF'),('2.0','20','RF'),"
         "('2.0','150','RF'),('5.0','15','RF');");
     EXPECT_EQ(list("BLinDPN").items, (Items{"2.0", "5.0"}));
     EXPECT_EQ(list("BLinDDN").items, (Items{"100", "125", "15", "150", "20"}));
@@ -25,24 +26,10 @@ TEST_F(StartupListsTest, FillsBothPagesAlikeWithDistinctRatingsAndTextOrderedSiz
     EXPECT_TRUE(ado.LookupRecordset->isEof());
 }
 
-TEST_F(StartupListsTest, EmptyTableLeavesOnlyTheFacingLists) {
-    start("CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT, FLFACING TEXT);");
-    for (const char* name : {"BLinDPN", "BLinDDN", "FlangePN", "FlangeDN"}) {
-        EXPECT_TRUE(list(name).items.empty()) << name;
-    }
-    EXPECT_EQ(list("FlangeFACING").items, Items{"RF"});
-    EXPECT_TRUE(controls.messages.shown.empty());
-}
-
-TEST_F(StartupListsTest, TableWithoutTheSizeColumnStillFillsRatingsAndFacings) {
-    start("CREATE TABLE HG20615 (FLPN TEXT, FLFACING TEXT); INSERT INTO HG20615 VALUES ('2.0','RF');");
-    EXPECT_EQ(list("FlangePN").items, Items{"2.0"});
-    EXPECT_TRUE(list("FlangeDN").items.empty());
-    EXPECT_EQ(list("FlangeFACING").items, Items{"RF"});
-}
-
 TEST_F(StartupListsTest, NullKeyIsSkippedNotShownAsText) {
-    start("CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT); INSERT INTO HG20615 VALUES (NULL,'15'),('2.0','15');");
+    start(
+        "CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT, FLClass, FLNPS, FLFACING);"
+        "INSERT INTO HG20615 (FLPN, FLDN) VALUES (NULL,'15'),('2.0','15');");
     EXPECT_EQ(list("BLinDPN").items, Items{"2.0"});
 }
 

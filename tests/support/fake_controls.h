@@ -66,12 +66,14 @@ struct ShownMessage {
     std::string text;
     db::MessageIcon icon;
     std::string title;
+    std::string details;
 };
 
 struct FakeMessageBox : db::MessageBox {
     std::vector<ShownMessage> shown;
-    void show(const std::string& text, db::MessageIcon icon, const std::string& title) override {
-        shown.push_back({text, icon, title});
+    void show(const std::string& text, db::MessageIcon icon, const std::string& title,
+              const std::string& details) override {
+        shown.push_back({text, icon, title, details});
     }
 };
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -68,12 +67,12 @@ TEST_P(MakeDatabaseTest, RefusesAMalformedSourceNamingTheRowAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, MakeDatabaseTest,
-    ::testing::Values(
-        Malformed{"bad_number", "2.0,150,15,1/2,RF,90,", "2.0,150,15,1/2,RF,9O,", "row 1 (line 2), column FLD"},
-        Malformed{"fraction_in_a_count", "RF,90,60.3,4,", "RF,90,60.3,4.5,", "column FLn"},
-        Malformed{"duplicate_key", "2.0,150,20,3/4,", "2.0,150,15,3/4,", "row 2, column FLDN"},
-        Malformed{"unknown_column", "FLWNH,BLWT", "FLWNH,BLWEIGHT", "unknown column \"BLWEIGHT\""},
-        Malformed{"short_row", "2.0,150,15,1/2,RF,90,", "2.0,150,15,1/2,RF,", "line 2"}),
+    ::testing::Values(Malformed{"bad_number", "2.0,150,15,1/2,RF,90,", "2.0,150,15,1/2,RF,9O,",
+                                "row 1 (line 2), column FLD"},
+                      Malformed{"fraction_in_a_count", "RF,90,60.3,4,", "RF,90,60.3,4.5,", "column FLn"},
+                      Malformed{"duplicate_key", "2.0,150,20,3/4,", "2.0,150,15,3/4,", "row 2, column FLDN"},
+                      Malformed{"unknown_column", "FLWNH,BLWT", "FLWNH,BLWEIGHT", "unknown column \"BLWEIGHT\""},
+                      Malformed{"short_row", "2.0,150,15,1/2,RF,90,", "2.0,150,15,1/2,RF,", "line 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MakeDatabase, BuildsTextKeysAndNumericValues) {
@@ -84,9 +83,10 @@ TEST(MakeDatabase, BuildsTextKeysAndNumericValues) {
     db::Connection connection;
     connection.open(target);
     db::Recordset cursor;
-    cursor.open("SELECT count(*) AS rows, typeof(FLPN) AS key, typeof(FLD) AS value, typeof(FLth) AS thread "
-                "FROM HG20615",
-                connection);
+    cursor.open(
+        "SELECT count(*) AS rows, typeof(FLPN) AS key, typeof(FLD) AS value, typeof(FLth) AS thread "
+        "FROM HG20615",
+        connection);
     EXPECT_EQ(cursor.value("rows").toText(), "109");
     EXPECT_EQ(cursor.value("key").toText(), "text");
     EXPECT_EQ(cursor.value("value").toText(), "real");

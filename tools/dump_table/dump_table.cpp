@@ -8,8 +8,6 @@
 // With --check it runs the whole-table check instead and prints each failure with its row and column.
 // Exit status: 0 done (and the check passed), 1 the check failed, 2 the file cannot be read or dumped.
 
-#include <sqlite3.h>
-
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
@@ -18,6 +16,8 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/short_message.h"
+#include "data/statement.h"
 #include "data/table_check.h"
 #include "data/table_contract.h"
 #include "data/table_text.h"
@@ -26,13 +26,11 @@
 namespace {
 
 std::vector<std::string> ColumnNames(sqlite3* db) {
-    sqlite3_stmt* info = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA table_info(HG20615)", -1, &info, nullptr);
+    db::Statement info(db, "PRAGMA table_info(HG20615)", "cannot read the columns of the table: ");
     std::vector<std::string> names;
-    while (sqlite3_step(info) == SQLITE_ROW) {
-        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+    while (info.step()) {
+        names.push_back(info.text(1));
     }
-    sqlite3_finalize(info);
     return names;
 }
 
@@ -57,20 +55,6 @@ std::vector<std::size_t> SourceOrder(const std::vector<std::string>& names) {
     return order;
 }
 
-db::Value CellValue(sqlite3_stmt* row, int column) {
-    switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER:
-            return db::Value(static_cast<std::int64_t>(sqlite3_column_int64(row, column)));
-        case SQLITE_FLOAT:
-            return db::Value(sqlite3_column_double(row, column));
-        case SQLITE_NULL:
-            return db::Value();
-        default:
-            return db::Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
-                                         static_cast<std::size_t>(sqlite3_column_bytes(row, column))));
-    }
-}
-
 db::TableText ReadTable(const db::Connection& connection) {
     sqlite3* db = connection.handle();
     const auto names = ColumnNames(db);
@@ -79,15 +63,13 @@ db::TableText ReadTable(const db::Connection& connection) {
     for (const auto i : order) {
         table.columns.push_back(names[i]);
     }
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM HG20615 ORDER BY rowid", -1, &select, nullptr);
-    while (sqlite3_step(select) == SQLITE_ROW) {
+    db::Statement select(db, "SELECT * FROM HG20615 ORDER BY rowid", "cannot read the table: ");
+    while (select.step()) {
         std::vector<std::string> cells;
         for (const auto i : order) {
-            const db::Value value = CellValue(select, static_cast<int>(i));
+            const db::Value value = select.value(static_cast<int>(i));
             const std::string text = value.isNull() ? "" : value.toText();
             if (text.find_first_of(",\"\r\n") != std::string::npos) {
-                sqlite3_finalize(select);
                 throw std::runtime_error("row " + std::to_string(table.rows.size() + 1) + ", column " + names[i] +
                                          ": \"" + text +
                                          "\" holds a comma, quote or line break, which the CSV form "
@@ -97,7 +79,6 @@ db::TableText ReadTable(const db::Connection& connection) {
         }
         table.rows.push_back(std::move(cells));
     }
-    sqlite3_finalize(select);
     return table;
 }
 
@@ -114,6 +95,9 @@ int main(int argc, char** argv) {
     try {
         db::Connection connection;
         connection.open(file);
+        if (connection.changedSinceBuilt()) {
+            std::cerr << file << ": warning: " << db::ChangedSinceBuiltWarning(file) << "\n";
+        }
         table = ReadTable(connection);
     } catch (const db::Error& error) {
         std::cerr << file << ": error " << error.number() << ": " << error.description() << "\n";

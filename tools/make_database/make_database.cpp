@@ -4,6 +4,8 @@
 // dimension table. Fails, naming the row and column, on a malformed row (an unknown or repeated column, a
 // number that does not parse) and on any failure of the whole-table check, repeated keys among them. The
 // target is written to a temporary file first and renamed, so a failed build leaves no half-written database.
+// Beside the table it writes the table's digest (data/table_digest.h), by which the program tells the shipped
+// table from one changed or damaged since.
 
 #include <sqlite3.h>
 
@@ -15,9 +17,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/connection.h"
 #include "data/number_text.h"
+#include "data/sql_identifier.h"
+#include "data/statement.h"
 #include "data/table_check.h"
 #include "data/table_contract.h"
+#include "data/table_digest.h"
 #include "data/table_text.h"
 
 namespace {
@@ -62,66 +68,85 @@ void CheckCells(const db::TableText& table, const std::vector<db::ColumnSpec>& s
             if (!number) {
                 throw std::runtime_error(Where(r, table.columns[c]) + "\"" + cell + "\" is not a number");
             }
-            if (specs[c].type == db::ColumnType::Integer && *number != static_cast<double>(static_cast<long long>(*number))) {
+            if (specs[c].type == db::ColumnType::Integer &&
+                *number != static_cast<double>(static_cast<long long>(*number))) {
                 throw std::runtime_error(Where(r, table.columns[c]) + "\"" + cell + "\" is not a whole number");
             }
         }
     }
 }
 
-void Check(sqlite3* db, int rc) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-        throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(db));
+// A connection to the database being built, closed when it goes.
+class BuildConnection {
+public:
+    explicit BuildConnection(const std::filesystem::path& target) {
+        if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            const std::string message = sqlite3_errmsg(db_);
+            sqlite3_close(db_);
+            throw std::runtime_error("cannot create " + target.string() + ": " + message);
+        }
     }
+    ~BuildConnection() { sqlite3_close(db_); }
+    BuildConnection(const BuildConnection&) = delete;
+    BuildConnection& operator=(const BuildConnection&) = delete;
+    sqlite3* get() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+void WriteTable(const db::TableText& table, const std::vector<db::ColumnSpec>& specs,
+                const std::filesystem::path& target) {
+    const BuildConnection connection(target);
+    sqlite3* db = connection.get();
+    const std::string context = "cannot write " + target.string() + ": ";
+    std::string definition;
+    std::string placeholders;
+    for (const auto& spec : specs) {
+        const char* type = spec.type == db::ColumnType::Text      ? "TEXT"
+                           : spec.type == db::ColumnType::Integer ? "INTEGER"
+                                                                  : "REAL";
+        definition += (definition.empty() ? "" : ", ") + db::QuotedIdentifier(spec.name) + " " + type;
+        placeholders += placeholders.empty() ? "?" : ", ?";
+    }
+    db::Execute(db, "BEGIN", context);
+    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(db::kTableName) + " (" + definition + ")", context);
+    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(db::kTableName) + " VALUES (" + placeholders + ")",
+                         context);
+    for (const auto& row : table.rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const int parameter = static_cast<int>(c + 1);
+            if (row[c].empty()) {
+                insert.bindNull(parameter);
+            } else if (specs[c].type == db::ColumnType::Text) {
+                insert.bindText(parameter, row[c]);
+            } else {
+                insert.bindReal(parameter, *db::ParseNumber(row[c]));
+            }
+        }
+        insert.step();
+        insert.reset();
+    }
+    db::Execute(db, "COMMIT", context);
 }
 
-void WriteDatabase(const db::TableText& table, const std::vector<db::ColumnSpec>& specs,
-                   const std::filesystem::path& target) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(target.c_str(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot create " + target.string());
+// The digest of the table exactly as the program reads it, written beside it, so that the program can tell
+// the shipped table from one changed or damaged since.
+void WriteDigest(const std::filesystem::path& target) {
+    std::string digest;
+    {
+        db::Connection reading;
+        reading.open(target);
+        digest = reading.tableDigest();
     }
-    try {
-        std::string definition;
-        std::string placeholders;
-        for (const auto& spec : specs) {
-            const char* type = spec.type == db::ColumnType::Text      ? "TEXT"
-                               : spec.type == db::ColumnType::Integer ? "INTEGER"
-                                                                      : "REAL";
-            definition += (definition.empty() ? "" : ", ") + std::string(spec.name) + " " + type;
-            placeholders += placeholders.empty() ? "?" : ", ?";
-        }
-        Check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
-        Check(db, sqlite3_exec(db, ("CREATE TABLE HG20615 (" + definition + ")").c_str(), nullptr, nullptr, nullptr));
-        sqlite3_stmt* insert = nullptr;
-        Check(db, sqlite3_prepare_v2(db, ("INSERT INTO HG20615 VALUES (" + placeholders + ")").c_str(), -1, &insert,
-                                     nullptr));
-        for (const auto& row : table.rows) {
-            for (std::size_t c = 0; c < row.size(); ++c) {
-                const int parameter = static_cast<int>(c + 1);
-                if (row[c].empty()) {
-                    sqlite3_bind_null(insert, parameter);
-                } else if (specs[c].type == db::ColumnType::Text) {
-                    sqlite3_bind_text(insert, parameter, row[c].c_str(), -1, SQLITE_TRANSIENT);
-                } else {
-                    sqlite3_bind_double(insert, parameter, *db::ParseNumber(row[c]));
-                }
-            }
-            const int rc = sqlite3_step(insert);
-            sqlite3_reset(insert);
-            if (rc != SQLITE_DONE) {
-                sqlite3_finalize(insert);
-                Check(db, rc);
-            }
-        }
-        sqlite3_finalize(insert);
-        Check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
-    }
-    sqlite3_close(db);
+    const BuildConnection connection(target);
+    const std::string context = "cannot write " + target.string() + ": ";
+    const std::string table = db::QuotedIdentifier(db::kDigestTableName);
+    db::Execute(connection.get(), "CREATE TABLE " + table + " (name TEXT PRIMARY KEY, digest TEXT NOT NULL)", context);
+    db::Statement insert(connection.get(), "INSERT INTO " + table + " VALUES (?1, ?2)", context);
+    insert.bindText(1, db::kTableName);
+    insert.bindText(2, digest);
+    insert.step();
 }
 
 }  // namespace
@@ -151,7 +176,8 @@ int main(int argc, char** argv) {
             throw std::runtime_error(std::to_string(failures.size()) + " failures of the whole-table check");
         }
         std::filesystem::remove(temporary);
-        WriteDatabase(table, specs, temporary);
+        WriteTable(table, specs, temporary);
+        WriteDigest(temporary);
         std::filesystem::rename(temporary, target);
     } catch (const std::exception& error) {
         std::filesystem::remove(temporary);

@@ -30,7 +30,7 @@
 
 namespace {
 
-using db::StreamCell;
+using db::Cell;
 using db::StreamFailureKind;
 
 // Room for the longest value libmdb hands over as text: a Memo of 65,535 characters takes up to 196 KB as UTF-8.
@@ -121,7 +121,7 @@ double CurrencyAsDouble(std::int64_t units) {
 }
 
 // libmdb writes a Numeric as its exact decimal; a whole number that fits stays an integer.
-StreamCell NumericCell(const std::string& text, const MdbColumn& column) {
+Cell NumericCell(const std::string& text, const MdbColumn& column) {
     std::int64_t integer = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), integer);
     if (error == std::errc() && end == text.data() + text.size()) {
@@ -130,7 +130,7 @@ StreamCell NumericCell(const std::string& text, const MdbColumn& column) {
     return ParseReal(text, column);
 }
 
-StreamCell RawCell(const MdbHandle& mdb, const MdbColumn& column, int size) {
+Cell RawCell(const MdbHandle& mdb, const MdbColumn& column, int size) {
     if (column.cur_value_len != size || column.cur_value_start < 0 ||
         column.cur_value_start + size > static_cast<int>(mdb.fmt->pg_size)) {
         throw Damaged("a value of column " + std::string(column.name) + " lies outside its row");
@@ -163,7 +163,7 @@ StreamCell RawCell(const MdbHandle& mdb, const MdbColumn& column, int size) {
     }
 }
 
-StreamCell BoundCell(const MdbColumn& column, const char* bound) {
+Cell BoundCell(const MdbColumn& column, const char* bound) {
     const std::string text = bound;
     if (text.size() + 1 >= kBindSize) {
         throw Damaged("a value of column " + std::string(column.name) + " is longer than the reader can take");
@@ -201,7 +201,7 @@ public:
     // Writes every row of the table.
     void copyRows(db::TableStreamWriter& out) {
         mdb_rewind_table(table_);
-        std::vector<StreamCell> cells(columns_.size());
+        std::vector<Cell> cells(columns_.size());
         while (mdb_fetch_row(table_) && out.ok()) {
             for (std::size_t i = 0; i < columns_.size(); ++i) {
                 cells[i] = cell(i);
@@ -211,7 +211,7 @@ public:
     }
 
 private:
-    StreamCell cell(std::size_t i) const {
+    Cell cell(std::size_t i) const {
         const MdbColumn& column = *columns_[i];
         if (column.col_type == MDB_BOOL) {
             return BoundCell(column, buffers_[i].data());

@@ -1,0 +1,257 @@
+#include "data/sqlite_import.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <string_view>
+#include <vector>
+
+#include "data/db_error.h"
+#include "data/memory_table.h"
+#include "data/sql_identifier.h"
+#include "data/sqlite_path.h"
+#include "data/statement.h"
+#include "data/table_contract.h"
+#include "data/table_digest.h"
+
+namespace db {
+
+namespace {
+
+// How SQLite is asked to read the file.
+enum class ReadMode {
+    // A rollback journal: SQLite's shared lock and its check for an unfinished write.
+    Locked,
+    // A WAL with its shared-memory file: both read as they are, never created or initialised.
+    SharedMemoryReadOnly,
+    // Nothing beside the file that could hold a change (no journal, no WAL): the file alone, without locks,
+    // and then checked to be unchanged.
+    Unlocked,
+};
+
+// SQLite reads a WAL file beside the database even when the database's header names a rollback journal.
+struct Beside {
+    bool exists = false;
+    off_t size = 0;
+};
+
+Beside FileBeside(const std::filesystem::path& real, std::string_view suffix) {
+    struct stat status {};
+    if (::stat((real.string() + std::string(suffix)).c_str(), &status) != 0) {
+        return {};
+    }
+    return {true, status.st_size};
+}
+
+std::string Name(const std::filesystem::path& file, std::string_view suffix) {
+    return file.filename().string() + std::string(suffix);
+}
+
+const char* kWhatToDo =
+    " Open it once with the program that changed it, or with sqlite3, as a user who may change it, and start "
+    "again.";
+
+ReadMode ChooseReadMode(const std::filesystem::path& file, const std::filesystem::path& real, std::string_view header) {
+    // Bytes 18 and 19 of the header are 2 for a database in WAL mode, 1 for a rollback journal.
+    const bool walFormat = header.size() >= 20 && (header[18] == 2 || header[19] == 2);
+    const Beside wal = FileBeside(real, "-wal");
+    const Beside shm = FileBeside(real, "-shm");
+    const Beside journal = FileBeside(real, "-journal");
+    if (!walFormat && !wal.exists) {
+        return ReadMode::Locked;
+    }
+    if (wal.exists && shm.exists) {
+        return ReadMode::SharedMemoryReadOnly;
+    }
+    if (wal.size == 0 && journal.size == 0) {
+        return ReadMode::Unlocked;
+    }
+    // A read-only connection would create the shared-memory file; without it the WAL cannot be read.
+    throw Error(SQLITE_CANTOPEN, "Cannot read the database " + Quoted(file) +
+                                     ": it was left half-written by a program that stopped before its last "
+                                     "changes were written into the file. They are in " +
+                                     Name(file, "-wal") + ", which cannot be read without creating " +
+                                     Name(file, "-shm") + " beside it." + kWhatToDo);
+}
+
+std::string Uri(const SqlitePath& path, ReadMode mode) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path.name) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    uri += "?mode=ro";
+    if (mode == ReadMode::SharedMemoryReadOnly) {
+        uri += "&readonly_shm=1";
+    } else if (mode == ReadMode::Unlocked) {
+        uri += "&immutable=1";
+    }
+    if (!path.vfs.empty()) {
+        uri += "&vfs=" + path.vfs;
+    }
+    return uri;
+}
+
+// The failures of reading that are the file's state or the limits, said plainly; any other stays as it is.
+Error Explained(const Error& error, const std::filesystem::path& file, const OpenLimits& limits) {
+    const std::string reading = "Cannot read the database " + Quoted(file) + ": ";
+    const int number = error.number();
+    if (number == SQLITE_BUSY || number == SQLITE_BUSY_RECOVERY || number == SQLITE_BUSY_SNAPSHOT ||
+        number == SQLITE_BUSY_TIMEOUT) {
+        return Error(error.number(), reading + "it is being changed by another program, which did not finish within " +
+                                         DurationText(limits.writerWait) +
+                                         ". Close that program, or wait until it has finished, and start again.");
+    }
+    if (error.number() == SQLITE_READONLY_ROLLBACK) {
+        return Error(error.number(), reading +
+                                         "it was left half-written by a program that stopped while changing it. "
+                                         "Undoing that change (kept in " +
+                                         Name(file, "-journal") + ") means writing beside it." + kWhatToDo);
+    }
+    if (number == SQLITE_INTERRUPT) {
+        return Error(error.number(), reading + "checking and copying its table took longer than " +
+                                         DurationText(limits.readTime) + "; the file may be damaged, or " +
+                                         std::string(kTableName) + " may be a view that never ends.");
+    }
+    if (number == SQLITE_NOMEM || number == SQLITE_IOERR_NOMEM) {
+        return Error(error.number(), reading + "copying its table needed more than " +
+                                         std::to_string(limits.memoryBytes / (1024 * 1024)) +
+                                         " MB of memory; the file may be damaged, or " + std::string(kTableName) +
+                                         " may be a view that never ends.");
+    }
+    return error;
+}
+
+std::optional<std::string> StoredDigest(sqlite3* db, const std::filesystem::path& file) {
+    Statement exists(db, "SELECT 1 FROM src.sqlite_schema WHERE name = ?1 COLLATE NOCASE",
+                     "Cannot read the table list of " + Quoted(file) + ": ");
+    exists.bindText(1, kDigestTableName);
+    if (!exists.step()) {
+        return std::nullopt;
+    }
+    try {
+        Statement digest(db, "SELECT digest FROM src." + QuotedIdentifier(kDigestTableName) + " WHERE name = ?1");
+        digest.bindText(1, kTableName);
+        return digest.step() ? digest.text(0) : std::string();
+    } catch (const Error&) {
+        // A digest that cannot be read does not match.
+        return std::string();
+    }
+}
+
+int KeepOwner(int, uid_t, gid_t) { return 0; }
+
+// Run as root, SQLite gives the journal, WAL and shared-memory files it opens the database's owner, even on
+// a read-only connection; a reader must not change them. SQLite's unix VFS takes its system calls from a
+// table that can be changed, for all its connections: while the file is read, the change of owner does
+// nothing. The program has this one connection.
+class OwnersKept {
+public:
+    OwnersKept() : vfs_(sqlite3_vfs_find(nullptr)) {
+        if (vfs_->iVersion >= 3 && vfs_->xGetSystemCall != nullptr) {
+            previous_ = vfs_->xGetSystemCall(vfs_, "fchown");
+        }
+        if (previous_ != nullptr) {
+            vfs_->xSetSystemCall(vfs_, "fchown", reinterpret_cast<sqlite3_syscall_ptr>(KeepOwner));
+        }
+    }
+    ~OwnersKept() {
+        if (previous_ != nullptr) {
+            vfs_->xSetSystemCall(vfs_, "fchown", previous_);
+        }
+    }
+    OwnersKept(const OwnersKept&) = delete;
+    OwnersKept& operator=(const OwnersKept&) = delete;
+
+private:
+    sqlite3_vfs* vfs_;
+    sqlite3_syscall_ptr previous_ = nullptr;
+};
+
+// One consistent read: the check, the table and the digest in one read transaction of the attached file.
+std::optional<std::string> CopyOnce(sqlite3* db, const std::filesystem::path& file, const std::string& uri) {
+    {
+        Statement attach(db, "ATTACH DATABASE ?1 AS src");
+        attach.bindText(1, uri);
+        try {
+            attach.step();
+        } catch (const Error& error) {
+            // SQLite's own message repeats the path.
+            throw Error(error.number(),
+                        "Cannot open the database " + Quoted(file) + ": " + sqlite3_errstr(error.number()) + ".");
+        }
+    }
+    Execute(db, "BEGIN", "");
+    {
+        Statement check(db, "PRAGMA src.quick_check", "The database " + Quoted(file) + " is damaged: ");
+        while (check.step()) {
+            std::string finding = check.text(0);
+            if (finding != "ok") {
+                // The check names the schema it read, which is the program's own name for the file.
+                const std::string schema = "*** in database src ***\n";
+                if (finding.starts_with(schema)) {
+                    finding.erase(0, schema.size());
+                }
+                throw Error(SQLITE_CORRUPT, "The database " + Quoted(file) + " is damaged: " + finding);
+            }
+        }
+    }
+    std::vector<std::string> columns;
+    {
+        Statement info(
+            db, "PRAGMA src.table_info(" + QuotedIdentifier(kTableName) + ")",
+            "Cannot read the columns of the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
+        while (info.step()) {
+            columns.push_back(info.text(1));
+        }
+    }
+    if (columns.empty()) {
+        throw Error(kErrTableMissing,
+                    "The database " + Quoted(file) + " has no table " + std::string(kTableName) + ".");
+    }
+    CreateMemoryTable(db, columns, file);
+    const std::string table = QuotedIdentifier(kTableName);
+    Execute(db, "INSERT INTO main." + table + " SELECT * FROM src." + table,
+            "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
+    auto digest = StoredDigest(db, file);
+    Execute(db, "COMMIT", "");
+    Execute(db, "DETACH DATABASE src", "");
+    return digest;
+}
+
+}  // namespace
+
+std::optional<std::string> CopySqliteTable(sqlite3* db, const std::filesystem::path& file, const RegularFile& opened,
+                                           const OpenLimits& limits) {
+    try {
+        const SqlitePath path = SqlitePathFor(file);
+        const OwnersKept owners;
+        // Without locks, another program's change while the file is read shows as a new identity: read again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            FileIdentity before;
+            FileIdentity after;
+            const bool known = CurrentIdentity(path.real, before);
+            const ReadMode mode = ChooseReadMode(file, path.real, opened.read(0, 100));
+            auto digest = CopyOnce(db, file, Uri(path, mode));
+            if (mode != ReadMode::Unlocked || (known && CurrentIdentity(path.real, after) && after == before)) {
+                return digest;
+            }
+            Execute(db, "DROP TABLE main." + QuotedIdentifier(kTableName), "");
+        }
+        throw Error(SQLITE_BUSY, "the file kept changing while it was read");
+    } catch (const FileOpenError& error) {
+        throw Error(SQLITE_CANTOPEN, "Cannot open the database " + Quoted(file) + ": " + error.what() + ".");
+    } catch (const Error& error) {
+        throw Explained(error, file, limits);
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,165 @@
+// The window and its drawings under the faults of the real world: a named pipe where the database or a
+// drawing should be, a view that never ends, pictures that are no drawings, and the same drawing shown again.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <chrono>
+#include <thread>
+
+#include "data/table_contract.h"
+#include "data/wqcon_ado.h"
+#include "tests/support/fixture_database.h"
+#include "tests/ui/program_database.h"
+#include "tests/ui/window_probe.h"
+#include "ui/picture_view.h"
+
+namespace ui_testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ProgramDatabaseFile() { return db::ProgramFolder() / db::kDatabaseFileName; }
+
+// The window as it opens with whatever stands beside the program as its database.
+struct OpenedOver {
+    std::vector<SeenMessage> messages;
+    qint64 milliseconds;
+};
+
+OpenedOver OpenWindowOver(const std::function<void(const fs::path&)>& makeDatabase) {
+    RemoveProgramDatabase();
+    makeDatabase(ProgramDatabaseFile());
+    MessageAnswerer answerer;
+    QElapsedTimer timer;
+    timer.start();
+    auto window = std::make_unique<wqmain2>();
+    const qint64 elapsed = timer.elapsed();
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(Items(Named<QComboBox>(*window, "BLinDFACING")), QStringList{"RF"});
+    EXPECT_EQ(Named<QComboBox>(*window, "BLinDPN").count(), 0);
+    RemoveProgramDatabase();
+    return {answerer.seen(), elapsed};
+}
+
+TEST(FaultWindow, ANamedPipeAsTheDatabaseIsReportedAtOnce) {
+    const OpenedOver opened = OpenWindowOver([](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); });
+    ASSERT_EQ(opened.messages.size(), 1u);
+    EXPECT_EQ(opened.messages[0].title, QString("ADOCode.ConnectToDatabase"));
+    EXPECT_EQ(opened.messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(opened.messages[0].text.startsWith("Error 14: ")) << opened.messages[0].text.toStdString();
+    EXPECT_TRUE(opened.messages[0].text.endsWith("it is a named pipe, not a file."))
+        << opened.messages[0].text.toStdString();
+    EXPECT_LT(opened.milliseconds, 1000);
+}
+
+TEST(FaultWindow, AViewThatNeverEndsIsStoppedAndReported) {
+    const OpenedOver opened = OpenWindowOver([](const fs::path& file) {
+        testing_support::WriteDatabase(
+            file,
+            "CREATE VIEW HG20615 AS WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) "
+            "SELECT '2.0' AS FLPN, '150' AS FLClass, i AS FLDN, '1/2' AS FLNPS, 'RF' AS FLFACING FROM r");
+    });
+    ASSERT_EQ(opened.messages.size(), 1u);
+    EXPECT_TRUE(opened.messages[0].text.startsWith("Error 9: ")) << opened.messages[0].text.toStdString();
+    EXPECT_TRUE(opened.messages[0].text.contains("took longer than")) << opened.messages[0].text.toStdString();
+    EXPECT_LT(opened.milliseconds, 10000);
+}
+
+// Drawings in a scratch working folder.
+class DrawingFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(folder.path().string()));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    static void save(const char* file, QSize size, const char* format) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(file, format));
+    }
+
+    testing_support::ScratchFolder folder;
+    QString previous;
+};
+
+TEST_F(DrawingFiles, ANamedPipeAsADrawingKeepsTheWindowAnsweringAndThePictureShown) {
+    ASSERT_EQ(::mkfifo((folder.path() / "BlindRF1.jpg").c_str(), 0644), 0);
+    OpenWindow open;
+    const QImage before = Named<ui::PictureView>(open.window(), "BlindPic").picture().toImage();
+    QElapsedTimer timer;
+    timer.start();
+    open.click("BLUnit_mm");
+    open.type("BLinDPN", "2");
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(Named<ui::PictureView>(open.window(), "BlindPic").picture().toImage(), before);
+    EXPECT_TRUE(open.messages().empty());
+}
+
+TEST_F(DrawingFiles, OnlyJpegPngAndBmpWithinTheSizeOfADrawingAreShown) {
+    save("png.jpg", {30, 20}, "PNG");
+    save("bmp.jpg", {31, 20}, "BMP");
+    save("jpeg.jpg", {32, 20}, "JPG");
+    {
+        // One bit a pixel, so that it is quick to write.
+        QImage huge(5000, 5000, QImage::Format_Mono);
+        huge.fill(0);
+        ASSERT_TRUE(huge.save("huge.jpg", "PNG"));
+    }
+    {
+        QFile svg("svg.jpg");
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+            "<circle cx=\"10\" cy=\"10\" r=\"5\"/></svg>");
+    }
+    {
+        QFile cut("cut.jpg");
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write("\xFF\xD8\xFF\xE0 no more");
+    }
+    QWidget parent;
+    ui::PictureView view(&parent);
+    for (const auto& [file, width] :
+         std::vector<std::pair<const char*, int>>{{"png.jpg", 30}, {"bmp.jpg", 31}, {"jpeg.jpg", 32}}) {
+        SCOPED_TRACE(file);
+        view.loadPicture(file);
+        EXPECT_EQ(view.picture().width(), width);
+    }
+    for (const char* file : {"svg.jpg", "huge.jpg", "cut.jpg", "missing.jpg"}) {
+        SCOPED_TRACE(file);
+        EXPECT_THROW(view.loadPicture(file), lookup::ControlError);
+        EXPECT_EQ(view.picture().width(), 32);
+    }
+}
+
+TEST_F(DrawingFiles, ADrawingIsDecodedOnceAndAgainOnlyWhenItsFileChanges) {
+    save("FlangeRF1.jpg", {30, 20}, "JPG");
+    QWidget parent;
+    ui::PictureView view(&parent);
+    view.loadPicture("FlangeRF1.jpg");
+    const qint64 first = view.picture().cacheKey();
+    view.loadPicture("FlangeRF1.jpg");
+    EXPECT_EQ(view.picture().cacheKey(), first);
+
+    // The same name, a new file: written anew, the time moves on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    save("FlangeRF1.jpg", {40, 20}, "JPG");
+    view.loadPicture("FlangeRF1.jpg");
+    EXPECT_NE(view.picture().cacheKey(), first);
+    EXPECT_EQ(view.picture().width(), 40);
+}
+
+}  // namespace
+}  // namespace ui_testing
