@@ -74,6 +74,7 @@ cached_root() {
         mirror=$(debian_mirror | head -n 1)
         [ -n "$mirror" ] || die "this machine's apt sources name no Debian mirror for $suite"
         fresh=$(mktemp -d "$cache_dir/debootstrap.XXXXXX")
+        chmod 755 "$fresh"
         log "making a minimal Debian root from $mirror (cached in $tarball)"
         debootstrap --variant=minbase "$suite" "$fresh" "$mirror" >"$fresh.log" 2>&1 ||
             { tail -n 30 "$fresh.log" >&2; rm -rf --one-file-system "$fresh"; die "debootstrap failed"; }
@@ -208,11 +209,11 @@ fi
 stage_start=$SECONDS
 tarball=$(cached_root)
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/hgflange-bare-root.XXXXXX")
-# The root folder of a system, which every user must be able to enter (mktemp made it private).
-chmod 755 "$root"
 # No mount of the root is seen out here, so removing it cannot reach into the machine's own folders.
 trap 'rm -rf --one-file-system "$root"' EXIT
 tar --numeric-owner -xzf "$tarball" -C "$root"
+# The root folder of a system, which every user must be able to enter (mktemp made it private).
+chmod 755 "$root"
 echo "deb $(debian_mirror | head -n 1) $suite main" >"$root/etc/apt/sources.list"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 # Certificate authorities this machine added to the system's (a network that inspects TLS needs them): the
