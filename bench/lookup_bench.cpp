@@ -8,10 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
+#include "bench/window_benchmarks.h"
 #include "ui/wqmain2.h"
 
 namespace {
@@ -20,12 +18,7 @@ wqmain2* window = nullptr;
 
 template <class Widget>
 Widget& Control(const char* name) {
-    auto* widget = window->findChild<Widget*>(name);
-    if (!widget) {
-        std::fprintf(stderr, "the window has no control %s\n", name);
-        std::exit(1);
-    }
-    return *widget;
+    return NamedChild<Widget>(*window, name);
 }
 
 // Picks the item of the given text, so that the lookup finds its row and shows no message.
@@ -93,25 +86,16 @@ void UnitClick(benchmark::State& state, const char* metricOption, const char* in
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    const auto mainWindow = std::make_unique<wqmain2>();
-    window = mainWindow.get();
-    window->show();
-    QCoreApplication::processEvents();
-
-    for (auto* run : {
-             benchmark::RegisterBenchmark("find click/flange page", FindClick, kFlangeFind),
-             benchmark::RegisterBenchmark("find click/blind page", FindClick, kBlindFind),
-             benchmark::RegisterBenchmark("unit click with reload/flange page", UnitClick, "FLUnit_mm", "FLUnit_in"),
-             benchmark::RegisterBenchmark("unit click with reload/blind page", UnitClick, "BLUnit_mm", "BLUnit_in"),
-         }) {
-        run->Unit(benchmark::kMicrosecond)->Repetitions(20)->ReportAggregatesOnly(true);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [](wqmain2& mainWindow) {
+        window = &mainWindow;
+        for (auto* run : {
+                 benchmark::RegisterBenchmark("find click/flange page", FindClick, kFlangeFind),
+                 benchmark::RegisterBenchmark("find click/blind page", FindClick, kBlindFind),
+                 benchmark::RegisterBenchmark("unit click with reload/flange page", UnitClick, "FLUnit_mm",
+                                              "FLUnit_in"),
+                 benchmark::RegisterBenchmark("unit click with reload/blind page", UnitClick, "BLUnit_mm", "BLUnit_in"),
+             }) {
+            run->Unit(benchmark::kMicrosecond)->Repetitions(20)->ReportAggregatesOnly(true);
+        }
+    });
 }

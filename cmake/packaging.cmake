@@ -27,7 +27,10 @@ and blind flanges, by pressure rating (PN or Class) and nominal size (DN or
 NPS), shown over a dimension drawing of the part.")
 
 # The Access reader runs as the program's child; the dump command is for maintainers.
-install(TARGETS hgflange hgflange-mdb-reader hgflange-dump-table RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
+install(TARGETS hgflange hgflange-dump-table RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
+if(HGFLANGE_ACCESS)
+  install(TARGETS hgflange-mdb-reader RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
+endif()
 list(TRANSFORM facing_drawing_names PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE facing_drawing_files)
 install(FILES ${CMAKE_BINARY_DIR}/wqmat.mdb ${facing_drawing_files} DESTINATION ${HGFLANGE_PROGRAM_DIR})
 

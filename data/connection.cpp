@@ -15,25 +15,22 @@
 #include "data/statement.h"
 #include "data/table_contract.h"
 #include "data/table_digest.h"
-#include "data/wqcon_ado.h"
 
 namespace db {
 
 namespace {
 
-enum class FileFormat { Sqlite, Access };
-
 // Tells the database's format from its first bytes: the SQLite header, or the Jet signature of an Access
 // file ("Standard Jet DB" for Jet 3 and Jet 4, "Standard ACE DB" for later ones).
-FileFormat RecogniseDatabaseFile(std::string_view start, const std::filesystem::path& file) {
+DatabaseFormat RecogniseDatabaseFile(std::string_view start, const std::filesystem::path& file) {
     if (start.starts_with(std::string_view("SQLite format 3\0", 16))) {
-        return FileFormat::Sqlite;
+        return DatabaseFormat::Sqlite;
     }
     const std::string_view jetMagic("\0\1\0\0", 4);
     if (start.size() >= 20 && start.starts_with(jetMagic) &&
         (start.substr(4, 16) == std::string_view("Standard Jet DB\0", 16) ||
          start.substr(4, 16) == std::string_view("Standard ACE DB\0", 16))) {
-        return FileFormat::Access;
+        return DatabaseFormat::Access;
     }
     throw Error(SQLITE_NOTADB, "The file " + Quoted(file) + " is not a database (no database header).");
 }
@@ -99,7 +96,7 @@ void Connection::open(const std::filesystem::path& file) {
     } catch (const FileOpenError& error) {
         throw Error(SQLITE_IOERR, "Cannot read the database " + Quoted(file) + ": " + error.what() + ".");
     }
-    const FileFormat format = RecogniseDatabaseFile(header, file);
+    const DatabaseFormat format = RecogniseDatabaseFile(header, file);
 
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
@@ -113,11 +110,15 @@ void Connection::open(const std::filesystem::path& file) {
         std::optional<std::string> stored;
         {
             const OpenBounds bounds(db, limits_);
-            if (format == FileFormat::Sqlite) {
+            if (format == DatabaseFormat::Sqlite) {
                 stored = CopySqliteTable(db, file, *opened, limits_);
             } else {
-                ImportAccessTable(db, file,
-                                  accessReader_.empty() ? ProgramFolder() / kAccessReaderName : accessReader_);
+                if (accessReader_.empty()) {
+                    throw Error(kErrAccessReaderMissing, "Cannot open the database " + Quoted(file) +
+                                                             ": it is an Access file, and this program has no reader "
+                                                             "of Access files.");
+                }
+                ImportAccessTable(db, file, accessReader_);
             }
             FinishMemoryTable(db, file);
         }
@@ -130,6 +131,7 @@ void Connection::open(const std::filesystem::path& file) {
         throw;
     }
     db_ = db;
+    format_ = format;
 }
 
 }  // namespace db

@@ -9,13 +9,15 @@ struct sqlite3;
 
 namespace db {
 
+enum class DatabaseFormat { Sqlite, Access };
+
 // The one connection to the dimension data. open() reads the table HG20615 of the database file into a
 // private in-memory database, so the file is only ever read, never written, and every query runs on one
 // engine with one set of rules: key columns are text without surrounding spaces, text comparisons,
 // "distinct" and "order by" ignore ASCII letter case, column names match without regard to case.
 class Connection {
 public:
-    // Access files are read by the reader program `accessReader`; by default the one beside the program.
+    // Access files are read by the reader program `accessReader`; without one they are refused.
     explicit Connection(std::filesystem::path accessReader = {}, OpenLimits limits = {});
     ~Connection();
     Connection(const Connection&) = delete;
@@ -35,6 +37,8 @@ public:
     // After open(): true when the file carries a digest of its table, as the shipped database does, and the
     // table no longer matches it.
     bool changedSinceBuilt() const { return changedSinceBuilt_; }
+    // After open(): what kind of file the table was read from, told by its contents.
+    DatabaseFormat format() const { return format_; }
 
 private:
     std::filesystem::path accessReader_;
@@ -42,6 +46,7 @@ private:
     sqlite3* db_ = nullptr;
     std::string digest_;
     bool changedSinceBuilt_ = false;
+    DatabaseFormat format_ = DatabaseFormat::Sqlite;
 };
 
 }  // namespace db

@@ -18,7 +18,6 @@ enum ErrorNumber : std::int32_t {
     kErrColumnNotFound = 3265,        // ADO's "Item cannot be found in the collection": no such column
     kErrCursorClosed = 3704,          // ADO's "Operation is not allowed when the object is closed"
     kErrConnectionClosed = 3709,      // ADO's "The connection cannot be used": the connection is not open
-    kErrProgramFolderUnknown = 3706,  // ADO's "Provider cannot be found": ours for a program folder not known
     kErrAccessReaderMissing = 3170,   // Jet's "Could not find installable ISAM": the reader of Access files
     kErrAccessDamaged = 3049,         // Jet's "Cannot open database ... may be damaged": the reader crashed, ran
                                       // out of memory or time, or met damage

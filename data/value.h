@@ -16,7 +16,6 @@ public:
     explicit Value(std::int64_t integer) : v_(integer) {}
     explicit Value(double real) : v_(real) {}
     explicit Value(std::string text) : v_(std::move(text)) {}
-    explicit Value(Cell cell) : v_(std::move(cell)) {}
 
     Kind kind() const { return static_cast<Kind>(v_.index()); }
     bool isNull() const { return kind() == Kind::Null; }

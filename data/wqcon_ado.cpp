@@ -1,7 +1,6 @@
 #include "data/wqcon_ado.h"
 
-#include <system_error>
-
+#include "data/access_import.h"
 #include "data/db_error.h"
 #include "data/short_message.h"
 #include "data/table_contract.h"
@@ -19,23 +18,20 @@ void Show(MessageBox& messages, const std::string& text, MessageIcon icon) {
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || !executable.has_parent_path()) {
-        throw Error(kErrProgramFolderUnknown, "Cannot tell the folder of the program: " + error.message() + ".");
-    }
-    return executable.parent_path();
+std::filesystem::path AccessReaderIn([[maybe_unused]] const std::filesystem::path& programFolder) {
+#if HGFLANGE_ACCESS
+    return programFolder / kAccessReaderName;
+#else
+    return {};
+#endif
 }
 
-WqconAdo::WqconAdo(std::optional<std::filesystem::path> programFolder) : programFolder_(std::move(programFolder)) {}
+WqconAdo::WqconAdo(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
 
 void WqconAdo::ConnectToDatabase(MessageBox& messages) {
-    std::filesystem::path file;
+    const std::filesystem::path file = programFolder_ / kDatabaseFileName;
     try {
-        const std::filesystem::path folder = programFolder_ ? *programFolder_ : ProgramFolder();
-        file = folder / kDatabaseFileName;
-        DbConnection = std::make_unique<Connection>();
+        DbConnection = std::make_unique<Connection>(AccessReaderIn(programFolder_));
         DbConnection->open(file);
     } catch (const Error& error) {
         Show(messages, "Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical);

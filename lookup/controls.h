@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
-
-#include "data/message_box.h"
 
 namespace lookup {
 
@@ -15,12 +12,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A control that names what it shows, in its tooltip.
+class Described {
+public:
+    virtual ~Described() = default;
+    virtual void setDescription(const std::string& text) = 0;
+};
+
 // An editable drop-down list. Appending leaves the selection and the shown text as they are.
 // The window raises the list's change event on every change of its value, clear() included when it
 // blanks the shown text.
-class PickList {
+class PickList : public Described {
 public:
-    virtual ~PickList() = default;
     virtual void clear() = 0;
     virtual void addItem(const std::string& text) = 0;
     // The chosen or typed text, possibly empty. Throws ControlError when the value cannot be read.
@@ -28,9 +31,8 @@ public:
 };
 
 // A single-line box the lookups write into; nothing reads it back.
-class ReadoutBox {
+class ReadoutBox : public Described {
 public:
-    virtual ~ReadoutBox() = default;
     virtual void setText(const std::string& text) = 0;
 };
 
@@ -41,25 +43,12 @@ public:
     virtual bool isSelected() const = 0;
 };
 
-class PictureBox {
+class PictureBox : public Described {
 public:
-    virtual ~PictureBox() = default;
     // Loads a picture by its bare file name, from the current working directory, and shows it in place of
     // the current one. Throws ControlError when the file is missing or not a readable picture; the box then
     // keeps what it showed.
     virtual void loadPicture(const std::string& fileName) = 0;
-};
-
-// The window's controls, found by their names, which are unique across the window.
-// Asking for a name the window does not have is a programming error and throws std::out_of_range.
-class Controls {
-public:
-    virtual ~Controls() = default;
-    virtual PickList& pickList(std::string_view name) = 0;
-    virtual ReadoutBox& readoutBox(std::string_view name) = 0;
-    virtual OptionButton& optionButton(std::string_view name) = 0;
-    virtual PictureBox& pictureBox(std::string_view name) = 0;
-    virtual db::MessageBox& messageBox() = 0;
 };
 
 }  // namespace lookup

@@ -1,53 +1,23 @@
 #include <span>
 
-#include "data/format_weight.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
 namespace lookup {
 
-namespace {
-
-enum class Shown { Text, Weight };
-
-// One read-out box and the column of the found row that feeds it.
-struct Readout {
-    const char* box;
-    const char* column;
-    Shown shown;
-};
-
-constexpr Readout kFlangeReadouts[] = {
-    {"FLD", "FLD", Shown::Text},          {"FLK", "FLK", Shown::Text},
-    {"FLn", "FLn", Shown::Text},          {"FLL", "FLL", Shown::Text},
-    {"FLC", "FLC", Shown::Text},          {"Flfd", "FLfd", Shown::Text},
-    {"FLf1", "FLf1", Shown::Text},        {"FlangeWT", "FLWNWT", Shown::Text},
-    {"Flangeth", "FLth", Shown::Text},    {"FlangeLZR", "LZR", Shown::Text},
-    {"FlangeLZRWT", "LZRWT", Shown::Weight}, {"FlangeNUTWT", "NUTWT", Shown::Weight},
-    {"PIPEdo", "Pipedo", Shown::Text},    {"FLWNN", "FLWNN", Shown::Text},
-    {"FLWNH", "FLWNH", Shown::Text},
-};
-
-constexpr Readout kBlindReadouts[] = {
-    {"BlindD", "FLD", Shown::Text},         {"BLinDK", "FLK", Shown::Text},
-    {"BLinDn", "FLn", Shown::Text},         {"BLinDL", "FLL", Shown::Text},
-    {"BLinDC", "FLC", Shown::Text},         {"BLinDfd", "FLfd", Shown::Text},
-    {"BLinDf1", "FLf1", Shown::Text},       {"BLinDWT", "BLWT", Shown::Text},
-    {"BLinDth", "FLth", Shown::Text},       {"blindLZR", "LZR", Shown::Text},
-    {"blindLZRWT", "LZRWT", Shown::Weight}, {"blindNUTWT", "NUTWT", Shown::Weight},
-};
-
-}  // namespace
-
 // The controls one lookup reads, and the boxes it fills.
 struct WindowBehaviour::LookupPage {
+    Page page;
+    db::Subject part;
     const char* type;
-    const char* inchOption;
-    const char* standard;
-    const char* rating;
-    const char* size;
-    const char* facing;
-    std::span<const Readout> readouts;
+    const OptionButton& inchOption;
+    const PickList& standard;
+    const PickList& rating;
+    const PickList& size;
+    const PickList& facing;
+    std::span<const ReadoutColumn> columns;
+    // The boxes of `columns`, in their order.
+    std::span<const std::reference_wrapper<ReadoutBox>> boxes;
 };
 
 void WindowBehaviour::Flangefind_Click() { SHOWFlange(); }
@@ -55,20 +25,24 @@ void WindowBehaviour::Flangefind_Click() { SHOWFlange(); }
 void WindowBehaviour::blindfind_Click() { ShowBlind(); }
 
 void WindowBehaviour::SHOWFlange() {
-    showLookup({"Flange", "FLUnit_in", "Flangestandard", "FlangePN", "FlangeDN", "FlangeFACING", kFlangeReadouts});
+    const FlangePage& page = controls_.Flange;
+    showLookup({Page::Flange, db::Subject::WeldNeckFlange, "Flange", page.FLUnit_in, page.Flangestandard, page.FlangePN,
+                page.FlangeDN, page.FlangeFACING, kFlangeReadouts, page.readouts});
 }
 
 void WindowBehaviour::ShowBlind() {
-    showLookup({"blind", "BLUnit_in", "Blindstandard", "BLinDPN", "BLinDDN", "BLinDFACING", kBlindReadouts});
+    const BlindPage& page = controls_.blind;
+    showLookup({Page::Blind, db::Subject::BlindFlange, "blind", page.BLUnit_in, page.Blindstandard, page.BLinDPN,
+                page.BLinDDN, page.BLinDFACING, kBlindReadouts, page.readouts});
 }
 
 void WindowBehaviour::showLookup(const LookupPage& page) {
-    UnitType = TestOr(true, [&] { return controls_.optionButton(page.inchOption).isSelected(); }) ? "in" : "mm";
+    UnitType = TrueOrUnknown([&] { return page.inchOption.isSelected(); }) ? "in" : "mm";
 
     std::string standard;
-    RunStep([&] { standard = controls_.pickList(page.standard).value(); });
+    RunStep([&] { standard = page.standard.value(); });
     if (standard == "HG20592") {
-        RunStep([&] { controls_.messageBox().show("HOLD", db::MessageIcon::None, ""); });
+        RunStep([&] { controls_.messages.show("HOLD", db::MessageIcon::None, ""); });
         return;
     }
     if (standard != "HG20615") {
@@ -77,21 +51,33 @@ void WindowBehaviour::showLookup(const LookupPage& page) {
 
     bool found = false;
     RunStep([&] {
-        found = OpenQuarterlyWQFLRecordset(controls_.pickList(page.rating).value(), controls_.pickList(page.size).value(),
-                                           page.type, controls_.pickList(page.facing).value());
+        found = OpenQuarterlyWQFLRecordset(page.rating.value(), page.size.value(), page.type, page.facing.value());
     });
     if (!found) {
-        RunStep([&] { controls_.messageBox().show("NO find", db::MessageIcon::None, ""); });
+        RunStep([&] { controls_.messages.show("NO find", db::MessageIcon::None, ""); });
         return;
     }
 
-    for (const Readout& readout : page.readouts) {
-        RunStep([&] {
-            const db::Value& value = ado_.LookupRecordset->value(readout.column);
-            controls_.readoutBox(readout.box)
-                .setText(readout.shown == Shown::Weight ? db::FormatWeight(value.toNumber()) : value.toText());
-        });
+    FoundRow row = ReadFoundRow(*ado_.LookupRecordset, page.part, standard, page.columns);
+    for (std::size_t i = 0; i < page.columns.size(); ++i) {
+        std::optional<std::string>& shown = row.values[i].shown;
+        bool set = false;
+        if (shown) {
+            RunStep([&] {
+                page.boxes[i].get().setText(*shown);
+                set = true;
+            });
+        }
+        if (!set) {
+            shown.reset();
+        }
     }
+    lastFound_[static_cast<std::size_t>(page.page)] = std::move(row);
+}
+
+const FoundRow* WindowBehaviour::lastFoundRow(Page page) const {
+    const std::optional<FoundRow>& row = lastFound_[static_cast<std::size_t>(page)];
+    return row ? &*row : nullptr;
 }
 
 }  // namespace lookup

@@ -25,7 +25,7 @@ bool WindowBehaviour::OpenQuarterlyWQFLRecordset(const std::string& FlangPN, con
     // The texts travel as bound parameters: an apostrophe or any other text is matched literally.
     const std::array<std::string, 3> keys = {TrimSpaces(FlangPN), TrimSpaces(FlangDN), TrimSpaces(FlangeFACING)};
     RunStep([&] { cursor.open(sql, ado_.connection(), keys); });
-    return TestOr(false, [&] { return !(cursor.isEof() && cursor.isBof()); });
+    return KnownTrue([&] { return !(cursor.isEof() && cursor.isBof()); });
 }
 
 }  // namespace lookup

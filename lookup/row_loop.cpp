@@ -5,13 +5,13 @@
 namespace lookup {
 
 void ForEachRow(db::Recordset& cursor, const std::function<void()>& pass) {
-    if (TestOr(false, [&] { return cursor.isEof(); })) {
+    if (KnownTrue([&] { return cursor.isEof(); })) {
         return;
     }
     do {
         pass();
         RunStep([&] { cursor.moveNext(); });
-    } while (!TestOr(true, [&] { return cursor.isEof(); }));
+    } while (!TrueOrUnknown([&] { return cursor.isEof(); }));
 }
 
 }  // namespace lookup

@@ -1,33 +1,42 @@
 #pragma once
 
-#include <exception>
 #include <utility>
+
+#include "data/db_error.h"
+#include "lookup/controls.h"
 
 namespace lookup {
 
-// The window's handlers run each step on its own: a step that fails (a query that cannot run, a missing
-// column, an empty or non-numeric value, a missing picture) has no effect, shows nothing, and the handler
-// goes on with its next step.
+// The window's handlers run each step on its own. A step that fails as data and files can fail has no effect,
+// shows nothing, and the handler goes on with its next step: db::Error from the database layer (a query that
+// cannot run, a missing column, an empty or non-numeric value) and ControlError from a control (a value that
+// cannot be read, a picture that does not load). Any other exception is a fault of the program, or memory
+// running out, and leaves the handler (see event_handler.h).
 
-// Runs one step; true when it succeeded.
 template <class Step>
-bool RunStep(Step&& step) {
+void RunStep(Step&& step) {
     try {
         std::forward<Step>(step)();
-        return true;
-    } catch (const std::exception&) {
-        return false;
+    } catch (const db::Error&) {
+    } catch (const ControlError&) {
     }
 }
 
-// The test of a conditional step. When the test itself fails, the answer is `onFailure`.
+// The test of a conditional step whose failure leads into the conditional's first branch: true when the test
+// holds, and also when it fails.
 template <class Test>
-bool TestOr(bool onFailure, Test&& test) {
-    try {
-        return std::forward<Test>(test)();
-    } catch (const std::exception&) {
-        return onFailure;
-    }
+bool TrueOrUnknown(Test&& test) {
+    bool result = true;
+    RunStep([&] { result = std::forward<Test>(test)(); });
+    return result;
+}
+
+// True only when the test runs and holds: a test that fails counts as false.
+template <class Test>
+bool KnownTrue(Test&& test) {
+    bool result = false;
+    RunStep([&] { result = std::forward<Test>(test)(); });
+    return result;
 }
 
 }  // namespace lookup

@@ -4,19 +4,19 @@
 
 namespace lookup {
 
-void WindowBehaviour::BLUnit_in_Click() { switchUnits("in", "BLinDPN", "BLinDDN"); }
+void WindowBehaviour::BLUnit_in_Click() { switchUnits("in", controls_.blind.BLinDPN, controls_.blind.BLinDDN); }
 
-void WindowBehaviour::BLUnit_mm_Click() { switchUnits("mm", "BLinDPN", "BLinDDN"); }
+void WindowBehaviour::BLUnit_mm_Click() { switchUnits("mm", controls_.blind.BLinDPN, controls_.blind.BLinDDN); }
 
-void WindowBehaviour::FLUnit_in_Click() { switchUnits("in", "FlangePN", "FlangeDN"); }
+void WindowBehaviour::FLUnit_in_Click() { switchUnits("in", controls_.Flange.FlangePN, controls_.Flange.FlangeDN); }
 
-void WindowBehaviour::FLUnit_mm_Click() { switchUnits("mm", "FlangePN", "FlangeDN"); }
+void WindowBehaviour::FLUnit_mm_Click() { switchUnits("mm", controls_.Flange.FlangePN, controls_.Flange.FlangeDN); }
 
-void WindowBehaviour::switchUnits(const std::string& unit, const char* ratingList, const char* sizeList) {
+void WindowBehaviour::switchUnits(const std::string& unit, PickList& ratingList, PickList& sizeList) {
     UnitType = unit;
-    controls_.pickList(ratingList).clear();
-    controls_.pickList(sizeList).clear();
-    ShowPNname(UnitType, controls_.pickList(ratingList), controls_.pickList(sizeList));
+    ratingList.clear();
+    sizeList.clear();
+    ShowPNname(UnitType, ratingList, sizeList);
 }
 
 void WindowBehaviour::ShowPNname(const std::string& unitType, PickList& ratingList, PickList& sizeList) {

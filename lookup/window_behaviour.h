@@ -1,24 +1,29 @@
 #pragma once
 
-// The behaviour of the main window wqmain2, written against the control interfaces of controls.h.
+// The behaviour of the main window wqmain2, written against the control interfaces of controls.h, reached
+// through the typed references of window_controls.h.
 //
 // How a click travels: the Qt window (ui/wqmain2) turns a widget event into a call of the handler named
 // after the control and the event (Flangefind_Click, BLinDPN_Change, ...). A find handler reads the page's
 // inch option into UnitType, checks the standard, and asks OpenQuarterlyWQFLRecordset for the row of the
 // chosen rating, size and facing; the query runs with bound parameters on db::WqconAdo's connection and
 // leaves its result in LookupRecordset. Each read-out box is then set from one column of that row, the
-// two small weights through FormatWeight. Every step runs on its own (skip_on_failure.h).
+// two small weights through FormatWeight. Every step runs on its own (skip_on_failure.h). The row, as the boxes
+// show it, stays the page's last found row (found_row.h), which copying, printing and exporting act on.
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "data/wqcon_ado.h"
-#include "lookup/controls.h"
+#include "lookup/found_row.h"
+#include "lookup/window_controls.h"
 
 namespace lookup {
 
 class WindowBehaviour {
 public:
-    WindowBehaviour(Controls& controls, db::WqconAdo& ado) : controls_(controls), ado_(ado) {}
+    WindowBehaviour(const WindowControls& controls, db::WqconAdo& ado) : controls_(controls), ado_(ado) {}
 
     // Opens the database and fills the rating, size and facing lists of both pages.
     void UserForm_Initialize();
@@ -46,16 +51,20 @@ public:
     // "mm", "in", or empty before the first unit click or lookup; one for the whole window.
     const std::string& unitType() const { return UnitType; }
 
+    // The row the page's last lookup that found one showed; nullptr before the page's first such lookup.
+    const FoundRow* lastFoundRow(Page page) const;
+
 private:
     struct LookupPage;
     void showLookup(const LookupPage& page);
-    void switchUnits(const std::string& unit, const char* ratingList, const char* sizeList);
-    void showFacingDrawing(const char* ratingList, const char* picture, const char* firstDrawing,
+    void switchUnits(const std::string& unit, PickList& ratingList, PickList& sizeList);
+    void showFacingDrawing(const PickList& ratingList, PictureBox& picture, const char* firstDrawing,
                            const char* secondDrawing);
 
-    Controls& controls_;
+    WindowControls controls_;
     db::WqconAdo& ado_;
     std::string UnitType;
+    std::array<std::optional<FoundRow>, 2> lastFound_;
 };
 
 }  // namespace lookup

@@ -21,7 +21,7 @@ program=(
 tests=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   sqlite3 mdbtools locales
-  xvfb xauth xdotool x11-utils strace imagemagick
+  xvfb xauth xdotool x11-utils strace imagemagick poppler-utils
   dpkg-dev file lintian desktop-file-utils appstream
   npm ca-certificates
 )

@@ -3,12 +3,12 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "ui/command_button.h"
 #include "ui/option_radio.h"
 #include "ui/pick_list_combo.h"
 #include "ui/picture_view.h"
@@ -44,7 +44,7 @@ QWidget* CreateControl(QWidget& container, const ControlLayout& row, QButtonGrou
             return label;
         }
         case ControlKind::CommandButton:
-            return new QPushButton(caption, &container);
+            return new CommandButton(caption, &container);
         case ControlKind::ComboBox: {
             auto* combo = new PickListCombo(&container);
             combo->setEditText(caption);

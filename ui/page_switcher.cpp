@@ -42,6 +42,7 @@ PageSwitcher::PageSwitcher(const QRect& pageArea, QWidget* parent) : QWidget(par
     setFocusPolicy(tabs_->focusPolicy());
     connect(tabs_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
     connect(tabs_, &QTabBar::currentChanged, this, qOverload<>(&QWidget::update));
+    connect(tabs_, &QTabBar::currentChanged, this, &PageSwitcher::currentChanged);
 }
 
 QWidget* PageSwitcher::addPage(const QString& name, const QString& caption) {
@@ -56,6 +57,8 @@ QWidget* PageSwitcher::addPage(const QString& name, const QString& caption) {
 }
 
 void PageSwitcher::setCurrentIndex(int index) { tabs_->setCurrentIndex(index); }
+
+QWidget* PageSwitcher::currentPage() const { return stack_->currentWidget(); }
 
 QRect PageSwitcher::paneRect() const {
     const int border = pageArea_.left();

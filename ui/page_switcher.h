@@ -23,6 +23,11 @@ public:
     QWidget* addPage(const QString& name, const QString& caption);
 
     void setCurrentIndex(int index);
+    QWidget* currentPage() const;
+
+signals:
+    // The page in front changed, by the user or by setCurrentIndex.
+    void currentChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -27,4 +27,6 @@ void PickListCombo::addItem(const std::string& text) {
 
 std::string PickListCombo::value() const { return currentText().toStdString(); }
 
+void PickListCombo::setDescription(const std::string& text) { setToolTip(QString::fromStdString(text)); }
+
 }  // namespace ui

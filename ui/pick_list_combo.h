@@ -18,6 +18,7 @@ public:
     void clear() override;
     void addItem(const std::string& text) override;
     std::string value() const override;
+    void setDescription(const std::string& text) override;
 };
 
 }  // namespace ui

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <optional>
 
+#include "ui/picture_resolution.h"
+#include "ui/point_geometry.h"
+
 namespace ui {
 
 namespace {
@@ -94,6 +97,19 @@ QPixmap PictureView::loadedPicture(const QString& file) {
 
 void PictureView::showPictureFile(const QString& file) {
     picture_ = loadedPicture(file);
+    if (devicePixelRatioF() > 1.0) {
+        // The companion is shown only when it holds exactly twice the file's pixels, so that a replaced drawing
+        // never shows beside a stale companion of another size; one that is missing or does not load leaves the
+        // file itself.
+        try {
+            QPixmap companion = loadedPicture(CompanionAt2x(file));
+            if (companion.size() == picture_.size() * 2) {
+                companion.setDevicePixelRatio(2.0);
+                picture_ = companion;
+            }
+        } catch (const lookup::ControlError&) {
+        }
+    }
     update();
 }
 
@@ -101,9 +117,10 @@ void PictureView::loadPicture(const std::string& fileName) { showPictureFile(QSt
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPoint topLeft((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
-    painter.drawPixmap(topLeft, picture_);
+    painter.drawPixmap(CentredOffset(size(), picture_.deviceIndependentSize().toSize()), picture_);
     drawFrame(&painter);
 }
+
+void PictureView::setDescription(const std::string& text) { setToolTip(QString::fromStdString(text)); }
 
 }  // namespace ui

@@ -12,7 +12,8 @@
 namespace ui {
 
 // Shows a picture at one image pixel per device-independent pixel, whatever resolution the file records,
-// centred and clipped, never stretched, inside a thin single-line border.
+// centred and clipped, never stretched, inside a thin single-line border. On a screen of a device pixel ratio
+// above 1 it shows the file's @2x companion at two image pixels per device-independent pixel.
 class PictureView final : public QFrame, public lookup::PictureBox {
     Q_OBJECT
 
@@ -24,6 +25,7 @@ public:
     // the size a drawing can have.
     void showPictureFile(const QString& file);
     void loadPicture(const std::string& fileName) override;
+    void setDescription(const std::string& text) override;
 
     const QPixmap& picture() const { return picture_; }
 

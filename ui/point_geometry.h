@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <cmath>
 
 namespace ui {
@@ -24,6 +25,12 @@ inline QRect PointsToPixels(const PointRect& place) {
     const QPoint topLeft = PointsToPixels(place.left, place.top);
     const QPoint bottomRight = PointsToPixels(place.left + place.width, place.top + place.height);
     return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
+}
+
+// Where content of the given size starts when it is centred in a box, clipped where it is larger; an odd
+// pixel of difference goes to the right and the bottom.
+inline QPoint CentredOffset(QSize box, QSize content) {
+    return QPoint((box.width() - content.width()) / 2, (box.height() - content.height()) / 2);
 }
 
 }  // namespace ui

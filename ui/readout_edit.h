@@ -15,6 +15,7 @@ public:
     using QLineEdit::QLineEdit;
     using QLineEdit::setText;
     void setText(const std::string& text) override;
+    void setDescription(const std::string& text) override;
 };
 
 }  // namespace ui

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <cstdlib>
+#include <exception>
 
+#include "lookup/event_handler.h"
 #include "ui/wqmain2.h"
 
 namespace ui {
-
 namespace {
 
 // The program's icon in each size drawn at build time (ui/CMakeLists.txt), for the window manager to choose.
@@ -22,12 +25,7 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-}  // namespace
-
-int RunHgflange(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeShow) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("hgflange");
-    QApplication::setWindowIcon(ProgramIcon());
+int ShowAndRun(const std::function<void(QWidget& window)>& beforeShow) {
     wqmain2 window;
     const QRect screen = window.screen()->availableGeometry();
     window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen).topLeft());
@@ -36,6 +34,23 @@ int RunHgflange(int argc, char* argv[], const std::function<void(QWidget& window
     }
     window.show();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int RunHgflange(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeShow) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("hgflange");
+    QApplication::setWindowIcon(ProgramIcon());
+    // The top for a fault while the window is built (memory ran out, a control the behaviour needs is missing);
+    // the window reports the faults of its event handlers itself.
+    try {
+        return ShowAndRun(beforeShow);
+    } catch (const std::exception& fault) {
+        QMessageBox::critical(nullptr, QApplication::applicationName(),
+                              QString::fromStdString(lookup::FaultMessage(fault.what())));
+        return EXIT_FAILURE;
+    }
 }
 
 }  // namespace ui

@@ -1,21 +1,28 @@
 #include "ui/wqmain2.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPushButton>
 #include <QRadioButton>
-#include <stdexcept>
-#include <string>
+#include <cstdlib>
 #include <vector>
 
+#include "data/table_contract.h"
+#include "lookup/about_text.h"
+#include "lookup/control_descriptions.h"
+#include "lookup/event_handler.h"
+#include "ui/context_menus.h"
+#include "ui/open_table_browser.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
+#include "ui/program_folder.h"
+#include "ui/result_actions.h"
+#include "ui/widget_finder.h"
 #include "ui/window_layout.h"
 
 namespace {
-
-// Stands in for SimSun where it is missing, with the Chinese glyphs the captions need.
-constexpr const char* kFallbackFontFamily = "AR PL UMing CN";
 
 using Behaviour = lookup::WindowBehaviour;
 
@@ -44,19 +51,33 @@ constexpr EventRoute kListChanges[] = {
     {"BLinDPN", &Behaviour::BLinDPN_Change},
 };
 
+// An action of the window: its name, text and shortcut, and what it does.
+struct ActionRoute {
+    const char* name;
+    const char* text;
+    const char* shortcut;
+    // Acts on the last found row of the page in front, and so waits for that page's first find.
+    bool onFoundRow;
+    void (wqmain2::*trigger)();
+};
+
 }  // namespace
 
-wqmain2::wqmain2() : messages_(*this), behaviour_(*this, ado_) {
+wqmain2::wqmain2() : messages_(*this), ado_(ui::ProgramFolder()) {
     const ui::WindowLayout& layout = ui::MainWindowLayout();
     // Set once here; every control inherits it.
-    setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(kFallbackFontFamily)},
+    setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(layout.fallbackFontFamily)},
                   layout.fontPointSize, QFont::Normal));
     setWindowTitle(QString::fromUtf8(layout.caption));
     setFixedSize(ui::PointsToPixels(layout.clientWidth), ui::PointsToPixels(layout.clientHeight));
     buildPages();
-    indexControls();
-    connectEvents();
-    behaviour_.UserForm_Initialize();
+    ui::WidgetFinder controls(*this);
+    const lookup::WindowControls bound = lookup::FindControls(controls, messages_);
+    lookup::DescribeControls(bound);
+    behaviour_.emplace(bound, ado_);
+    connectEvents(controls);
+    createActions();
+    behaviour_->UserForm_Initialize();
 }
 
 wqmain2::~wqmain2() {
@@ -84,49 +105,98 @@ void wqmain2::buildPages() {
     pages_->setCurrentIndex(layout.startPage);
 }
 
-void wqmain2::connectEvents() {
+void wqmain2::connectEvents(const ui::WidgetFinder& controls) {
     for (const EventRoute& route : kButtonClicks) {
-        connect(&control<QPushButton>(route.control), &QPushButton::clicked, this,
-                [this, handler = route.handler] { (behaviour_.*handler)(); });
+        connect(&controls.find<QPushButton>(route.control, "push button"), &QPushButton::clicked, this,
+                [this, handler = route.handler] { handle(handler); });
     }
     for (const EventRoute& route : kOptionClicks) {
-        connect(&control<QRadioButton>(route.control), &QRadioButton::toggled, this,
+        connect(&controls.find<QRadioButton>(route.control, "option button"), &QRadioButton::toggled, this,
                 [this, handler = route.handler](bool selected) {
                     if (selected) {
-                        (behaviour_.*handler)();
+                        handle(handler);
                     }
                 });
     }
     for (const EventRoute& route : kListChanges) {
-        connect(&control<QComboBox>(route.control), &QComboBox::editTextChanged, this,
-                [this, handler = route.handler] { (behaviour_.*handler)(); });
+        connect(&controls.find<QComboBox>(route.control, "pick list"), &QComboBox::editTextChanged, this,
+                [this, handler = route.handler] { handle(handler); });
     }
 }
 
-void wqmain2::indexControls() {
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        if (!widget->objectName().isEmpty()) {
-            controls_.emplace(widget->objectName().toStdString(), widget);
+void wqmain2::createActions() {
+    // In the order of the context menu; another action is one more row here.
+    static constexpr ActionRoute kActions[] = {
+        {"copyResults", "复制结果 Copy results", "Ctrl+Shift+C", true, &wqmain2::copyResults},
+        {"printSheet", "打印… Print…", "Ctrl+P", true, &wqmain2::printSheet},
+        {"exportSheetPdf", "导出 PDF… Export PDF…", "Ctrl+Shift+E", true, &wqmain2::exportSheetPdf},
+        {"tableBrowser", "数据表 Table…", "Ctrl+T", false, &wqmain2::tableBrowser},
+        {"about", "关于 About", "F1", false, &wqmain2::about},
+    };
+    QList<QAction*> actions;
+    for (const ActionRoute& route : kActions) {
+        auto* action = new QAction(QString::fromUtf8(route.text), this);
+        action->setObjectName(QString::fromUtf8(route.name));
+        action->setShortcut(QKeySequence(QString::fromUtf8(route.shortcut)));
+        connect(action, &QAction::triggered, this,
+                [this, trigger = route.trigger] { handle([this, trigger] { (this->*trigger)(); }); });
+        actions << action;
+        if (route.onFoundRow) {
+            rowActions_ << action;
         }
     }
-}
-
-template <class Control>
-Control& wqmain2::control(std::string_view name) {
-    const auto named = controls_.find(name);
-    auto* found = named == controls_.end() ? nullptr : dynamic_cast<Control*>(named->second);
-    if (!found) {
-        throw std::out_of_range("the window has no control " + std::string(name) + " of that kind");
+    // Shortcuts of the window's own actions work wherever the focus is in it.
+    addActions(actions);
+    for (const ui::PageLayout& page : ui::MainWindowLayout().pages) {
+        ui::OfferActionsOnPage(*findChild<QWidget*>(QString::fromUtf8(page.name)), actions);
     }
-    return *found;
+    connect(pages_, &ui::PageSwitcher::currentChanged, this, &wqmain2::refreshActions);
+    refreshActions();
 }
 
-lookup::PickList& wqmain2::pickList(std::string_view name) { return control<lookup::PickList>(name); }
+void wqmain2::handle(const std::function<void()>& handler) {
+    if (!lookup::RunEventHandler(messages_, handler)) {
+        QCoreApplication::exit(EXIT_FAILURE);
+    }
+    refreshActions();
+}
 
-lookup::ReadoutBox& wqmain2::readoutBox(std::string_view name) { return control<lookup::ReadoutBox>(name); }
+void wqmain2::handle(void (lookup::WindowBehaviour::*handler)()) {
+    handle([this, handler] { (*behaviour_.*handler)(); });
+}
 
-lookup::OptionButton& wqmain2::optionButton(std::string_view name) { return control<lookup::OptionButton>(name); }
+const lookup::FoundRow* wqmain2::frontRow() const {
+    const bool blind = pages_->currentPage()->objectName() == QLatin1String("blind");
+    return behaviour_->lastFoundRow(blind ? lookup::Page::Blind : lookup::Page::Flange);
+}
 
-lookup::PictureBox& wqmain2::pictureBox(std::string_view name) { return control<lookup::PictureBox>(name); }
+void wqmain2::refreshActions() {
+    const bool found = frontRow() != nullptr;
+    for (QAction* action : rowActions_) {
+        action->setEnabled(found);
+    }
+}
 
-db::MessageBox& wqmain2::messageBox() { return messages_; }
+void wqmain2::copyResults() {
+    if (const lookup::FoundRow* row = frontRow()) {
+        ui::CopyResult(*row);
+    }
+}
+
+void wqmain2::printSheet() {
+    if (const lookup::FoundRow* row = frontRow()) {
+        ui::PrintSheet(*this, *row);
+    }
+}
+
+void wqmain2::exportSheetPdf() {
+    if (const lookup::FoundRow* row = frontRow()) {
+        ui::ExportSheetPdf(*this, *row);
+    }
+}
+
+void wqmain2::tableBrowser() { ui::OpenTableBrowser(*this, ado_); }
+
+void wqmain2::about() {
+    ui::ShowAbout(*this, lookup::ReadDatabaseFacts(ado_, ui::ProgramFolder() / db::kDatabaseFileName));
+}

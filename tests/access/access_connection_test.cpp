@@ -66,7 +66,7 @@ TEST(AccessConnection, ValuesKeepTheirAccessTypes) {
         table.rows[0].push_back(typed.stored);
     }
     ScratchFolder folder;
-    db::Connection connection;
+    db::Connection connection(testing_support::AccessReader());
     connection.open(WriteAccessFile(folder.path(), {table}));
 
     db::Recordset cursor;
@@ -96,7 +96,7 @@ TEST(AccessConnection, KeysAreTextComparedWithoutRegardToCase) {
          {2.0, std::int64_t{15}, std::string("rf"), std::int64_t{2}, std::string("150"), std::string("1/2")},
          {5.0, std::int64_t{15}, std::string("Rf"), std::int64_t{3}, std::string("300"), std::string("1/2")}}};
     ScratchFolder folder;
-    db::Connection connection;
+    db::Connection connection(testing_support::AccessReader());
     connection.open(WriteAccessFile(folder.path(), {table}));
 
     const auto column = [&](const std::string& sql, const std::string& name, std::vector<std::string> parameters) {
@@ -143,7 +143,7 @@ private:
 std::string RunWindow(const fs::path& folder, const db::TableText& rows) {
     FakeControls controls;
     db::WqconAdo ado(folder);
-    lookup::WindowBehaviour window(controls, ado);
+    lookup::WindowBehaviour window(controls.bind(), ado);
     Transcript transcript(controls);
     window.UserForm_Initialize();
     transcript.record("start");
@@ -195,6 +195,7 @@ TEST(AccessConnection, WindowShowsTheSameListsAndLookupsAsWithTheSqliteForm) {
     ScratchFolder accessFolder;
     WriteSqliteForm(sqliteFolder.path() / "wqmat.mdb", rows);
     WriteAccessFile(accessFolder.path(), {AccessForm(rows)});
+    testing_support::LinkAccessReaderInto(accessFolder.path());
 
     const std::string withSqlite = RunWindow(sqliteFolder.path(), rows);
     const std::string withAccess = RunWindow(accessFolder.path(), rows);
@@ -220,7 +221,7 @@ TEST(AccessConnection, LeavesTheFileAndItsFolderUntouched) {
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     {
-        db::Connection connection;
+        db::Connection connection(testing_support::AccessReader());
         connection.open(file);
         EXPECT_TRUE(connection.isOpen());
     }

@@ -12,8 +12,8 @@ TEST(ColumnNames, NameEveryColumnOfTheTableInItsOrder) {
     ASSERT_EQ(db::ColumnNames().size(), db::kColumns.size());
     for (std::size_t i = 0; i < db::kColumns.size(); ++i) {
         EXPECT_EQ(db::ColumnNames()[i].column, db::kColumns[i].name);
-        EXPECT_FALSE(db::ColumnNames()[i].chinese.empty());
-        EXPECT_FALSE(db::ColumnNames()[i].english.empty());
+        EXPECT_FALSE(db::ColumnNames()[i].names.chinese.empty());
+        EXPECT_FALSE(db::ColumnNames()[i].names.english.empty());
     }
 }
 
@@ -26,6 +26,13 @@ TEST(ColumnNames, DescribeWithSymbolNamesAndUnit) {
     EXPECT_EQ(db::ShortName(db::NameOfColumn("FLf1")), "f1");
     EXPECT_EQ(db::ShortName(db::NameOfColumn("NUTWT")), "螺母重量");
     EXPECT_THROW(db::NameOfColumn("FLWNBS"), std::out_of_range);
+}
+
+TEST(ColumnNames, DescribeBothDesignationsOfAKey) {
+    EXPECT_EQ(db::DescribeDesignations(db::NameOfColumn("FLPN"), db::NameOfColumn("FLClass")),
+              "PN (MPa) / Class — 公称压力 / 压力等级 — nominal pressure / pressure class");
+    EXPECT_EQ(db::DescribeDesignations(db::NameOfColumn("FLDN"), db::NameOfColumn("FLNPS")),
+              "DN / NPS (in) — 公称尺寸 / 公称管径 — nominal size / nominal pipe size");
 }
 
 }  // namespace

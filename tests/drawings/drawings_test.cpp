@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
-#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -28,8 +28,9 @@ using drawings::Blank;
 
 struct Part {
     const char* name;
-    QSize size;
-    std::span<const Blank> (*blanks)();
+    const drawings::PartDrawing& (*drawing)();
+    // The read-out boxes stacked above the page's picture, whose blanks the drawing leaves.
+    std::vector<std::string_view> boxes;
     // The blanks of the thickness and of the raised face's height: the raised face lies between them.
     std::string_view thicknessBox;
     std::string_view faceHeightBox;
@@ -39,57 +40,52 @@ struct Part {
 };
 
 const Part kParts[] = {
-    {"WeldNeck", QSize(383, 288), drawings::FlangeBlanks, "FLC", "FLf1", "FlangeDesign.png", "FlangeRF1.jpg",
+    {"WeldNeck",
+     drawings::WeldNeckFlangeDrawing,
+     {"FLL", "FLn", "FLWNN", "PIPEdo", "FLC", "FLWNBS", "Flfd", "FLK", "FLD", "FLWNH", "FLf1"},
+     "FLC",
+     "FLf1",
+     "FlangeDesign.png",
+     "FlangeRF1.jpg",
      "FlangeRF2.jpg"},
-    {"Blind", QSize(313, 174), drawings::BlindBlanks, "BLinDC", "BLinDf1", "BlindDesign.png", "BlindRF1.jpg",
+    {"Blind",
+     drawings::BlindFlangeDrawing,
+     {"BLinDL", "BLinDn", "BlindD", "BLinDK", "BLinDC", "BLinDfd", "BLinDf1"},
+     "BLinDC",
+     "BLinDf1",
+     "BlindDesign.png",
+     "BlindRF1.jpg",
      "BlindRF2.jpg"},
 };
 
 void PrintTo(const Part& part, std::ostream* out) { *out << part.name; }
 
-// A read-out box as the page lays it, in points from the page's client area, over a picture whose
-// top-left corner lies at a known point of the page; the picture is shown at 96 pixels per inch.
-struct PageBox {
-    std::string_view name;
-    double left;
-    double top;
-    double width;
-    double height;
-};
-
-constexpr QPointF kFlangePictureOrigin(126.375, 12);
-constexpr PageBox kFlangePageBoxes[] = {
-    {"FLL", 156, 60, 30, 14},  {"FLn", 126, 60, 24, 14},    {"FLWNN", 222, 12, 42, 14}, {"PIPEdo", 222, 30, 42, 14},
-    {"FLC", 354, 102, 30, 15}, {"FLWNBS", 228, 90, 42, 14}, {"Flfd", 228, 174, 36, 15}, {"FLK", 228, 192, 36, 15},
-    {"FLD", 228, 210, 36, 15}, {"FLWNH", 372, 78, 36, 15},  {"FLf1", 348, 141, 30, 15},
-};
-
-constexpr QPointF kBlindPictureOrigin(149.625, 48.75);
-constexpr PageBox kBlindPageBoxes[] = {
-    {"BLinDL", 348, 72, 30, 14},   {"BLinDn", 318, 72, 24, 14},  {"BlindD", 228, 54, 42, 14},
-    {"BLinDK", 228, 78, 42, 14},   {"BLinDC", 348, 110, 30, 15}, {"BLinDfd", 228, 138, 42, 14},
-    {"BLinDf1", 330, 138, 28, 15},
-};
-
-void ExpectBlanksUnderBoxes(std::span<const Blank> blanks, std::span<const PageBox> boxes, QPointF origin) {
-    constexpr double kPixelsPerPoint = 96.0 / 72.0;
-    constexpr double kTolerance = 0.1;
-    ASSERT_EQ(blanks.size(), boxes.size());
-    for (const PageBox& box : boxes) {
-        const Blank& blank = drawings::BlankFor(blanks, box.name);
-        EXPECT_NEAR(blank.left, (box.left - origin.x()) * kPixelsPerPoint, kTolerance) << box.name;
-        EXPECT_NEAR(blank.top, (box.top - origin.y()) * kPixelsPerPoint, kTolerance) << box.name;
-        EXPECT_NEAR(blank.right, (box.left + box.width - origin.x()) * kPixelsPerPoint, kTolerance) << box.name;
-        EXPECT_NEAR(blank.bottom, (box.top + box.height - origin.y()) * kPixelsPerPoint, kTolerance) << box.name;
-    }
+// The @2x companion of a drawing file: "FlangeRF1.jpg" gives "FlangeRF1@2x.jpg".
+std::string AtTwice(std::string_view file) {
+    const std::size_t dot = file.rfind('.');
+    return std::string(file.substr(0, dot)) + "@2x" + std::string(file.substr(dot));
 }
+
+// The drawing's files at both scales.
+std::vector<std::string> FilesOf(const Part& part) {
+    std::vector<std::string> files;
+    for (const std::string_view file : {part.designFile, part.lowerRatingsFile, part.higherRatingsFile}) {
+        files.emplace_back(file);
+        files.push_back(AtTwice(file));
+    }
+    return files;
+}
+
+int ScaleOf(std::string_view file) { return file.find("@2x") == std::string_view::npos ? 1 : 2; }
+
+QRect Scaled(const QRect& pixels, int scale) { return QRect(pixels.topLeft() * scale, pixels.size() * scale); }
 
 QImage Draw(std::string_view fileName) {
     const drawings::NamedDrawing* drawing = drawings::FindDrawing(fileName);
     if (drawing == nullptr) {
         throw std::invalid_argument("no drawing " + std::string(fileName));
     }
-    return drawing->draw();
+    return drawings::Draw(*drawing);
 }
 
 int Brightest(const QImage& image, const QRect& area) {
@@ -132,29 +128,60 @@ class DrawingsOfPart : public testing::TestWithParam<Part> {};
 INSTANTIATE_TEST_SUITE_P(Drawings, DrawingsOfPart, testing::ValuesIn(kParts),
                          [](const testing::TestParamInfo<Part>& info) { return std::string(info.param.name); });
 
-TEST_P(DrawingsOfPart, HaveThePartsPixelSize) {
+TEST_P(DrawingsOfPart, HaveThePartsPixelSizeTimesTheirScale) {
     const Part& part = GetParam();
-    for (const std::string_view file : {part.designFile, part.lowerRatingsFile, part.higherRatingsFile}) {
-        EXPECT_EQ(Draw(file).size(), part.size) << file;
+    for (const std::string& file : FilesOf(part)) {
+        EXPECT_EQ(Draw(file).size(), part.drawing().size * ScaleOf(file)) << file;
     }
 }
 
 TEST_P(DrawingsOfPart, LeaveEveryBlankBlack) {
     const Part& part = GetParam();
-    for (const std::string_view file : {part.designFile, part.lowerRatingsFile, part.higherRatingsFile}) {
+    for (const std::string& file : FilesOf(part)) {
         const QImage drawing = Draw(file);
-        for (const Blank& blank : part.blanks()) {
-            EXPECT_EQ(Brightest(drawing, drawings::BlankPixels(blank)), 0) << file << ", " << blank.box;
+        for (const Blank& blank : part.drawing().blanks()) {
+            EXPECT_EQ(Brightest(drawing, Scaled(blank.pixels, ScaleOf(file))), 0) << file << ", " << blank.box;
         }
     }
+}
+
+// The blanks are those of the boxes over the drawing, each inside it.
+TEST_P(DrawingsOfPart, LeaveABlankForEveryBoxOverThem) {
+    const Part& part = GetParam();
+    std::vector<std::string_view> boxes;
+    for (const Blank& blank : part.drawing().blanks()) {
+        boxes.push_back(blank.box);
+        EXPECT_TRUE(QRect(QPoint(0, 0), part.drawing().size).contains(blank.pixels)) << blank.box;
+    }
+    EXPECT_EQ(boxes, part.boxes);
+}
+
+// Twice the pixels, the same drawing: scaled down, the 2x drawing matches the 1x one nearly everywhere.
+TEST_P(DrawingsOfPart, AtTwiceTheScaleShowTheSameDrawing) {
+    const Part& part = GetParam();
+    const QImage once = Draw(part.lowerRatingsFile);
+    const QImage twice = Draw(AtTwice(part.lowerRatingsFile))
+                             .scaled(once.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    int far = 0;
+    for (int y = 0; y < once.height(); ++y) {
+        for (int x = 0; x < once.width(); ++x) {
+            const QRgb a = once.pixel(x, y);
+            const QRgb b = twice.pixel(x, y);
+            const int difference =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            far += difference > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(far, once.width() * once.height() / 100);
 }
 
 // A blank lies on its dimension: line work comes up to its edge.
 TEST_P(DrawingsOfPart, RunLineWorkUpToEveryBlank) {
     const Part& part = GetParam();
     const QImage drawing = Draw(part.lowerRatingsFile);
-    for (const Blank& blank : part.blanks()) {
-        const QRect pixels = drawings::BlankPixels(blank);
+    for (const Blank& blank : part.drawing().blanks()) {
+        const QRect& pixels = blank.pixels;
         const QRect surrounding = pixels.adjusted(-2, -2, 2, 2);
         EXPECT_GT(InkedPixels(drawing, surrounding) - InkedPixels(drawing, pixels), 0) << blank.box;
     }
@@ -174,49 +201,47 @@ TEST_P(DrawingsOfPart, FacingDrawingsDifferOnlyAroundTheRaisedFace) {
     const QRect differing = DifferingPixels(lower, higher);
     ASSERT_FALSE(differing.isEmpty());
 
-    const Blank& thickness = drawings::BlankFor(part.blanks(), part.thicknessBox);
-    const Blank& faceHeight = drawings::BlankFor(part.blanks(), part.faceHeightBox);
-    EXPECT_GE(differing.top(), drawings::BlankPixels(thickness).bottom());
-    EXPECT_LT(differing.bottom(), drawings::BlankPixels(faceHeight).top());
+    const Blank& thickness = drawings::BlankFor(part.drawing().blanks(), part.thicknessBox);
+    const Blank& faceHeight = drawings::BlankFor(part.drawing().blanks(), part.faceHeightBox);
+    EXPECT_GE(differing.top(), thickness.pixels.bottom());
+    EXPECT_LT(differing.bottom(), faceHeight.pixels.top());
 
-    const QRect band(0, differing.top(), part.size.width(), differing.height());
+    const QRect band(0, differing.top(), part.drawing().size.width(), differing.height());
     EXPECT_GT(InkedPixels(higher, band), InkedPixels(lower, band)) << "the higher ratings' face is taller";
 }
 
-// What the window loads: the files record 300 dots per inch at the drawing's own pixel size, and their
-// blanks stay dark through the JPEG compression.
-TEST_P(DrawingsOfPart, WrittenFilesRecord300DotsPerInchAndKeepTheirBlanks) {
+// What the window loads: the files record 300 dots per inch at the drawing's own pixel size (600 at twice
+// the pixels, so that both print at one size), and their blanks stay dark through the JPEG compression.
+TEST_P(DrawingsOfPart, WrittenFilesRecordTheirResolutionAndKeepTheirBlanks) {
     const Part& part = GetParam();
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    for (const std::string_view file : {part.designFile, part.lowerRatingsFile, part.higherRatingsFile}) {
-        const QString path = QDir(folder.path()).filePath(QString::fromUtf8(file.data(), file.size()));
+    for (const std::string& file : FilesOf(part)) {
+        const int scale = ScaleOf(file);
+        const QString path = QDir(folder.path()).filePath(QString::fromStdString(file));
         drawings::WriteDrawing(Draw(file), path);
 
         const QImage written(path);
         ASSERT_FALSE(written.isNull()) << file;
-        EXPECT_EQ(written.size(), part.size) << file;
-        EXPECT_EQ(std::lround(written.dotsPerMeterX() * 0.0254), 300) << file;
-        EXPECT_EQ(std::lround(written.dotsPerMeterY() * 0.0254), 300) << file;
+        EXPECT_EQ(written.size(), part.drawing().size * scale) << file;
+        EXPECT_EQ(std::lround(written.dotsPerMeterX() * 0.0254), 300 * scale) << file;
+        EXPECT_EQ(std::lround(written.dotsPerMeterY() * 0.0254), 300 * scale) << file;
         EXPECT_EQ(QImageReader(path).format(), file.ends_with(".png") ? "png" : "jpeg") << file;
-        for (const Blank& blank : part.blanks()) {
-            EXPECT_LE(Brightest(written, drawings::BlankPixels(blank)), 40) << file << ", " << blank.box;
+        for (const Blank& blank : part.drawing().blanks()) {
+            EXPECT_LE(Brightest(written, Scaled(blank.pixels, scale)), 40) << file << ", " << blank.box;
         }
     }
 }
 
-TEST(Blanks, LieUnderTheReadoutBoxesOfTheirPage) {
-    ExpectBlanksUnderBoxes(drawings::FlangeBlanks(), kFlangePageBoxes, kFlangePictureOrigin);
-    ExpectBlanksUnderBoxes(drawings::BlindBlanks(), kBlindPageBoxes, kBlindPictureOrigin);
-}
-
-TEST(DrawingSet, HoldsTheSixDrawingFiles) {
-    std::vector<std::string_view> names;
+TEST(DrawingSet, HoldsTheSixDrawingFilesAtBothScales) {
+    std::vector<std::string> names;
     for (const drawings::NamedDrawing& drawing : drawings::AllDrawings()) {
-        names.push_back(drawing.fileName);
+        names.emplace_back(drawing.fileName);
     }
-    EXPECT_EQ(names, (std::vector<std::string_view>{"FlangeDesign.png", "FlangeRF1.jpg", "FlangeRF2.jpg",
-                                                    "BlindDesign.png", "BlindRF1.jpg", "BlindRF2.jpg"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"FlangeDesign.png", "FlangeDesign@2x.png", "FlangeRF1.jpg", "FlangeRF1@2x.jpg",
+                                        "FlangeRF2.jpg", "FlangeRF2@2x.jpg", "BlindDesign.png", "BlindDesign@2x.png",
+                                        "BlindRF1.jpg", "BlindRF1@2x.jpg", "BlindRF2.jpg", "BlindRF2@2x.jpg"}));
     EXPECT_EQ(drawings::FindDrawing("FlangeRF3.jpg"), nullptr);
     EXPECT_EQ(drawings::FindDrawing("flangerf1.jpg"), nullptr);
 }

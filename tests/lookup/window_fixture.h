@@ -39,7 +39,7 @@ protected:
     ScratchFolder folder;
     FakeControls controls;
     db::WqconAdo ado{folder.path()};
-    lookup::WindowBehaviour window{controls, ado};
+    lookup::WindowBehaviour window{controls.bind(), ado};
 };
 
 }  // namespace testing_support

@@ -9,12 +9,14 @@ FakeControls::FakeControls() {
     }
     list("Flangestandard").shown = "HG20615";
     list("Blindstandard").shown = "HG20615";
-    for (const char* name : {"FLD", "FLK", "FLn", "FLL", "FLC", "Flfd", "FLf1", "FlangeWT", "Flangeth", "FlangeLZR",
-                             "FlangeLZRWT", "FlangeNUTWT", "PIPEdo", "FLWNN", "FLWNH", "FLWNBS", "BlindD", "BLinDK",
-                             "BLinDn", "BLinDL", "BLinDC", "BLinDfd", "BLinDf1", "BLinDWT", "BLinDth", "blindLZR",
-                             "blindLZRWT", "blindNUTWT"}) {
-        boxes[name];
+    for (const auto& readout : lookup::kFlangeReadouts) {
+        boxes[std::string(readout.box)];
     }
+    for (const auto& readout : lookup::kBlindReadouts) {
+        boxes[std::string(readout.box)];
+    }
+    // The flange page's hidden box, which no lookup fills.
+    boxes["FLWNBS"];
     for (const char* name : {"FLUnit_mm", "FLUnit_in", "BLUnit_mm", "BLUnit_in"}) {
         options[name];
     }

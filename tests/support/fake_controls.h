@@ -3,21 +3,26 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "lookup/controls.h"
+#include "lookup/window_controls.h"
 
 namespace testing_support {
 
 struct FakePickList : lookup::PickList {
+    std::string description;
     std::vector<std::string> items;
     std::string shown;
     bool unreadable = false;
+    // Fails every operation as a fault of the program would, not as data can.
+    bool faulty = false;
     // Raised when clear() blanks the shown text, as the window's combo boxes do.
     std::function<void()> onChange;
 
     void clear() override {
+        failIfFaulty();
         items.clear();
         if (!shown.empty()) {
             shown.clear();
@@ -26,18 +31,30 @@ struct FakePickList : lookup::PickList {
             }
         }
     }
-    void addItem(const std::string& text) override { items.push_back(text); }
+    void addItem(const std::string& text) override {
+        failIfFaulty();
+        items.push_back(text);
+    }
     std::string value() const override {
+        failIfFaulty();
         if (unreadable) {
             throw lookup::ControlError("unreadable list");
         }
         return shown;
     }
+    void setDescription(const std::string& text) override { description = text; }
+    void failIfFaulty() const {
+        if (faulty) {
+            throw std::logic_error("faulty list");
+        }
+    }
 };
 
 struct FakeReadoutBox : lookup::ReadoutBox {
     std::string text;
+    std::string description;
     void setText(const std::string& t) override { text = t; }
+    void setDescription(const std::string& t) override { description = t; }
 };
 
 struct FakeOptionButton : lookup::OptionButton {
@@ -53,6 +70,7 @@ struct FakeOptionButton : lookup::OptionButton {
 
 struct FakePictureBox : lookup::PictureBox {
     std::string shown = "design-time";
+    std::string description;
     const std::set<std::string>* loadable = nullptr;
     void loadPicture(const std::string& fileName) override {
         if (loadable && !loadable->contains(fileName)) {
@@ -60,6 +78,7 @@ struct FakePictureBox : lookup::PictureBox {
         }
         shown = fileName;
     }
+    void setDescription(const std::string& text) override { description = text; }
 };
 
 struct ShownMessage {
@@ -77,9 +96,9 @@ struct FakeMessageBox : db::MessageBox {
     }
 };
 
-// Every control of the window that the behaviour uses, by its name; an unknown name throws, so a misspelt
-// name in the behaviour fails the test.
-class FakeControls : public lookup::Controls {
+// The window's controls that the behaviour uses, and a few it does not, by their names, for the behaviour to
+// be bound to with lookup::FindControls. An unknown name throws, failing the test.
+class FakeControls : public lookup::ControlFinder {
 public:
     FakeControls();
 
@@ -87,7 +106,9 @@ public:
     lookup::ReadoutBox& readoutBox(std::string_view name) override { return box(name); }
     lookup::OptionButton& optionButton(std::string_view name) override { return option(name); }
     lookup::PictureBox& pictureBox(std::string_view name) override { return picture(name); }
-    db::MessageBox& messageBox() override { return messages; }
+
+    // The behaviour's view of these controls.
+    lookup::WindowControls bind() { return lookup::FindControls(*this, messages); }
 
     FakePickList& list(std::string_view name) { return lists.at(std::string(name)); }
     FakeReadoutBox& box(std::string_view name) { return boxes.at(std::string(name)); }

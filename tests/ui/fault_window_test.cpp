@@ -21,13 +21,14 @@
 #include "tests/ui/program_database.h"
 #include "tests/ui/window_probe.h"
 #include "ui/picture_view.h"
+#include "ui/program_folder.h"
 
 namespace ui_testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ProgramDatabaseFile() { return db::ProgramFolder() / db::kDatabaseFileName; }
+fs::path ProgramDatabaseFile() { return ui::ProgramFolder() / db::kDatabaseFileName; }
 
 // The window as it opens with whatever stands beside the program as its database.
 struct OpenedOver {

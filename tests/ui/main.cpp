@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <clocale>
 
 int main(int argc, char* argv[]) {
@@ -8,6 +9,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Qt's file dialog keeps its history in the user's configuration folder; the tests' goes to a scratch one.
+    const QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
     std::setlocale(LC_ALL, "C");
     QApplication application(argc, argv);
     QApplication::setApplicationName("hgflange");

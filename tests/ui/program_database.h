@@ -6,6 +6,10 @@ namespace ui_testing {
 // metric ratings 2.0, 5.0, 11.0 (Class 150, 300, 600), sizes 15 and 20 (NPS 1/2 and 3/4), facing RF.
 void WriteProgramDatabase();
 
+// Puts the shipped table where the window opens it: the program's own wqmat.mdb, or its rows as an Access file.
+enum class ShippedForm { Sqlite, Access };
+void WriteShippedProgramDatabase(ShippedForm form);
+
 // Leaves the window without a database to open.
 void RemoveProgramDatabase();
 

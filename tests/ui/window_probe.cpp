@@ -1,9 +1,14 @@
 #include "tests/ui/window_probe.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <map>
 
 #include "tests/ui/program_database.h"
 
@@ -24,11 +29,67 @@ QString NamedOwner(const QWidget* widget) {
     return widget ? widget->objectName() : QString();
 }
 
+QStringList ContextMenuAt(QWidget& widget, QPoint at) {
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            poll.stop();
+            for (const QAction* action : menu->actions()) {
+                texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+            menu->close();
+        }
+    });
+    poll.start();
+    // What the window system makes of a right-click; QTest's mouse events go to the widget itself, past it.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &rightClick);
+    for (int waited = 0; poll.isActive() && waited < 500; waited += 5) {
+        QTest::qWait(5);
+    }
+    return texts;
+}
+
+ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& folder) : previous_(QDir::currentPath()) {
+    QDir::setCurrent(QString::fromStdString(folder.string()));
+}
+
+ScopedWorkingDirectory::~ScopedWorkingDirectory() { QDir::setCurrent(previous_); }
+
+void DrawingFolder::write(std::initializer_list<const char*> files) {
+    for (const char* file : files) {
+        QImage image(sizeOf(file), QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        if (!image.save(QDir(QString::fromStdString(folder_.path().string())).filePath(file), "JPG")) {
+            throw std::runtime_error(std::string("cannot write the drawing ") + file);
+        }
+    }
+}
+
+QSize DrawingFolder::sizeOf(const std::string& file) {
+    static const std::map<std::string, QSize> kSizes = {{"FlangeRF1.jpg", {30, 20}},
+                                                        {"FlangeRF2.jpg", {40, 20}},
+                                                        {"BlindRF1.jpg", {50, 20}},
+                                                        {"BlindRF2.jpg", {60, 20}}};
+    return kSizes.at(file);
+}
+
 OpenWindow::OpenWindow(Database database) {
-    if (database == Database::Present) {
-        WriteProgramDatabase();
-    } else {
-        RemoveProgramDatabase();
+    switch (database) {
+        case Database::Present:
+            WriteProgramDatabase();
+            break;
+        case Database::Shipped:
+            WriteShippedProgramDatabase(ShippedForm::Sqlite);
+            break;
+        case Database::ShippedAsAccess:
+            WriteShippedProgramDatabase(ShippedForm::Access);
+            break;
+        case Database::Missing:
+            RemoveProgramDatabase();
+            break;
     }
     window_ = std::make_unique<wqmain2>();
     window_->show();
@@ -67,6 +128,13 @@ void OpenWindow::choose(const char* list, const QString& item) {
         throw std::runtime_error("no item " + item.toStdString() + " in " + list);
     }
     combo.setCurrentIndex(index);
+}
+
+void OpenWindow::chooseRow(const char* page, const QString& rating, const QString& size, const QString& facing) {
+    const std::string prefix(page);
+    choose((prefix + "PN").c_str(), rating);
+    choose((prefix + "DN").c_str(), size);
+    choose((prefix + "FACING").c_str(), facing);
 }
 
 }  // namespace ui_testing

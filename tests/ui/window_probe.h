@@ -1,14 +1,26 @@
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
+#include "tests/support/fixture_database.h"
 #include "tests/ui/message_answerer.h"
 #include "ui/wqmain2.h"
+
+// Texts as gtest prints them in a failure.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace ui_testing {
 
@@ -27,11 +39,66 @@ QStringList Items(const QComboBox& list);
 // The nearest widget at or above this one that carries a name, as the layout names controls.
 QString NamedOwner(const QWidget* widget);
 
+// Makes the folder the process's current working directory, where the window reads its drawings, for as long
+// as it lives.
+class ScopedWorkingDirectory {
+public:
+    explicit ScopedWorkingDirectory(const std::filesystem::path& folder);
+    ~ScopedWorkingDirectory();
+    ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
+    ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+
+private:
+    QString previous_;
+};
+
+// A scratch working directory for the window while it exists, where the facing drawings are looked up. Each
+// drawing written there is a plain picture of its own size, so the size of a page's picture tells which it is.
+class DrawingFolder {
+public:
+    void write(std::initializer_list<const char*> files);
+    static QSize sizeOf(const std::string& file);
+
+private:
+    testing_support::ScratchFolder folder_;
+    ScopedWorkingDirectory inFolder_{folder_.path()};
+};
+
+// Runs `act` once on the first modal dialog of that kind that opens while the event loop runs, such as a file
+// dialog that an action opens; gives up after a few seconds. True once it ran.
+template <class Dialog>
+class WhenDialogOpens {
+public:
+    explicit WhenDialogOpens(std::function<void(Dialog&)> act) : act_(std::move(act)) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible()) {
+                timer_.stop();
+                ran_ = true;
+                act_(*dialog);
+            }
+        });
+        timer_.start();
+    }
+    bool ran() const { return ran_; }
+
+private:
+    std::function<void(Dialog&)> act_;
+    QTimer timer_;
+    bool ran_ = false;
+};
+
+// The texts of the context menu that a right-click at `at` on the widget opens, separators as "-"; the menu is
+// closed again. Empty when none opens.
+QStringList ContextMenuAt(QWidget& widget, QPoint at);
+
 // The program's window as it is when it opens: the database written (or not) beside the executable,
 // message boxes answered, the window shown and active.
 class OpenWindow {
 public:
-    enum class Database { Present, Missing };
+    // The small fixture table, the shipped table as the program's own database or as an Access file, or none.
+    enum class Database { Present, Shipped, ShippedAsAccess, Missing };
     explicit OpenWindow(Database database = Database::Present);
 
     wqmain2& window() { return *window_; }
@@ -43,6 +110,8 @@ public:
     void type(const char* list, const QString& text);
     // Chooses the list's item as a pick from its drop-down list does.
     void choose(const char* list, const QString& item);
+    // Chooses a rating, a size and a facing on a page, "Flange" or "BLinD" as its lists' names begin.
+    void chooseRow(const char* page, const QString& rating, const QString& size, const QString& facing);
 
 private:
     MessageAnswerer answerer_;

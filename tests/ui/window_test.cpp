@@ -222,25 +222,10 @@ TEST(UnitOptions, ReloadTheirPageListsAndLeaveTheOtherPageAlone) {
 // Runs the window in a scratch working directory that holds the named drawing files, each of its own size.
 class FacingDrawings : public ::testing::Test {
 protected:
-    void writeDrawings(std::initializer_list<const char*> files) {
-        for (const char* file : files) {
-            QImage image(kSizes.at(file), QImage::Format_RGB32);
-            image.fill(Qt::darkCyan);
-            ASSERT_TRUE(image.save(QDir(folder.path()).filePath(file), "JPG"));
-        }
-    }
-    void SetUp() override {
-        previous = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(folder.path().string()));
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
+    void writeDrawings(std::initializer_list<const char*> files) { drawings.write(files); }
+    static QSize sizeOf(const std::string& file) { return DrawingFolder::sizeOf(file); }
 
-    const std::map<std::string, QSize> kSizes = {{"FlangeRF1.jpg", {30, 20}},
-                                                 {"FlangeRF2.jpg", {40, 20}},
-                                                 {"BlindRF1.jpg", {50, 20}},
-                                                 {"BlindRF2.jpg", {60, 20}}};
-    testing_support::ScratchFolder folder;
-    QString previous;
+    DrawingFolder drawings;
 };
 
 TEST_F(FacingDrawings, FollowTheRatingTypedOrChosen) {
@@ -267,7 +252,7 @@ TEST_F(FacingDrawings, FollowTheRatingTypedOrChosen) {
         open.click(change.unitOption);
         open.type(change.ratingList, change.typed);
         EXPECT_EQ(Named<QComboBox>(open.window(), change.ratingList).currentText(), QString(change.completed));
-        EXPECT_EQ(Shown(open.window(), change.picture).size(), kSizes.at(change.drawing));
+        EXPECT_EQ(Shown(open.window(), change.picture).size(), sizeOf(change.drawing));
     }
     EXPECT_TRUE(open.messages().empty());
 }
@@ -279,9 +264,9 @@ TEST_F(FacingDrawings, AMissingFileKeepsThePictureShown) {
     open.showPage("Flange");
     open.click("FLUnit_mm");
     open.choose("FlangePN", "2.0");
-    ASSERT_EQ(Shown(window, "FlangePic").size(), kSizes.at("FlangeRF1.jpg"));
+    ASSERT_EQ(Shown(window, "FlangePic").size(), sizeOf("FlangeRF1.jpg"));
     open.choose("FlangePN", "11.0");
-    EXPECT_EQ(Shown(window, "FlangePic").size(), kSizes.at("FlangeRF1.jpg"));
+    EXPECT_EQ(Shown(window, "FlangePic").size(), sizeOf("FlangeRF1.jpg"));
 
     open.showPage("blind");
     open.choose("BLinDPN", "2.0");

@@ -1,22 +1,43 @@
 #include "tools/drawings/blank.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include "ui/window_layout.h"
 
 namespace drawings {
 
 namespace {
 
-double MiddleOf(double from, double to) { return std::floor((from + to) / 2) + 0.5; }
+double MiddleOf(int from, int length) { return from + length / 2 + 0.5; }
+
+template <class Row>
+const Row& Named(std::span<const Row> rows, std::string_view name, const char* what) {
+    const auto found = std::ranges::find_if(rows, [name](const Row& row) { return row.name == name; });
+    if (found == rows.end()) {
+        throw std::out_of_range("the layout has no " + std::string(what) + " " + std::string(name));
+    }
+    return *found;
+}
 
 }  // namespace
 
-QRect BlankPixels(const Blank& blank) {
-    const QPoint topLeft(static_cast<int>(std::floor(blank.left)), static_cast<int>(std::floor(blank.top)));
-    const QPoint bottomRight(static_cast<int>(std::ceil(blank.right)) - 1,
-                             static_cast<int>(std::ceil(blank.bottom)) - 1);
-    return QRect(topLeft, bottomRight);
+std::vector<Blank> BlanksUnderBoxes(std::string_view page, std::string_view picture, QSize drawingSize) {
+    const std::span<const ui::ControlLayout> controls = Named(ui::MainWindowLayout().pages, page, "page").controls;
+    const ui::ControlLayout& pictureRow = Named(controls, picture, "picture box");
+    const QRect pictureBox = ui::PointsToPixels(pictureRow.place);
+    const QPoint drawingOrigin = pictureBox.topLeft() + ui::CentredOffset(pictureBox.size(), drawingSize);
+
+    std::vector<Blank> blanks;
+    const auto above = controls.begin() + (&pictureRow - controls.data()) + 1;
+    for (auto row = above; row != controls.end(); ++row) {
+        if (row->kind == ui::ControlKind::TextBox) {
+            blanks.push_back({row->name, ui::PointsToPixels(row->place).translated(-drawingOrigin)});
+        }
+    }
+    return blanks;
 }
 
 const Blank& BlankFor(std::span<const Blank> blanks, std::string_view box) {
@@ -28,8 +49,8 @@ const Blank& BlankFor(std::span<const Blank> blanks, std::string_view box) {
     throw std::out_of_range("no blank for the box " + std::string(box));
 }
 
-double MiddleRow(const Blank& blank) { return MiddleOf(blank.top, blank.bottom); }
+double MiddleRow(const Blank& blank) { return MiddleOf(blank.pixels.top(), blank.pixels.height()); }
 
-double MiddleColumn(const Blank& blank) { return MiddleOf(blank.left, blank.right); }
+double MiddleColumn(const Blank& blank) { return MiddleOf(blank.pixels.left(), blank.pixels.width()); }
 
 }  // namespace drawings

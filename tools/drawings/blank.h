@@ -1,24 +1,24 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace drawings {
 
-// A place where a dimension's value belongs. The drawing leaves it black, with no line crossing it, because
-// the window lays the read-out box of that dimension over it. Edges in pixels from the drawing's top-left
-// corner; a negative edge only means flush with the drawing's border.
+// A place where a dimension's value belongs: the pixels of the drawing that a read-out box of the page covers
+// when the window shows the drawing. The drawing leaves it clear, with no line crossing it.
 struct Blank {
     std::string_view box;
-    double left;
-    double right;
-    double top;
-    double bottom;
+    QRect pixels;
 };
 
-// The whole pixels that a blank reaches into, partly covered ones included.
-QRect BlankPixels(const Blank& blank);
+// The blanks of a drawing of the given pixel size shown in the named picture box of a page: one for each text
+// box stacked above the picture in the window's layout, placed as the window places both, the drawing centred
+// in the picture box at one pixel per 1/96 inch. A blank may reach past the drawing's edge.
+std::vector<Blank> BlanksUnderBoxes(std::string_view page, std::string_view picture, QSize drawingSize);
 
 // The blank of the named read-out box. Asking for a box the table does not hold throws std::out_of_range.
 const Blank& BlankFor(std::span<const Blank> blanks, std::string_view box);

@@ -1,6 +1,5 @@
 #include "tools/drawings/drafter.h"
 
-#include <QColor>
 #include <QFont>
 #include <QPen>
 #include <QPolygonF>
@@ -9,15 +8,23 @@
 
 namespace drawings {
 
+const Palette kScreenPalette = {
+    .ground = QColor(0, 0, 0),
+    .outline = QColor(255, 255, 255),
+    .hatching = QColor(0, 255, 255),
+    .annotation = QColor(255, 255, 0),
+    .centre = QColor(255, 0, 0),
+};
+
+const Palette kPaperPalette = {
+    .ground = QColor(255, 255, 255),
+    .outline = QColor(0, 0, 0),
+    .hatching = QColor(140, 140, 140),
+    .annotation = QColor(0, 0, 0),
+    .centre = QColor(170, 0, 0),
+};
+
 namespace {
-
-// 300 dots per inch.
-constexpr int kDotsPerMeter = 11811;
-
-const QColor kOutline(255, 255, 255);
-const QColor kHatching(0, 255, 255);
-const QColor kAnnotation(255, 255, 0);
-const QColor kCentre(255, 0, 0);
 
 // Distance between hatching lines along the x axis; at 45 degrees they stand about 5 px apart.
 constexpr double kHatchingStep = 7;
@@ -43,35 +50,31 @@ QPointF UnitVector(QPointF from, QPointF to) {
 
 }  // namespace
 
-QImage NewSheet(QSize size) {
-    QImage sheet(size, QImage::Format_RGB32);
-    sheet.fill(Qt::black);
-    sheet.setDotsPerMeterX(kDotsPerMeter);
-    sheet.setDotsPerMeterY(kDotsPerMeter);
-    return sheet;
-}
-
-Drafter::Drafter(QImage& sheet) : painter_(&sheet) {
+Drafter::Drafter(QPainter& painter, const Palette& palette, QSize drawingSize) : painter_(painter), palette_(palette) {
+    painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
     QFont font("DejaVu Sans");
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kNotePixelSize);
     painter_.setFont(font);
+    painter_.fillRect(QRect(QPoint(0, 0), drawingSize), palette_.ground);
 }
+
+Drafter::~Drafter() { painter_.restore(); }
 
 void Drafter::section(const QPainterPath& face) {
     const QRectF bounds = face.boundingRect();
     painter_.save();
-    painter_.setClipPath(face);
-    painter_.setPen(ThinPen(kHatching));
+    painter_.setClipPath(face, Qt::IntersectClip);
+    painter_.setPen(ThinPen(palette_.hatching));
     // Lines x + y = k for k on a fixed grid, from the face's top-left corner to its bottom-right one.
     const double first = std::floor((bounds.left() + bounds.top()) / kHatchingStep) * kHatchingStep;
     for (double k = first; k <= bounds.right() + bounds.bottom(); k += kHatchingStep) {
         painter_.drawLine(QPointF(k - bounds.bottom(), bounds.bottom()), QPointF(k - bounds.top(), bounds.top()));
     }
     painter_.restore();
-    QPen outline = ThinPen(kOutline);
+    QPen outline = ThinPen(palette_.outline);
     outline.setWidthF(kOutlineWidth);
     painter_.setPen(outline);
     painter_.setBrush(Qt::NoBrush);
@@ -79,14 +82,14 @@ void Drafter::section(const QPainterPath& face) {
 }
 
 void Drafter::centreLine(QPointF from, QPointF to) {
-    QPen pen = ThinPen(kCentre);
+    QPen pen = ThinPen(palette_.centre);
     pen.setDashPattern({10, 3, 2, 3});
     painter_.setPen(pen);
     painter_.drawLine(from, to);
 }
 
 void Drafter::line(QPointF from, QPointF to) {
-    painter_.setPen(ThinPen(kAnnotation));
+    painter_.setPen(ThinPen(palette_.annotation));
     painter_.drawLine(from, to);
 }
 
@@ -125,25 +128,16 @@ void Drafter::leader(std::initializer_list<QPointF> points) {
     arrowhead(path.back(), path[path.size() - 2]);
 }
 
-void Drafter::boltHoleCallout(const Blank& count, const Blank& diameter, double shelfFar, double shelfNear,
-                              QPointF hole) {
-    const double between = MiddleRow(count);
-    line(QPointF(count.right + 2, between), QPointF(diameter.left - 2, between));
-    const double shelf = std::ceil(count.bottom) + 0.5;
-    leader({QPointF(shelfFar, shelf), QPointF(shelfNear, shelf), hole});
-}
-
 void Drafter::note(const QRectF& place, const QString& text) {
-    painter_.setPen(kAnnotation);
+    painter_.setPen(palette_.annotation);
     painter_.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 void Drafter::leaveBlanks(std::span<const Blank> blanks) {
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setCompositionMode(QPainter::CompositionMode_Source);
     for (const Blank& blank : blanks) {
-        painter_.fillRect(BlankPixels(blank), Qt::black);
+        painter_.fillRect(blank.pixels, palette_.ground);
     }
     painter_.restore();
 }
@@ -154,7 +148,7 @@ void Drafter::arrowhead(QPointF tip, QPointF comingFrom) {
     const QPointF base = tip + back * kArrowLength;
     const QPolygonF head({tip, base + across * kArrowHalfWidth, base - across * kArrowHalfWidth});
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(kAnnotation);
+    painter_.setBrush(palette_.annotation);
     painter_.drawPolygon(head);
     painter_.setBrush(Qt::NoBrush);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+#include <QColor>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
@@ -14,16 +14,32 @@
 
 namespace drawings {
 
-// A black sheet of the given size in pixels that records 300 dots per inch, the resolution the drawing
-// files carry. The window shows them at one pixel per 1/96 inch whatever they record.
-QImage NewSheet(QSize size);
+// The colours of a drawing: the ground it stands on and its four kinds of line work.
+struct Palette {
+    QColor ground;
+    QColor outline;
+    QColor hatching;
+    QColor annotation;
+    QColor centre;
+};
 
-// The line work of a dimension drawing on a black sheet: white outline, cyan hatching on section faces,
-// yellow dimensions, leaders and notes, red dash-dot centre lines. Points are pixel centres (x.5), so that
-// one-pixel lines stay sharp. Paint everything, then leaveBlanks() last.
+// The window's drawings: white outline, cyan hatching, yellow dimensions, leaders and notes and red dash-dot
+// centre lines on a black ground.
+extern const Palette kScreenPalette;
+// A printed sheet's: black outline and dimensions, grey hatching and dark red centre lines on white paper.
+extern const Palette kPaperPalette;
+
+// The line work of a dimension drawing, painted in the drawing's own pixels through a painter whose transform
+// places and scales them on any device: an image at one or two device pixels per drawing pixel, a PDF, a
+// printer. Points are pixel centres (x.5), so that one-pixel lines stay sharp on a whole-number scale.
+// Paint everything, then leaveBlanks() last.
 class Drafter {
 public:
-    explicit Drafter(QImage& sheet);
+    // Fills the drawing's area with the palette's ground. The painter's state is restored when the drafter goes.
+    Drafter(QPainter& painter, const Palette& palette, QSize drawingSize);
+    ~Drafter();
+    Drafter(const Drafter&) = delete;
+    Drafter& operator=(const Drafter&) = delete;
 
     // A face cut by the section plane: hatched, then outlined. The hatching of every face lies on one grid,
     // so the two halves of one part read as the same part.
@@ -42,17 +58,15 @@ public:
     // A leader through the given points, its arrowhead on the last one.
     void leader(std::initializer_list<QPointF> points);
     void line(QPointF from, QPointF to);
-    // The count and the diameter of the bolt holes side by side, a dash between them, on the shelf of a leader
-    // that runs under both blanks from `shelfFar` to `shelfNear` and on to the hole.
-    void boltHoleCallout(const Blank& count, const Blank& diameter, double shelfFar, double shelfNear, QPointF hole);
     void note(const QRectF& place, const QString& text);
-    // Clears every blank to black, cutting the lines that run into it: what remains stops at its edges.
+    // Clears every blank to the ground, cutting the lines that run into it: what remains stops at its edges.
     void leaveBlanks(std::span<const Blank> blanks);
 
 private:
     void arrowhead(QPointF tip, QPointF comingFrom);
 
-    QPainter painter_;
+    QPainter& painter_;
+    const Palette& palette_;
 };
 
 }  // namespace drawings

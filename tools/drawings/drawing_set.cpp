@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "tools/drawings/blind_drawing.h"
-#include "tools/drawings/facing.h"
 #include "tools/drawings/flange_drawing.h"
 
 namespace drawings {
@@ -15,12 +14,18 @@ namespace {
 constexpr int kJpegQuality = 95;
 
 constexpr NamedDrawing kDrawings[] = {
-    {"FlangeDesign.png", [] { return DrawWeldNeckFlange(Facing::LowerRatings); }},
-    {"FlangeRF1.jpg", [] { return DrawWeldNeckFlange(Facing::LowerRatings); }},
-    {"FlangeRF2.jpg", [] { return DrawWeldNeckFlange(Facing::HigherRatings); }},
-    {"BlindDesign.png", [] { return DrawBlindFlange(Facing::LowerRatings); }},
-    {"BlindRF1.jpg", [] { return DrawBlindFlange(Facing::LowerRatings); }},
-    {"BlindRF2.jpg", [] { return DrawBlindFlange(Facing::HigherRatings); }},
+    {"FlangeDesign.png", WeldNeckFlangeDrawing, Facing::LowerRatings, 1},
+    {"FlangeDesign@2x.png", WeldNeckFlangeDrawing, Facing::LowerRatings, 2},
+    {"FlangeRF1.jpg", WeldNeckFlangeDrawing, Facing::LowerRatings, 1},
+    {"FlangeRF1@2x.jpg", WeldNeckFlangeDrawing, Facing::LowerRatings, 2},
+    {"FlangeRF2.jpg", WeldNeckFlangeDrawing, Facing::HigherRatings, 1},
+    {"FlangeRF2@2x.jpg", WeldNeckFlangeDrawing, Facing::HigherRatings, 2},
+    {"BlindDesign.png", BlindFlangeDrawing, Facing::LowerRatings, 1},
+    {"BlindDesign@2x.png", BlindFlangeDrawing, Facing::LowerRatings, 2},
+    {"BlindRF1.jpg", BlindFlangeDrawing, Facing::LowerRatings, 1},
+    {"BlindRF1@2x.jpg", BlindFlangeDrawing, Facing::LowerRatings, 2},
+    {"BlindRF2.jpg", BlindFlangeDrawing, Facing::HigherRatings, 1},
+    {"BlindRF2@2x.jpg", BlindFlangeDrawing, Facing::HigherRatings, 2},
 };
 
 }  // namespace
@@ -35,6 +40,8 @@ const NamedDrawing* FindDrawing(std::string_view fileName) {
     }
     return nullptr;
 }
+
+QImage Draw(const NamedDrawing& drawing) { return Rasterise(drawing.part(), drawing.facing, drawing.scale); }
 
 void WriteDrawing(const QImage& drawing, const QString& path) {
     QImageWriter writer(path);

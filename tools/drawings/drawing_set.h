@@ -5,21 +5,29 @@
 #include <span>
 #include <string_view>
 
+#include "tools/drawings/facing.h"
+#include "tools/drawings/part_drawing.h"
+
 namespace drawings {
 
 // One of the picture files the program uses: the design-time drawing of a page (PNG, built into the program)
-// or one of its two facing drawings (JPEG, read from the working directory).
+// or one of its two facing drawings (JPEG, read from the working directory), each at one image pixel per
+// drawing pixel and, for screens of a device pixel ratio above 1, at two under the same name with "@2x".
 struct NamedDrawing {
     std::string_view fileName;
-    QImage (*draw)();
+    const PartDrawing& (*part)();
+    Facing facing;
+    int scale;
 };
 
-// The six drawings: FlangeDesign.png, FlangeRF1.jpg, FlangeRF2.jpg, BlindDesign.png, BlindRF1.jpg,
-// BlindRF2.jpg. A design-time drawing shows the facing of the lower ratings.
+// The twelve drawings: FlangeDesign.png, FlangeRF1.jpg, FlangeRF2.jpg, BlindDesign.png, BlindRF1.jpg,
+// BlindRF2.jpg, each followed by its @2x companion. A design-time drawing shows the facing of the lower ratings.
 std::span<const NamedDrawing> AllDrawings();
 
 // The drawing of that file name, or nullptr when there is none.
 const NamedDrawing* FindDrawing(std::string_view fileName);
+
+QImage Draw(const NamedDrawing& drawing);
 
 // Writes a drawing in the format its file name's suffix names, a JPEG at quality 95. The file records the
 // drawing's resolution. Throws std::runtime_error naming the file when it cannot be written.

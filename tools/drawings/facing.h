@@ -10,4 +10,7 @@ enum class Facing { LowerRatings, HigherRatings };
 // drawings tell apart at a glance.
 constexpr double RaisedFaceHeight(Facing facing) { return facing == Facing::LowerRatings ? 3 : 9; }
 
+// The bottom of a raised face under a part whose underside is at `underside`.
+constexpr double RaisedFaceBottom(double underside, Facing facing) { return underside + RaisedFaceHeight(facing); }
+
 }  // namespace drawings

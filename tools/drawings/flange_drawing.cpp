@@ -5,21 +5,15 @@
 #include <QRectF>
 #include <QTransform>
 #include <cmath>
-#include <string_view>
+#include <vector>
 
-#include "tools/drawings/drafter.h"
+#include "tools/drawings/section_view.h"
 
 namespace drawings {
 
 namespace {
 
-// Where the flange page lays its read-out boxes.
-constexpr Blank kBlanks[] = {
-    {"FLWNN", 127.5, 183.5, 0, 18.7}, {"PIPEdo", 127.5, 183.5, 24, 42.7},   {"FLn", -0.5, 31.5, 64, 82.7},
-    {"FLL", 39.5, 79.5, 64, 82.7},    {"FLWNBS", 135.5, 191.5, 104, 122.7}, {"FLWNH", 327.5, 375.5, 88, 108},
-    {"FLC", 303.5, 343.5, 120, 140},  {"FLf1", 295.5, 335.5, 172, 192},     {"Flfd", 135.5, 183.5, 216, 236},
-    {"FLK", 135.5, 183.5, 240, 260},  {"FLD", 135.5, 183.5, 264, 284},
-};
+constexpr QSize kSize(383, 288);
 
 // The part, in pixel centres: radii from the axis, heights from the top of the drawing.
 constexpr double kAxis = 159.5;
@@ -43,16 +37,12 @@ constexpr double kRingUnderside = 152.5;
 constexpr double kUpperFilletReach = 4;  // R >= 3, where the straight end meets the taper
 constexpr double kLowerFilletReach = 6;  // R >= 4.5, where the taper meets the ring
 
-// Centre lines run this far beyond what they mark.
-constexpr double kCentreLineOvershoot = 6;
-// The raised face is too low to hold arrowheads between its extension lines; the one above stands this far
-// outside.
-constexpr double kOutsideLead = 10;
-
-double FaceBottom(Facing facing) { return kRingUnderside + RaisedFaceHeight(facing); }
+std::span<const Blank> Blanks() {
+    static const std::vector<Blank> blanks = BlanksUnderBoxes("Flange", "FlangePic", kSize);
+    return blanks;
+}
 
 double Left(double radius) { return kAxis - radius; }
-double Right(double radius) { return kAxis + radius; }
 
 // A point on the left taper, `fromTop` pixels down along it from where it starts.
 QPointF TaperPoint(double fromTop) {
@@ -66,7 +56,7 @@ double TaperLength() { return std::hypot(kNeckBaseRadius - kNeckEndRadius, kRing
 
 // The left half of the section: neck wall, ring cut through its bolt hole, and raised face.
 QPainterPath LeftHalf(Facing facing) {
-    const double faceBottom = FaceBottom(facing);
+    const double faceBottom = RaisedFaceBottom(kRingUnderside, facing);
     QPainterPath half;
     half.moveTo(Left(kBoreRadius), kNeckEnd);
     half.lineTo(Left(kBoreRadius + kLandWidth), kNeckEnd);
@@ -93,90 +83,63 @@ QPainterPath RightHalf(Facing facing) {
     return mirror.map(LeftHalf(facing));
 }
 
-// A diameter on the row of its blank, its extension lines from the outline at `outlineRow`.
-void Diameter(Drafter& drafter, std::string_view box, double radius, double outlineRow) {
-    drafter.horizontalDimension(Left(radius), Right(radius), MiddleRow(BlankFor(kBlanks, box)), outlineRow);
+void DrawPart(SectionView& view, Facing facing) {
+    view.drafter().section(LeftHalf(facing));
+    view.drafter().section(RightHalf(facing));
+    view.axisLine(kNeckEnd, RaisedFaceBottom(kRingUnderside, Facing::HigherRatings));
 }
 
-void DrawPart(Drafter& drafter, Facing facing) {
-    drafter.section(LeftHalf(facing));
-    drafter.section(RightHalf(facing));
-    drafter.centreLine(QPointF(kAxis, kNeckEnd - kCentreLineOvershoot),
-                       QPointF(kAxis, FaceBottom(Facing::HigherRatings) + kCentreLineOvershoot));
-}
-
-void DrawDiameters(Drafter& drafter, Facing facing) {
+void DrawDiameters(SectionView& view, Facing facing) {
     // The neck widens below its base line, so the base's extension lines start clear of the fillet.
-    Diameter(drafter, "FLWNN", kNeckBaseRadius, kRingTop - kLowerFilletReach);
-    Diameter(drafter, "PIPEdo", kNeckEndRadius, kNeckEnd + kBevelDepth);
-    Diameter(drafter, "Flfd", kFaceRadius, FaceBottom(facing));
-    Diameter(drafter, "FLD", kRimRadius, kRingUnderside);
+    view.diameter("FLWNN", kNeckBaseRadius, kRingTop - kLowerFilletReach);
+    view.diameter("PIPEdo", kNeckEndRadius, kNeckEnd + kBevelDepth);
+    view.diameter("Flfd", kFaceRadius, RaisedFaceBottom(kRingUnderside, facing));
+    view.diameter("FLD", kRimRadius, kRingUnderside);
+    view.boltCircle("FLK", kBoltCircleRadius, kRingTop, kRingUnderside);
 
-    // The bolt-circle dimension takes the bolt holes' centre lines for its extension lines.
-    const double boltCircleRow = MiddleRow(BlankFor(kBlanks, "FLK"));
-    for (const double x : {Left(kBoltCircleRadius), Right(kBoltCircleRadius)}) {
-        drafter.centreLine(QPointF(x, kRingTop - kCentreLineOvershoot),
-                           QPointF(x, boltCircleRow + kCentreLineOvershoot));
-    }
-    drafter.dimension(QPointF(Left(kBoltCircleRadius), boltCircleRow),
-                      QPointF(Right(kBoltCircleRadius), boltCircleRow));
-
-    const double boreRow = MiddleRow(BlankFor(kBlanks, "FLWNBS"));
-    drafter.dimension(QPointF(Left(kBoreRadius), boreRow), QPointF(Right(kBoreRadius), boreRow));
+    const double boreRow = MiddleRow(view.blank("FLWNBS"));
+    view.drafter().dimension(QPointF(view.left(kBoreRadius), boreRow), QPointF(view.right(kBoreRadius), boreRow));
 }
 
-void DrawHeights(Drafter& drafter, Facing facing) {
-    const double faceBottom = FaceBottom(facing);
-
-    const double heightColumn = MiddleColumn(BlankFor(kBlanks, "FLWNH"));
-    drafter.extensionToTheRight(kNeckEnd, Right(kBoreRadius + kLandWidth), heightColumn);
-    drafter.extensionToTheRight(kRingUnderside, Right(kRimRadius), heightColumn);
+void DrawHeights(SectionView& view, Facing facing) {
+    Drafter& drafter = view.drafter();
+    const double heightColumn = MiddleColumn(view.blank("FLWNH"));
+    drafter.extensionToTheRight(kNeckEnd, view.right(kBoreRadius + kLandWidth), heightColumn);
+    drafter.extensionToTheRight(kRingUnderside, view.right(kRimRadius), heightColumn);
     drafter.dimension(QPointF(heightColumn, kNeckEnd), QPointF(heightColumn, kRingUnderside));
 
-    const double thicknessColumn = MiddleColumn(BlankFor(kBlanks, "FLC"));
-    drafter.extensionToTheRight(kRingTop, Right(kRimRadius), thicknessColumn);
+    const double thicknessColumn = MiddleColumn(view.blank("FLC"));
+    drafter.extensionToTheRight(kRingTop, view.right(kRimRadius), thicknessColumn);
     drafter.dimension(QPointF(thicknessColumn, kRingTop), QPointF(thicknessColumn, kRingUnderside));
 
-    // The raised face is too low to hold arrowheads; its value stands below the dimension.
-    const Blank& faceHeight = BlankFor(kBlanks, "FLf1");
-    const double faceColumn = MiddleColumn(faceHeight);
-    drafter.extensionToTheRight(faceBottom, Right(kFaceRadius), faceColumn);
-    drafter.dimensionFromOutside(QPointF(faceColumn, kRingUnderside), QPointF(faceColumn, faceBottom), kOutsideLead,
-                                 faceHeight.top - faceBottom);
+    view.raisedFaceHeight("FLf1", kFaceRadius, kRingUnderside, RaisedFaceBottom(kRingUnderside, facing));
 }
 
-// The bolt-hole callout: a leader from the left hole.
-void DrawBoltHoleCallout(Drafter& drafter) {
-    const Blank& count = BlankFor(kBlanks, "FLn");
-    const Blank& diameter = BlankFor(kBlanks, "FLL");
-    drafter.boltHoleCallout(count, diameter, 0, std::ceil(diameter.right),
-                            QPointF(Left(kBoltCircleRadius - kBoltHoleRadius), kRingTop));
-}
-
-void DrawFilletNotes(Drafter& drafter) {
+void DrawFilletNotes(SectionView& view) {
+    Drafter& drafter = view.drafter();
     drafter.note(QRectF(56, 42, 32, 13), QStringLiteral(u"R\u22653"));
     drafter.leader({QPointF(56, 55.5), QPointF(86, 55.5), QPointF(Left(kNeckEndRadius) - 0.5, kTaperStart)});
 
     drafter.note(QRectF(246, 76, 40, 13), QStringLiteral(u"R\u22654.5"));
-    drafter.leader({QPointF(282, 89.5), QPointF(244, 89.5), QPointF(Right(kNeckBaseRadius) + 1.5, kRingTop - 2)});
+    drafter.leader({QPointF(282, 89.5), QPointF(244, 89.5), QPointF(view.right(kNeckBaseRadius) + 1.5, kRingTop - 2)});
 }
+
+void Paint(QPainter& painter, Facing facing, const Palette& palette) {
+    Drafter drafter(painter, palette, kSize);
+    SectionView view(drafter, kAxis, Blanks());
+    DrawPart(view, facing);
+    DrawDiameters(view, facing);
+    DrawHeights(view, facing);
+    // A leader from the left hole.
+    view.boltHoleCallout("FLn", "FLL", QPointF(Left(kBoltCircleRadius - kBoltHoleRadius), kRingTop));
+    DrawFilletNotes(view);
+    drafter.leaveBlanks(Blanks());
+}
+
+constexpr PartDrawing kDrawing{kSize, Blanks, Paint};
 
 }  // namespace
 
-std::span<const Blank> FlangeBlanks() { return kBlanks; }
-
-QImage DrawWeldNeckFlange(Facing facing) {
-    QImage sheet = NewSheet(kFlangeDrawingSize);
-    {
-        Drafter drafter(sheet);
-        DrawPart(drafter, facing);
-        DrawDiameters(drafter, facing);
-        DrawHeights(drafter, facing);
-        DrawBoltHoleCallout(drafter);
-        DrawFilletNotes(drafter);
-        drafter.leaveBlanks(kBlanks);
-    }
-    return sheet;
-}
+const PartDrawing& WeldNeckFlangeDrawing() { return kDrawing; }
 
 }  // namespace drawings

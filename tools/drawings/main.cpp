@@ -1,4 +1,4 @@
-// draw_flanges OUTDIR [NAME...]: paints the named flange drawings (all six without a NAME) and writes them
+// draw_flanges OUTDIR [NAME...]: paints the named flange drawings (all twelve without a NAME) and writes them
 // into OUTDIR.
 #include <QDir>
 #include <QGuiApplication>
@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
     try {
         for (const drawings::NamedDrawing* drawing : chosen) {
             const QString fileName = QString::fromUtf8(drawing->fileName.data(), drawing->fileName.size());
-            drawings::WriteDrawing(drawing->draw(), outputFolder.filePath(fileName));
+            drawings::WriteDrawing(drawings::Draw(*drawing), outputFolder.filePath(fileName));
         }
     } catch (const std::runtime_error& error) {
         std::cerr << "draw_flanges: " << error.what() << '\n';

@@ -9,6 +9,7 @@
 // Exit status: 0 done (and the check passed), 1 the check failed, 2 the file cannot be read or dumped.
 
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -18,10 +19,11 @@
 #include "data/db_error.h"
 #include "data/short_message.h"
 #include "data/statement.h"
-#include "data/table_check.h"
 #include "data/table_contract.h"
-#include "data/table_text.h"
 #include "data/value.h"
+#include "data/wqcon_ado.h"
+#include "tools/table_check/table_check.h"
+#include "tools/table_check/table_text.h"
 
 namespace {
 
@@ -82,6 +84,14 @@ db::TableText ReadTable(const db::Connection& connection) {
     return table;
 }
 
+// The Access reader beside this tool, where the build and the package put both; none when the system does not
+// tell where the tool is.
+std::filesystem::path AccessReaderBesideTool() {
+    std::error_code error;
+    const auto tool = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : db::AccessReaderIn(tool.parent_path());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +103,7 @@ int main(int argc, char** argv) {
     const std::string file = argv[argc - 1];
     db::TableText table;
     try {
-        db::Connection connection;
+        db::Connection connection(AccessReaderBesideTool());
         connection.open(file);
         if (connection.changedSinceBuilt()) {
             std::cerr << file << ": warning: " << db::ChangedSinceBuiltWarning(file) << "\n";

@@ -21,10 +21,10 @@
 #include "data/number_text.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
-#include "data/table_check.h"
 #include "data/table_contract.h"
 #include "data/table_digest.h"
-#include "data/table_text.h"
+#include "tools/table_check/table_check.h"
+#include "tools/table_check/table_text.h"
 
 namespace {
 

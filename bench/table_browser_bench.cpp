@@ -1,0 +1,120 @@
+// The table browser through the real window and dialog: opening it by its action over the rows of wqmat.mdb beside
+// this executable, until it has been laid out and painted; and one keystroke into a measurement box over a
+// synthetic table of 10,000 rows, from the key until the view has been filtered, sorted by deviation and repainted.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <string>
+#include <vector>
+
+#include "bench/window_benchmarks.h"
+#include "data/column_names.h"
+#include "lookup/flange_table.h"
+#include "ui/table_browser.h"
+#include "ui/wqmain2.h"
+
+namespace {
+
+wqmain2* window = nullptr;
+
+void OpenBrowser(benchmark::State& state) {
+    auto& action = NamedChild<QAction>(*window, "tableBrowser");
+    for (auto _ : state) {
+        action.trigger();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        auto& browser = NamedChild<QDialog>(*window, "tableBrowser");
+        if (NamedChild<QTableView>(browser, "tableView").model()->rowCount() == 0) {
+            state.SkipWithError("the browser shows no rows: is wqmat.mdb beside the benchmark?");
+        }
+        // Closed, it goes with its rows.
+        browser.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    if (!window->findChildren<QDialog*>("tableBrowser").isEmpty()) {
+        state.SkipWithError("closed table browsers were left behind");
+    }
+}
+
+// 100 ratings of 100 sizes each, their dimensions spread as over the real classes and sizes.
+lookup::FlangeTable SyntheticTable() {
+    std::vector<std::vector<db::Value>> rows;
+    const auto columns = db::ColumnNames();
+    for (int rating = 0; rating < 100; ++rating) {
+        for (int size = 0; size < 100; ++size) {
+            std::vector<db::Value> row(columns.size());
+            const double outside = 80 + size * 12 + rating * 0.7;
+            const auto set = [&](const char* column, db::Value value) {
+                row[lookup::FlangeTable::columnIndex(column)] = std::move(value);
+            };
+            set("FLPN", db::Value(std::to_string(rating + 1) + ".0"));
+            set("FLClass", db::Value(std::to_string(100 + rating * 25)));
+            set("FLDN", db::Value(std::to_string(10 + size * 5)));
+            set("FLNPS", db::Value(std::to_string(size / 4) + "-" + std::to_string(size % 4 + 1) + "/8"));
+            set("FLFACING", db::Value(std::string("RF")));
+            set("FLD", db::Value(outside));
+            set("FLK", db::Value(outside * 0.8));
+            set("FLn", db::Value(static_cast<std::int64_t>(4 + 4 * (size % 6))));
+            set("FLL", db::Value(15.9 + rating % 10 * 3.2));
+            set("FLC", db::Value(9.6 + rating * 0.5 + size * 0.3));
+            set("FLth", db::Value(std::string("1-1/4")));
+            set("LZRWT", db::Value(0.1 + size * 0.01));
+            rows.push_back(std::move(row));
+        }
+    }
+    return lookup::FlangeTable(rows);
+}
+
+// One key pressed and released in the box, and what it makes the dialog do, its repainting included.
+void Keystroke(QWidget& box, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&box, &press);
+    QCoreApplication::sendEvent(&box, &release);
+    QCoreApplication::processEvents();
+}
+
+// With K measured, each keystroke in D, a digit taken back ("70") or typed again ("700"), identifies anew over
+// every row.
+void IdentificationKeystroke(benchmark::State& state) {
+    auto* browser = new ui::TableBrowser(*window, SyntheticTable());
+    browser->show();
+    QCoreApplication::processEvents();
+    auto& k = NamedChild<QLineEdit>(*browser, "measuredK");
+    auto& d = NamedChild<QLineEdit>(*browser, "measuredD");
+    k.setText("560");
+    d.setText("700");
+    QCoreApplication::processEvents();
+    const int shown = NamedChild<QTableView>(*browser, "tableView").model()->rowCount();
+    bool typed = true;
+    for (auto _ : state) {
+        if (typed) {
+            Keystroke(d, Qt::Key_Backspace, {});
+        } else {
+            Keystroke(d, Qt::Key_0, "0");
+        }
+        typed = !typed;
+    }
+    state.counters["rows fitting D 700"] = shown;
+    delete browser;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunWindowBenchmarks(argc, argv, [](wqmain2& mainWindow) {
+        window = &mainWindow;
+        for (auto* run : {
+                 benchmark::RegisterBenchmark("open the table browser/109 rows", OpenBrowser),
+                 benchmark::RegisterBenchmark("identification keystroke/10000 rows", IdentificationKeystroke),
+             }) {
+            run->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+        }
+    });
+}

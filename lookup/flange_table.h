@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/value.h"
+
+namespace db {
+class Connection;
+}
+
+namespace lookup {
+
+// One value of the dimension table as the table browser shows and sorts it.
+struct TableCell {
+    enum class Kind { Number, Text, Empty };
+
+    // As the pages show it: the stud-bolt and nut weights through FormatWeight, every other value as stored.
+    std::string text;
+    Kind kind = Kind::Empty;
+    // For a number: its value; a fraction ("1-1/4") by its value, a stud thread by its diameter in inches
+    // ("M16" as 16 mm).
+    double number = 0;
+};
+
+// Ascending order: numbers by value, then texts without regard to letter case, then empty cells.
+bool SortsBefore(const TableCell& a, const TableCell& b);
+
+// Every row of the dimension table with every column of db::ColumnNames(), in that order, keys first.
+class FlangeTable {
+public:
+    // The rows' values in the order of db::ColumnNames(); a missing value at the end of a row is empty.
+    explicit FlangeTable(const std::vector<std::vector<db::Value>>& rows);
+
+    // Reads every row of HG20615 once, through a cursor of its own, in the order the database returns them.
+    // A column the table lacks stays empty; columns beyond these are not read. Throws db::Error when the
+    // table cannot be read.
+    static FlangeTable Read(const db::Connection& connection);
+
+    std::size_t rowCount() const { return rowCount_; }
+    static std::size_t columnCount();
+    // The index of a column in db::ColumnNames(), its name matched without regard to letter case. Throws
+    // std::out_of_range for a column the table does not have.
+    static std::size_t columnIndex(std::string_view column);
+
+    const TableCell& cell(std::size_t row, std::size_t column) const { return cells_[row * columnCount() + column]; }
+    const TableCell& cell(std::size_t row, std::string_view column) const { return cell(row, columnIndex(column)); }
+
+private:
+    std::size_t rowCount_ = 0;
+    // Row by row.
+    std::vector<TableCell> cells_;
+};
+
+}  // namespace lookup

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/column_names.h"
+#include "data/recordset.h"
+#include "lookup/readout_columns.h"
+
+namespace lookup {
+
+enum class Page { Flange, Blind };
+
+// One value of a found row, as its read-out box shows it.
+struct FoundValue {
+    std::string_view box;
+    std::string_view column;
+    // The box's text; none when the row gave no value for it, and the box kept what it showed before.
+    std::optional<std::string> shown;
+};
+
+// The row that a page's last lookup found, as the lookup showed it: kept until the page's next lookup that finds
+// one, whatever is typed into the boxes and lists meanwhile. Copying, printing and exporting act on it.
+struct FoundRow {
+    db::Subject part = db::Subject::WeldNeckFlange;
+    std::string standard{};
+    // The row's own keys in both designations (empty where the row gives none).
+    std::string pn{};
+    std::string flangeClass{};
+    std::string dn{};
+    std::string nps{};
+    std::string facing{};
+    // The facing drawing its page shows for the row's rating: the first one, of the lower ratings, or the second.
+    bool firstDrawing = true;
+    // In the order of the page's read-out boxes.
+    std::vector<FoundValue> values{};
+    // The numbers behind the bolting set, where the row gives them.
+    std::optional<double> boltHoles{};
+    std::optional<double> studWeight{};
+    std::optional<double> nutWeight{};
+};
+
+// The current row of the cursor as a lookup shows it: its keys, each column of the page's read-out boxes as text
+// or, for a weight, through FormatWeight, and the numbers of the bolting set. Each value is read on its own: one
+// the row lacks, or cannot give as the box shows it, is none, and the others are still read.
+FoundRow ReadFoundRow(const db::Recordset& cursor, db::Subject part, const std::string& standard,
+                      std::span<const ReadoutColumn> columns);
+
+}  // namespace lookup

@@ -1,0 +1,59 @@
+#pragma once
+
+// What the table browser shows of the dimension table: the rows that pass its two designation filters and,
+// when something is measured, fit the measurements, in the identification's order.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lookup/flange_table.h"
+#include "lookup/identification.h"
+
+namespace lookup {
+
+// The key columns of a rating and of a size, metric first.
+inline constexpr std::array<std::string_view, 2> kRatingColumns = {"FLPN", "FLClass"};
+inline constexpr std::array<std::string_view, 2> kSizeColumns = {"FLDN", "FLNPS"};
+// The dimensions a flange can be identified by, as a tape and a caliper give them.
+inline constexpr std::array<std::string_view, 5> kMeasuredColumns = {"FLD", "FLK", "FLn", "FLL", "FLC"};
+
+// A designation typed or chosen in a filter, and the key columns it is compared with.
+struct DesignationFilter {
+    // Spaces around it are ignored; an empty text passes every row.
+    std::string text = {};
+    // The row passes when one of them equals the text, letter case ignored.
+    std::vector<std::string_view> columns = {};
+    bool operator==(const DesignationFilter&) const = default;
+};
+
+struct BrowseChoice {
+    DesignationFilter rating = {};
+    DesignationFilter size = {};
+    Measurements measurements = {};
+    bool operator==(const BrowseChoice&) const = default;
+};
+
+struct ShownRow {
+    // The row's place among the shown rows: table order, or the identification's order when identifying.
+    std::size_t place;
+    // The largest deviation from the measurements, in mm; 0 when nothing is measured.
+    double deviation;
+};
+
+struct BrowsedRows {
+    bool identifying = false;
+    std::size_t shownCount = 0;
+    // One entry for each row of the table; nothing for a row that is not shown.
+    std::vector<std::optional<ShownRow>> rows;
+};
+
+BrowsedRows Browse(const FlangeTable& table, const BrowseChoice& choice);
+
+// The distinct texts of a key column, letter case merged, in sort order (SortsBefore): the items of a filter.
+std::vector<std::string> DistinctTexts(const FlangeTable& table, std::string_view column);
+
+}  // namespace lookup

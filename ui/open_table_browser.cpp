@@ -1,0 +1,41 @@
+#include "ui/open_table_browser.h"
+
+#include "data/db_error.h"
+#include "data/wqcon_ado.h"
+#include "lookup/flange_table.h"
+#include "ui/table_browser.h"
+
+namespace ui {
+
+namespace {
+
+// A browser over the window's rows, or an empty one that says why they could not be read.
+TableBrowser* NewTableBrowser(QWidget& window, const db::WqconAdo& data) {
+    try {
+        return new TableBrowser(window, lookup::FlangeTable::Read(data.connection()));
+    } catch (const db::Error& error) {
+        return new TableBrowser(window, lookup::FlangeTable({}), QString::fromStdString(error.description()));
+    }
+}
+
+}  // namespace
+
+void OpenTableBrowser(QWidget& window, const db::WqconAdo& data) {
+    TableBrowser* open = nullptr;
+    // A closed browser may wait to be deleted; it is not the open one.
+    for (TableBrowser* browser : window.findChildren<TableBrowser*>()) {
+        if (browser->isVisible()) {
+            open = browser;
+        }
+    }
+    if (!open) {
+        open = NewTableBrowser(window, data);
+        // Closed by its title bar or by Escape, the browser goes with its rows.
+        QObject::connect(open, &QDialog::finished, open, &QObject::deleteLater);
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+}
+
+}  // namespace ui

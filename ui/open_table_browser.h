@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace db {
+class WqconAdo;
+}
+
+namespace ui {
+
+// Opens the table browser over every row of the database the window opened, read once through a cursor of its
+// own, or brings the open browser to the front: one browser at a time.
+void OpenTableBrowser(QWidget& window, const db::WqconAdo& data);
+
+}  // namespace ui

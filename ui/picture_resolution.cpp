@@ -1,0 +1,13 @@
+#include "ui/picture_resolution.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ui {
+
+QString CompanionAt2x(const QString& file) {
+    const QFileInfo info(file);
+    return info.dir().filePath(info.completeBaseName() + "@2x." + info.suffix());
+}
+
+}  // namespace ui
