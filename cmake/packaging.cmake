@@ -9,6 +9,23 @@ include(GNUInstallDirs)
 set(HGFLANGE_PROGRAM_DIR lib/hgflange)
 set(facing_drawing_names FlangeRF1.jpg FlangeRF2.jpg BlindRF1.jpg BlindRF2.jpg)
 
+# The project's home, for the maintainers' address, the home page and the AppStream name. It has no public
+# one yet: a name under the reserved domain .example stands in until it has.
+set(HGFLANGE_DOMAIN hgflange.example)
+set(HGFLANGE_MAINTAINER "hgflange maintainers <maintainers@${HGFLANGE_DOMAIN}>")
+set(HGFLANGE_HOMEPAGE https://${HGFLANGE_DOMAIN}/)
+# AppStream names a desktop program by its home's domain reversed, then the program.
+string(REPLACE "." ";" domain_parts ${HGFLANGE_DOMAIN})
+list(REVERSE domain_parts)
+list(APPEND domain_parts hgflange)
+list(JOIN domain_parts "." HGFLANGE_APPSTREAM_ID)
+# Lines of at most 80 characters, as Debian wants them in a package's description; AppStream's XML takes the
+# line breaks as spaces.
+set(HGFLANGE_DESCRIPTION
+    "A desktop look-up of the dimensions, bolting and weights of HG20615 weld-neck
+and blind flanges, by pressure rating (PN or Class) and nominal size (DN or
+NPS), shown over a dimension drawing of the part.")
+
 # The Access reader runs as the program's child; the dump command is for maintainers.
 install(TARGETS hgflange hgflange-dump-table RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
 if(HGFLANGE_ACCESS)
@@ -17,42 +34,67 @@ endif()
 list(TRANSFORM facing_drawing_names PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE facing_drawing_files)
 install(FILES ${CMAKE_BINARY_DIR}/wqmat.mdb ${facing_drawing_files} DESTINATION ${HGFLANGE_PROGRAM_DIR})
 
+set(packaging_dir ${CMAKE_BINARY_DIR}/packaging)
 file(RELATIVE_PATH HGFLANGE_LAUNCHER_TO_PROGRAM /${CMAKE_INSTALL_BINDIR} /${HGFLANGE_PROGRAM_DIR})
-configure_file(${PROJECT_SOURCE_DIR}/packaging/hgflange.in ${CMAKE_BINARY_DIR}/packaging/hgflange @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/hgflange DESTINATION ${CMAKE_INSTALL_BINDIR})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/hgflange.in ${packaging_dir}/hgflange @ONLY)
+install(PROGRAMS ${packaging_dir}/hgflange DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The desktop entry names absolute paths, so it is written when the install runs, for the prefix in use then.
 install(CODE "
   set(HGFLANGE_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/hgflange\")
   set(HGFLANGE_PROGRAM_FOLDER \"\${CMAKE_INSTALL_PREFIX}/${HGFLANGE_PROGRAM_DIR}\")
   configure_file(\"${PROJECT_SOURCE_DIR}/packaging/hgflange.desktop.in\"
-                 \"${CMAKE_BINARY_DIR}/packaging/desktop-entry/hgflange.desktop\" @ONLY)
-  file(INSTALL \"${CMAKE_BINARY_DIR}/packaging/desktop-entry/hgflange.desktop\"
+                 \"${packaging_dir}/desktop-entry/${HGFLANGE_APPSTREAM_ID}.desktop\" @ONLY)
+  file(INSTALL \"${packaging_dir}/desktop-entry/${HGFLANGE_APPSTREAM_ID}.desktop\"
        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
 ")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/hgflange.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/hgflange.metainfo.xml.in
+               ${packaging_dir}/${HGFLANGE_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${packaging_dir}/${HGFLANGE_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page and the changelog, compressed as Debian installs them.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog.in changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^hgflange \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog.in has no entry for version ${PROJECT_VERSION} at its top")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/hgflange.1.in ${packaging_dir}/hgflange.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${packaging_dir}/changelog @ONLY)
+set(compressed_documents ${packaging_dir}/hgflange.1.gz ${packaging_dir}/changelog.gz)
+add_custom_command(
+  OUTPUT ${compressed_documents}
+  COMMAND gzip -9 --no-name --force --keep ${packaging_dir}/hgflange.1 ${packaging_dir}/changelog
+  DEPENDS ${packaging_dir}/hgflange.1 ${packaging_dir}/changelog
+  COMMENT "Compressing the manual page and the changelog"
+  VERBATIM)
+add_custom_target(hgflange_documents ALL DEPENDS ${compressed_documents})
+install(FILES ${packaging_dir}/hgflange.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaging_dir}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME hgflange)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hgflange)
-set(CPACK_PACKAGE_VENDOR "hgflange developers")
-set(CPACK_PACKAGE_CONTACT "hgflange developers <hgflange@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "HG20615 steel pipe flange look-up")
+set(CPACK_PACKAGE_VENDOR "hgflange maintainers")
+set(CPACK_PACKAGE_CONTACT ${HGFLANGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HGFLANGE_HOMEPAGE})
 # The install runs with DESTDIR set, so the prefix seen at install time is the one the package installs to,
 # and the desktop entry names the real paths.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop look-up of the dimensions, bolting and weights of HG20615 weld-neck
-and blind flanges, by pressure rating (PN or Class) and nominal size (DN or NPS).
+    "${HGFLANGE_DESCRIPTION}
 The dimension table is shipped as wqmat.mdb in the program folder
 ${CPACK_PACKAGING_INSTALL_PREFIX}/${HGFLANGE_PROGRAM_DIR}.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# shlibdeps finds the libraries the executables link; named here is what it cannot see: the Access reader's
-# library, which a build may lack, and a font with the Chinese glyphs of the window's captions.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libmdb3, fonts-arphic-uming | fonts-wqy-microhei")
+# shlibdeps finds the libraries the executables link, libmdb of the Access reader among them; named here is
+# what it cannot see: a font with the Chinese glyphs of the window's captions.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming | fonts-wqy-microhei")
 include(CPack)

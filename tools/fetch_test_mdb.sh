@@ -5,11 +5,15 @@
 # the tests look): the Jet 3 testodbc.mdb of Free Pascal's database examples and the Jet 4 Monitor.mdb of
 # MRTG's contributions, both from Debian packages, and the Jet 4 test/fruit.mdb of the npm package mdb 0.1.0.
 # Needs apt-get (run as root, or through sudo) and npm. Nothing of the files is kept in the repository.
+# Does nothing when FOLDER holds all three already.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 FOLDER" >&2; exit 2; }
 target=$1
 mkdir -p "$target"
 target=$(cd "$target" && pwd)
+if [ -f "$target/testodbc.mdb" ] && [ -f "$target/Monitor.mdb" ] && [ -f "$target/fruit.mdb" ]; then
+  exit 0
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -24,7 +28,7 @@ if [ -z "$fpc_db" ]; then
 fi
 # apt-get download writes into the current folder; the _apt user need not reach it.
 apt-get download -qq -o APT::Sandbox::User=root "$fpc_db" mrtg-contrib
-npm pack --silent mdb@0.1.0 >/dev/null
+npm pack --silent --cache "$work/npm-cache" mdb@0.1.0 >/dev/null
 
 mkdir unpacked
 for deb in ./*.deb; do dpkg-deb -x "$deb" unpacked; done

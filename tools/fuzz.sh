@@ -12,10 +12,12 @@ set -euo pipefail
 seconds=${1:-60}
 cd "$(dirname "$0")/.."
 
-bash tools/setup.sh
+# The fuzz targets live in the test tree, so the build configures it and needs the tests' packages too.
+bash tools/setup.sh program tests fuzz
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DHGFLANGE_SANITIZE=ON -DHGFLANGE_FUZZ=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+  -DHGFLANGE_SANITIZE=ON -DHGFLANGE_FUZZ=ON -DHGFLANGE_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+  >/dev/null
 cmake --build "$build" -j 8 --target open_fuzzer table_stream_fuzzer write_fuzz_seeds make_database \
   hgflange-mdb-reader
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it from its build folder, which holds
+# Installs what building and running the program needs, builds the program alone (with its database, its
+# drawings and the Access reader; no tests, no benchmarks) and starts it from its build folder, which holds
 # wqmat.mdb and the four facing drawings the window reads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
-cmake --preset default
-cmake --build --preset default -j "$(nproc)"
-cd build/default
+bash tools/setup.sh program
+cmake --preset run
+cmake --build --preset run -j "$(nproc)"
+cd build/run
 exec ./hgflange "$@"

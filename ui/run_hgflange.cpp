@@ -1,6 +1,8 @@
 #include "ui/run_hgflange.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -12,6 +14,16 @@
 
 namespace ui {
 namespace {
+
+// The program's icon in each size drawn at build time (ui/CMakeLists.txt), for the window manager to choose.
+QIcon ProgramIcon() {
+    QIcon icon;
+    const QDir sizes(":/icon");
+    for (const QString& file : sizes.entryList(QDir::Files)) {
+        icon.addFile(sizes.filePath(file));
+    }
+    return icon;
+}
 
 int ShowAndRun(const std::function<void(QWidget& window)>& beforeShow) {
     wqmain2 window;
@@ -29,6 +41,7 @@ int ShowAndRun(const std::function<void(QWidget& window)>& beforeShow) {
 int RunHgflange(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeShow) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("hgflange");
+    QApplication::setWindowIcon(ProgramIcon());
     // The top for a fault while the window is built (memory ran out, a control the behaviour needs is missing);
     // the window reports the faults of its event handlers itself.
     try {

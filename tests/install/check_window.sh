@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs inside an X server: starts the installed program through its launcher, traced, and checks that
-#   - the window "标准零件" opens, its process running in the program folder and having read wqmat.mdb;
+#   - the window "标准零件" opens with an icon of its own, its process running in the program folder and
+#     having read wqmat.mdb;
 #   - on each page, choosing the first entry of the rating list (so the list was filled at start) loads a
 #     facing drawing from the program folder.
 # Screenshots of both pages are left in WORK_DIR.
@@ -50,6 +51,9 @@ trap 'kill "$program" 2>/dev/null || true; wait "$tracer" 2>/dev/null || true' E
 [ "$(readlink "/proc/$program/cwd")" = "$program_folder" ] ||
     fail "the program runs in $(readlink "/proc/$program/cwd"), not in $program_folder"
 [ "$(opened 'wqmat\.mdb')" -gt 0 ] || fail "the program did not open wqmat.mdb"
+# Without an icon of the program's own the window carries none, and window managers show their default.
+icon=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icon == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the window has no icon ($icon)"
 xdotool windowfocus --sync "$window"
 
 # Positions in window pixels: pages start at (10, 28); the blind page is in front at start.
