@@ -7,7 +7,6 @@ include(GNUInstallDirs)
 
 # The program folder, relative to the install prefix.
 set(HGFLANGE_PROGRAM_DIR lib/hgflange)
-set(facing_drawing_names FlangeRF1.jpg FlangeRF2.jpg BlindRF1.jpg BlindRF2.jpg)
 
 # The project's home, for the maintainers' address, the home page and the AppStream name. It has no public
 # one yet: a name under the reserved domain .example stands in until it has.
@@ -31,8 +30,7 @@ install(TARGETS hgflange hgflange-dump-table RUNTIME DESTINATION ${HGFLANGE_PROG
 if(HGFLANGE_ACCESS)
   install(TARGETS hgflange-mdb-reader RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
 endif()
-list(TRANSFORM facing_drawing_names PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE facing_drawing_files)
-install(FILES ${CMAKE_BINARY_DIR}/wqmat.mdb ${facing_drawing_files} DESTINATION ${HGFLANGE_PROGRAM_DIR})
+install(FILES ${HGFLANGE_ASSET_FILES} DESTINATION ${HGFLANGE_PROGRAM_DIR})
 
 set(packaging_dir ${CMAKE_BINARY_DIR}/packaging)
 file(RELATIVE_PATH HGFLANGE_LAUNCHER_TO_PROGRAM /${CMAKE_INSTALL_BINDIR} /${HGFLANGE_PROGRAM_DIR})

@@ -48,7 +48,7 @@ appstreamcli validate-tree --no-net "$scratch" || fail "appstreamcli found fault
 echo "lintian, desktop-file-validate and appstreamcli found nothing"
 
 program_folder=/usr/lib/hgflange
-for file in hgflange wqmat.mdb FlangeRF1.jpg FlangeRF2.jpg BlindRF1.jpg BlindRF2.jpg; do
+for file in hgflange wqmat.mdb {Flange,Blind}RF{1,2}.jpg {Flange,Blind}RF{1,2}@2x.jpg; do
     [ -f "$scratch$program_folder/$file" ] || fail "$program_folder/$file is not installed"
 done
 [ -x "$scratch/usr/bin/hgflange" ] || fail "no launcher /usr/bin/hgflange"
