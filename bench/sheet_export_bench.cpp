@@ -17,8 +17,8 @@
 #include "data/connection.h"
 #include "data/recordset.h"
 #include "data/table_contract.h"
-#include "data/wqcon_ado.h"
 #include "lookup/found_row.h"
+#include "ui/program_folder.h"
 #include "ui/sheet_pdf.h"
 
 namespace {
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     db::Connection connection;
     try {
-        connection.open(db::ProgramFolder() / db::kDatabaseFileName);
+        connection.open(ui::ProgramFolder() / db::kDatabaseFileName);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -10,7 +10,10 @@ set(HGFLANGE_PROGRAM_DIR lib/hgflange)
 set(facing_drawing_names FlangeRF1.jpg FlangeRF2.jpg BlindRF1.jpg BlindRF2.jpg)
 
 # The Access reader runs as the program's child; the dump command is for maintainers.
-install(TARGETS hgflange hgflange-mdb-reader hgflange-dump-table RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
+install(TARGETS hgflange hgflange-dump-table RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
+if(HGFLANGE_ACCESS)
+  install(TARGETS hgflange-mdb-reader RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
+endif()
 list(TRANSFORM facing_drawing_names PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE facing_drawing_files)
 install(FILES ${CMAKE_BINARY_DIR}/wqmat.mdb ${facing_drawing_files} DESTINATION ${HGFLANGE_PROGRAM_DIR})
 

@@ -11,7 +11,6 @@
 #include "data/db_error.h"
 #include "data/statement.h"
 #include "data/table_contract.h"
-#include "data/wqcon_ado.h"
 
 namespace db {
 
@@ -155,7 +154,12 @@ void Connection::open(const std::filesystem::path& file) {
             CopyTable(db, file);
             Execute(db, "DETACH DATABASE src", "");
         } else {
-            ImportAccessTable(db, file, accessReader_.empty() ? ProgramFolder() / kAccessReaderName : accessReader_);
+            if (accessReader_.empty()) {
+                throw Error(kErrAccessReaderMissing, "Cannot open the database " + Quoted(file) +
+                                                         ": it is an Access file, and this program has no reader of "
+                                                         "Access files.");
+            }
+            ImportAccessTable(db, file, accessReader_);
         }
         Execute(db, "PRAGMA query_only = 1", "");
     } catch (...) {

@@ -12,7 +12,7 @@ namespace db {
 // "order by" ignore ASCII letter case, column names match without regard to case.
 class Connection {
 public:
-    // Access files are read by the reader program `accessReader`; by default the one beside the program.
+    // Access files are read by the reader program `accessReader`; without one they are refused.
     explicit Connection(std::filesystem::path accessReader = {});
     ~Connection();
     Connection(const Connection&) = delete;

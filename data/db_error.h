@@ -15,7 +15,6 @@ enum ErrorNumber : std::int32_t {
     kErrColumnNotFound = 3265,     // no column of that name in the result
     kErrCursorClosed = 3704,       // the cursor was never opened, or its query failed
     kErrConnectionClosed = 3709,   // the connection is not open
-    kErrProgramFolderUnknown = 3706,
     kErrAccessReaderMissing = 3170,  // the reader of Access files is missing or cannot be started
     kErrAccessDamaged = 3049,        // the Access reader crashed, ran out of memory or time, or met damage
     kErrAccessUnrecognised = 3343,   // an Access signature, but not a file the reader recognises

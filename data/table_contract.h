@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace db {
@@ -35,5 +36,8 @@ bool IsKeyColumn(std::string_view column);
 
 // ASCII letter case ignored, as the queries compare names and keys.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// The text with its ASCII letters in lower case and every other byte as it is: a key under that comparison.
+std::string LowerAscii(std::string_view text);
 
 }  // namespace db

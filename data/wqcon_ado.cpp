@@ -1,28 +1,25 @@
 #include "data/wqcon_ado.h"
 
-#include <system_error>
-
+#include "data/access_import.h"
 #include "data/db_error.h"
 #include "data/table_contract.h"
 
 namespace db {
 
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || !executable.has_parent_path()) {
-        throw Error(kErrProgramFolderUnknown, "Cannot tell the folder of the program: " + error.message() + ".");
-    }
-    return executable.parent_path();
+std::filesystem::path AccessReaderIn([[maybe_unused]] const std::filesystem::path& programFolder) {
+#if HGFLANGE_ACCESS
+    return programFolder / kAccessReaderName;
+#else
+    return {};
+#endif
 }
 
-WqconAdo::WqconAdo(std::optional<std::filesystem::path> programFolder) : programFolder_(std::move(programFolder)) {}
+WqconAdo::WqconAdo(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
 
 void WqconAdo::ConnectToDatabase(MessageBox& messages) {
     try {
-        const std::filesystem::path folder = programFolder_ ? *programFolder_ : ProgramFolder();
-        DbConnection = std::make_unique<Connection>();
-        DbConnection->open(folder / kDatabaseFileName);
+        DbConnection = std::make_unique<Connection>(AccessReaderIn(programFolder_));
+        DbConnection->open(programFolder_ / kDatabaseFileName);
     } catch (const Error& error) {
         messages.show("Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical,
                       "ADOCode.ConnectToDatabase");

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "data/connection.h"
 #include "data/message_box.h"
@@ -14,8 +13,9 @@ namespace db {
 // which every query passes. A cursor is replaced by a fresh one for each query, never reused.
 class WqconAdo {
 public:
-    // The database is "wqmat.mdb" in the folder of the running executable; tests may name another folder.
-    explicit WqconAdo(std::optional<std::filesystem::path> programFolder = std::nullopt);
+    // The program folder holds the database "wqmat.mdb" and the reader of Access files. The program passes the
+    // folder of its executable, as the application tells it; tests name a folder of their own.
+    explicit WqconAdo(std::filesystem::path programFolder);
 
     // Opens DbConnection on the database. A failure is reported once through the message box, with the
     // critical icon and the title "ADOCode.ConnectToDatabase", and start-up goes on without data.
@@ -33,10 +33,11 @@ public:
     std::unique_ptr<Recordset> ListRecordset;
 
 private:
-    std::optional<std::filesystem::path> programFolder_;
+    std::filesystem::path programFolder_;
 };
 
-// The folder that holds the running executable. Throws Error when the system cannot tell.
-std::filesystem::path ProgramFolder();
+// The reader of Access files in a program folder; an empty path in a build without the reader, so that the
+// connection refuses Access files.
+std::filesystem::path AccessReaderIn(const std::filesystem::path& programFolder);
 
 }  // namespace db

@@ -95,6 +95,7 @@ constexpr FrameLayout kFrames[] = {
 constexpr WindowLayout kMainWindow = {
     .caption = "标准零件",
     .fontFamily = "SimSun",
+    .fallbackFontFamily = "AR PL UMing CN",
     .fontPointSize = 9,
     .clientWidth = 444,
     .clientHeight = 273.75,

@@ -39,6 +39,8 @@ struct FrameLayout {
 struct WindowLayout {
     const char* caption;
     const char* fontFamily;
+    // Stands in for fontFamily where it is missing, with the Chinese glyphs the captions need.
+    const char* fallbackFontFamily;
     int fontPointSize;
     double clientWidth;
     double clientHeight;

@@ -16,14 +16,12 @@
 #include "ui/context_menus.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
+#include "ui/program_folder.h"
 #include "ui/result_actions.h"
 #include "ui/widget_finder.h"
 #include "ui/window_layout.h"
 
 namespace {
-
-// Stands in for SimSun where it is missing, with the Chinese glyphs the captions need.
-constexpr const char* kFallbackFontFamily = "AR PL UMing CN";
 
 using Behaviour = lookup::WindowBehaviour;
 
@@ -64,10 +62,10 @@ struct ActionRoute {
 
 }  // namespace
 
-wqmain2::wqmain2() : messages_(*this) {
+wqmain2::wqmain2() : messages_(*this), ado_(ui::ProgramFolder()) {
     const ui::WindowLayout& layout = ui::MainWindowLayout();
     // Set once here; every control inherits it.
-    setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(kFallbackFontFamily)},
+    setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(layout.fallbackFontFamily)},
                   layout.fontPointSize, QFont::Normal));
     setWindowTitle(QString::fromUtf8(layout.caption));
     setFixedSize(ui::PointsToPixels(layout.clientWidth), ui::PointsToPixels(layout.clientHeight));
@@ -196,5 +194,5 @@ void wqmain2::exportSheetPdf() {
 }
 
 void wqmain2::about() {
-    ui::ShowAbout(*this, lookup::ReadDatabaseFacts(ado_, db::ProgramFolder() / db::kDatabaseFileName));
+    ui::ShowAbout(*this, lookup::ReadDatabaseFacts(ado_, ui::ProgramFolder() / db::kDatabaseFileName));
 }

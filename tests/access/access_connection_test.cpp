@@ -59,7 +59,7 @@ TEST(AccessConnection, ValuesKeepTheirAccessTypes) {
         table.rows[0].push_back(typed.stored);
     }
     ScratchFolder folder;
-    db::Connection connection;
+    db::Connection connection(testing_support::AccessReader());
     connection.open(WriteAccessFile(folder.path(), {table}));
 
     db::Recordset cursor;
@@ -84,7 +84,7 @@ TEST(AccessConnection, KeysAreTextComparedWithoutRegardToCase) {
          {2.0, std::int64_t{15}, std::string("rf"), std::int64_t{2}},
          {5.0, std::int64_t{15}, std::string("Rf"), std::int64_t{3}}}};
     ScratchFolder folder;
-    db::Connection connection;
+    db::Connection connection(testing_support::AccessReader());
     connection.open(WriteAccessFile(folder.path(), {table}));
 
     const auto column = [&](const std::string& sql, const std::string& name, std::vector<std::string> parameters) {
@@ -183,6 +183,7 @@ TEST(AccessConnection, WindowShowsTheSameListsAndLookupsAsWithTheSqliteForm) {
     ScratchFolder accessFolder;
     WriteSqliteForm(sqliteFolder.path() / "wqmat.mdb", rows);
     WriteAccessFile(accessFolder.path(), {AccessForm(rows)});
+    testing_support::LinkAccessReaderInto(accessFolder.path());
 
     const std::string withSqlite = RunWindow(sqliteFolder.path(), rows);
     const std::string withAccess = RunWindow(accessFolder.path(), rows);
@@ -208,7 +209,7 @@ TEST(AccessConnection, LeavesTheFileAndItsFolderUntouched) {
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     {
-        db::Connection connection;
+        db::Connection connection(testing_support::AccessReader());
         connection.open(file);
         EXPECT_TRUE(connection.isOpen());
     }

@@ -7,6 +7,7 @@
 
 #include "data/number_text.h"
 #include "data/table_contract.h"
+#include "data/wqcon_ado.h"
 #include "tests/support/fixture_database.h"
 
 namespace testing_support {
@@ -180,6 +181,12 @@ db::TableText ShippedTable() {
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::filesystem::path AccessReader() { return HGFLANGE_ACCESS_READER; }
+
+void LinkAccessReaderInto(const std::filesystem::path& programFolder) {
+    std::filesystem::create_symlink(AccessReader(), db::AccessReaderIn(programFolder));
 }
 
 }  // namespace testing_support

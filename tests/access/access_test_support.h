@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/table_text.h"
 #include "tests/access/jet4_writer.h"
+#include "tools/table_check/table_text.h"
 
 namespace testing_support {
 
@@ -46,5 +46,10 @@ jet4::Table AccessForm(const db::TableText& table);
 db::TableText ShippedTable();
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
+
+// The reader of Access files the connections of the tests run: the one the build made.
+std::filesystem::path AccessReader();
+// Links it into a scratch program folder, where db::WqconAdo looks for it.
+void LinkAccessReaderInto(const std::filesystem::path& programFolder);
 
 }  // namespace testing_support

@@ -106,6 +106,7 @@ std::vector<DamagedFile> DamagedFiles() {
 
 // What the window shows at start-up on the database: one failure message and empty lists.
 void ExpectConnectionFailure(const fs::path& file, int number, const std::string& saying) {
+    testing_support::LinkAccessReaderInto(file.parent_path());
     FakeControls controls;
     db::WqconAdo ado(file.parent_path());
     lookup::WindowBehaviour window(controls.bind(), ado);
@@ -140,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(DamagedFile
 TEST(DamagedFile, GoodFileOpens) {
     ScratchFolder folder;
     WriteFile(folder.path() / "wqmat.mdb", GoodFile());
+    testing_support::LinkAccessReaderInto(folder.path());
     db::WqconAdo ado(folder.path());
     FakeMessageBox messages;
     ado.ConnectToDatabase(messages);
@@ -191,7 +193,7 @@ TEST_F(GenuineFileTest, CutShortFilesAreConnectionFailures) {
             SCOPED_TRACE(std::string(name) + " cut to " + std::to_string(size) + " bytes");
             ScratchFolder scratch;
             WriteFile(scratch.path() / "wqmat.mdb", bytes.substr(0, size));
-            db::Connection connection;
+            db::Connection connection(testing_support::AccessReader());
             EXPECT_THROW(connection.open(scratch.path() / "wqmat.mdb"), db::Error);
             EXPECT_FALSE(connection.isOpen());
         }

@@ -87,7 +87,7 @@ TEST_P(GenuineFileValues, EveryValueIsWhatMdbExportPrints) {
 
     std::size_t values = 0;
     for (const auto& table : GetParam().tables) {
-        const db::StreamedTable read = db::ReadAccessTable(file, table, db::ProgramFolder() / db::kAccessReaderName);
+        const db::StreamedTable read = db::ReadAccessTable(file, table, testing_support::AccessReader());
         const auto exported = ParseExport(CommandOutput("mdb-export -D " + kDateFormat + " -T " + kDateFormat + " " +
                                                         quotedFile + " " + ShellQuoted(table)));
         ASSERT_FALSE(exported.empty()) << table;
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Files, GenuineFileValues, ::testing::ValuesIn(kGenuineF
 // Each genuine file is recognised as Access and read through the reader, which then finds no HG20615.
 TEST_F(GenuineFileTest, OpensThroughTheConnectionWithoutHg20615) {
     for (const auto& genuine : kGenuineFiles) {
-        db::Connection connection;
+        db::Connection connection(testing_support::AccessReader());
         try {
             connection.open(folder / genuine.name);
             ADD_FAILURE() << genuine.name << " opened";

@@ -4,6 +4,7 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "tests/access/access_test_support.h"
 #include "tests/support/fixture_database.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST(FuzzRegressions, EachInputOpensOrFailsWithAnError) {
         SCOPED_TRACE(input.filename().string());
         testing_support::ScratchFolder folder;
         fs::copy_file(input, folder.path() / "wqmat.mdb");
-        db::Connection connection;
+        db::Connection connection(testing_support::AccessReader());
         try {
             connection.open(folder.path() / "wqmat.mdb");
             EXPECT_TRUE(connection.isOpen());

@@ -1,7 +1,8 @@
 #include "data/wqcon_ado.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <fstream>
 
 #include "data/db_error.h"
 #include "tests/support/fake_controls.h"
@@ -29,32 +30,65 @@ TEST(ConnectToDatabase, FailureShowsOneCriticalMessageWithNumberAndDescription) 
     EXPECT_FALSE(ado.DbConnection->isOpen());
 }
 
-TEST(ConnectToDatabase, FindsTheDatabaseBesideTheProgramFromAnotherWorkingDirectory) {
-    const fs::path besideProgram = db::ProgramFolder() / "wqmat.mdb";
-    WriteDatabase(besideProgram, "CREATE TABLE HG20615 (FLPN TEXT); INSERT INTO HG20615 VALUES ('2.0');");
+TEST(ConnectToDatabase, OpensTheDatabaseOfTheProgramFolderNotOfTheWorkingDirectory) {
+    ScratchFolder program;
+    WriteDatabase(program.path() / "wqmat.mdb",
+                  "CREATE TABLE HG20615 (FLPN TEXT); INSERT INTO HG20615 VALUES ('2.0');");
     ScratchFolder elsewhere;
+    WriteDatabase(elsewhere.path() / "wqmat.mdb",
+                  "CREATE TABLE HG20615 (FLPN TEXT); INSERT INTO HG20615 VALUES ('9.9');");
     const fs::path previous = fs::current_path();
     fs::current_path(elsewhere.path());
 
-    db::WqconAdo ado;
+    db::WqconAdo ado(program.path());
     FakeMessageBox messages;
     ado.ConnectToDatabase(messages);
 
     fs::current_path(previous);
-    fs::remove(besideProgram);
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_NE(ado.DbConnection, nullptr);
-    EXPECT_TRUE(ado.DbConnection->isOpen());
+    ASSERT_TRUE(ado.DbConnection->isOpen());
+    EXPECT_EQ(testing_support::ColumnTexts(*ado.DbConnection, "SELECT FLPN FROM HG20615", "FLPN"),
+              std::vector<std::string>{"2.0"});
 }
 
-TEST(WqconAdo, ReplacingACursorGivesAFreshUnopenedOne) {
-    db::WqconAdo ado(fs::path("/nonexistent"));
-    db::Recordset& first = ado.ReplaceLookupRecordset();
-    db::Recordset& second = ado.ReplaceLookupRecordset();
-    EXPECT_NE(&first, &second);
-    EXPECT_FALSE(second.isOpen());
-    EXPECT_EQ(ado.LookupRecordset.get(), &second);
+// A program folder without the reader of Access files, as in a build without it: an Access database is a
+// connection failure that says so, not a crash.
+TEST(ConnectToDatabase, AnAccessFileWithoutItsReaderIsAFailureSayingSo) {
+    ScratchFolder folder;
+    std::string jetHeader("\0\1\0\0Standard Jet DB\0", 20);
+    std::ofstream(folder.path() / "wqmat.mdb", std::ios::binary) << jetHeader << std::string(4076, '\0');
+    db::WqconAdo ado(folder.path());
+    FakeMessageBox messages;
+    ado.ConnectToDatabase(messages);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string& text = messages.shown.front().text;
+    EXPECT_EQ(text.rfind("Error " + std::to_string(db::kErrAccessReaderMissing) + ": ", 0), 0u) << text;
+    EXPECT_NE(text.find("Access"), std::string::npos) << text;
+    EXPECT_NE(text.find((folder.path() / "wqmat.mdb").string()), std::string::npos) << text;
+    EXPECT_FALSE(ado.DbConnection->isOpen());
+}
+
+// A query takes a fresh cursor: once replaced, the shared cursor holds nothing of the query before, even when
+// the new query fails, and replacing one of the two shared cursors leaves the other's rows where they are.
+TEST(WqconAdo, AReplacedCursorHoldsNothingOfTheQueryBefore) {
+    ScratchFolder folder;
+    WriteDatabase(folder.path() / "wqmat.mdb",
+                  "CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT); INSERT INTO HG20615 VALUES ('2.0', '15');");
+    db::WqconAdo ado(folder.path());
     EXPECT_THROW(ado.connection(), db::Error);
+    FakeMessageBox messages;
+    ado.ConnectToDatabase(messages);
+    ado.ReplaceListRecordset().open("SELECT FLDN FROM HG20615", ado.connection());
+    ado.ReplaceLookupRecordset().open("SELECT FLPN FROM HG20615", ado.connection());
+
+    db::Recordset& replaced = ado.ReplaceLookupRecordset();
+    EXPECT_EQ(ado.LookupRecordset.get(), &replaced);
+    EXPECT_FALSE(replaced.isOpen());
+    EXPECT_THROW(replaced.open("SELECT FLPN FROM HG20615 WHERE NoSuchColumn = 1", ado.connection()), db::Error);
+    EXPECT_FALSE(ado.LookupRecordset->isOpen());
+    EXPECT_THROW(ado.LookupRecordset->value("FLPN"), db::Error);
+    EXPECT_EQ(ado.ListRecordset->value("FLDN").toText(), "15");
 }
 
 }  // namespace

@@ -7,31 +7,26 @@
 
 namespace {
 
-// The unit last set (by a click on either page), the rating text, and the drawing expected.
+using Behaviour = lookup::WindowBehaviour;
+
+// The unit option clicked last, on either page (none: right after start), the rating text, and the drawing each
+// page then shows.
 struct DrawingCase {
     const char* name;
-    const char* unitClick;
+    void (Behaviour::*unitClick)();
     const char* rating;
     const char* blindDrawing;
+    const char* flangeDrawing;
     friend std::ostream& operator<<(std::ostream& out, const DrawingCase& c) { return out << c.name; }
 };
 
-class FacingDrawingTest : public testing_support::WindowFixture, public ::testing::WithParamInterface<DrawingCase> {
-protected:
-    void clickUnit(const std::string& click) {
-        if (click == "FLUnit_in") {
-            window.FLUnit_in_Click();
-        } else if (click == "BLUnit_mm") {
-            window.BLUnit_mm_Click();
-        } else if (click == "BLUnit_in") {
-            window.BLUnit_in_Click();
-        }
-    }
-};
+class FacingDrawingTest : public testing_support::WindowFixture, public ::testing::WithParamInterface<DrawingCase> {};
 
 TEST_P(FacingDrawingTest, RatingChoosesTheDrawingByTheUnitThreshold) {
     startWithFixtureRows();
-    clickUnit(GetParam().unitClick);
+    if (GetParam().unitClick) {
+        (window.*GetParam().unitClick)();
+    }
     const std::string unitBefore = window.unitType();
     list("BLinDPN").shown = GetParam().rating;
     window.BLinDPN_Change();
@@ -40,23 +35,26 @@ TEST_P(FacingDrawingTest, RatingChoosesTheDrawingByTheUnitThreshold) {
 
     list("FlangePN").shown = GetParam().rating;
     window.FlangePN_Change();
-    const std::string flangeDrawing = std::string("Flange") + (GetParam().blindDrawing + 5);
-    EXPECT_EQ(controls.picture("FlangePic").shown, flangeDrawing);
+    EXPECT_EQ(controls.picture("FlangePic").shown, GetParam().flangeDrawing);
 }
+
+constexpr auto kMm = &Behaviour::BLUnit_mm_Click;
+constexpr auto kIn = &Behaviour::BLUnit_in_Click;
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, FacingDrawingTest,
-    ::testing::Values(DrawingCase{"mm_low", "BLUnit_mm", "5.0", "BlindRF1.jpg"},
-                      DrawingCase{"mm_exactly_11", "BLUnit_mm", "11.0", "BlindRF2.jpg"},
-                      DrawingCase{"mm_class_value", "BLUnit_mm", "150", "BlindRF2.jpg"},
-                      DrawingCase{"in_low", "BLUnit_in", "300", "BlindRF1.jpg"},
-                      DrawingCase{"in_exactly_600", "BLUnit_in", "600", "BlindRF2.jpg"},
-                      DrawingCase{"start_no_unit", "", "5.0", "BlindRF2.jpg"},
-                      DrawingCase{"start_no_unit_empty", "", "", "BlindRF1.jpg"},
-                      DrawingCase{"empty_rating", "BLUnit_in", "", "BlindRF1.jpg"},
-                      DrawingCase{"non_numeric", "BLUnit_mm", "PN20", "BlindRF1.jpg"},
-                      DrawingCase{"spaces_and_sign", "BLUnit_mm", " +2.0 ", "BlindRF1.jpg"},
-                      DrawingCase{"other_page_in", "FLUnit_in", "26.0", "BlindRF1.jpg"}),
+    ::testing::Values(DrawingCase{"mm_low", kMm, "5.0", "BlindRF1.jpg", "FlangeRF1.jpg"},
+                      DrawingCase{"mm_exactly_11", kMm, "11.0", "BlindRF2.jpg", "FlangeRF2.jpg"},
+                      DrawingCase{"mm_class_value", kMm, "150", "BlindRF2.jpg", "FlangeRF2.jpg"},
+                      DrawingCase{"in_low", kIn, "300", "BlindRF1.jpg", "FlangeRF1.jpg"},
+                      DrawingCase{"in_exactly_600", kIn, "600", "BlindRF2.jpg", "FlangeRF2.jpg"},
+                      DrawingCase{"start_no_unit", nullptr, "5.0", "BlindRF2.jpg", "FlangeRF2.jpg"},
+                      DrawingCase{"start_no_unit_empty", nullptr, "", "BlindRF1.jpg", "FlangeRF1.jpg"},
+                      DrawingCase{"empty_rating", kIn, "", "BlindRF1.jpg", "FlangeRF1.jpg"},
+                      DrawingCase{"non_numeric", kMm, "PN20", "BlindRF1.jpg", "FlangeRF1.jpg"},
+                      DrawingCase{"spaces_and_sign", kMm, " +2.0 ", "BlindRF1.jpg", "FlangeRF1.jpg"},
+                      DrawingCase{"other_page_in", &Behaviour::FLUnit_in_Click, "26.0", "BlindRF1.jpg",
+                                  "FlangeRF1.jpg"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MissingDrawingTest : public testing_support::WindowFixture {};

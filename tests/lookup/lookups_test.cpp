@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/lookup/window_fixture.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-const Texts kFlangeBoxes = {"FLD",      "FLK",       "FLn",         "FLL",         "FLC",    "Flfd",  "FLf1", "FlangeWT",
-                            "Flangeth", "FlangeLZR", "FlangeLZRWT", "FlangeNUTWT", "PIPEdo", "FLWNN", "FLWNH"};
+const Texts kFlangeBoxes = {"FLD",         "FLK",         "FLn",      "FLL",      "FLC",
+                            "Flfd",        "FLf1",        "FlangeWT", "Flangeth", "FlangeLZR",
+                            "FlangeLZRWT", "FlangeNUTWT", "PIPEdo",   "FLWNN",    "FLWNH"};
 const Texts kBlindBoxes = {"BlindD",  "BLinDK",  "BLinDn",  "BLinDL",   "BLinDC",     "BLinDfd",
                            "BLinDf1", "BLinDWT", "BLinDth", "blindLZR", "blindLZRWT", "blindNUTWT"};
 
@@ -96,23 +99,49 @@ TEST_F(LookupTest, RightAfterStartWithNoFacingChosenShowsNoFind) {
     EXPECT_EQ(messageTexts(), Texts{"NO find"});
 }
 
-TEST_F(LookupTest, UnreadableControlsFollowTheFailureRules) {
-    choose("Flange", "150", "1/2", "RF");
-    controls.option("FLUnit_in").unreadable = true;
-    window.SHOWFlange();
-    EXPECT_EQ(window.unitType(), "in");
-    EXPECT_EQ(controls.box("FLD").text, "90");
+// A control of the page whose value cannot be read, and what the lookup then does: an unreadable inch option
+// counts as selected, an unreadable standard as an empty one, an unreadable key list as no row found.
+struct UnreadableCase {
+    const char* name;
+    const char* page;
+    const char* unreadable;
+    const char* rating;
+    const char* size;
+    const char* unit;
+    const char* message;          // nullptr when none is shown
+    const char* outsideDiameter;  // what the page's FLD box shows afterwards
+    friend std::ostream& operator<<(std::ostream& out, const UnreadableCase& c) { return out << c.name; }
+};
 
-    controls.list("FlangeDN").unreadable = true;
-    controls.box("FLD").text = "kept";
-    window.SHOWFlange();
-    EXPECT_EQ(messageTexts(), Texts{"NO find"});
-    EXPECT_EQ(controls.box("FLD").text, "kept");
+class UnreadableControlTest : public LookupTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
-    controls.list("Flangestandard").unreadable = true;
-    window.SHOWFlange();
-    EXPECT_EQ(controls.messages.shown.size(), 1u);
+TEST_P(UnreadableControlTest, FollowsTheFailureRules) {
+    const UnreadableCase& c = GetParam();
+    const bool flange = std::string(c.page) == "Flange";
+    const std::string outsideDiameterBox = flange ? "FLD" : "BlindD";
+    controls.box(outsideDiameterBox).text = "kept";
+    choose(c.page, c.rating, c.size, "RF");
+    if (std::string(c.unreadable).ends_with("Unit_in")) {
+        controls.option(c.unreadable).unreadable = true;
+    } else {
+        list(c.unreadable).unreadable = true;
+    }
+    flange ? window.SHOWFlange() : window.ShowBlind();
+    EXPECT_EQ(window.unitType(), c.unit);
+    EXPECT_EQ(messageTexts(), c.message ? Texts{c.message} : Texts{});
+    EXPECT_EQ(controls.box(outsideDiameterBox).text, c.outsideDiameter);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, UnreadableControlTest,
+    ::testing::Values(UnreadableCase{"flange_inch_option", "Flange", "FLUnit_in", "150", "1/2", "in", nullptr, "90"},
+                      UnreadableCase{"flange_size_list", "Flange", "FlangeDN", "2.0", "15", "mm", "NO find", "kept"},
+                      UnreadableCase{"flange_standard", "Flange", "Flangestandard", "2.0", "15", "mm", nullptr, "kept"},
+                      UnreadableCase{"blind_inch_option", "blind", "BLUnit_in", "150", "1/2", "in", nullptr, "90"},
+                      UnreadableCase{"blind_rating_list", "blind", "BLinDPN", "2.0", "15", "mm", "NO find", "kept"},
+                      UnreadableCase{"blind_facing_list", "blind", "BLinDFACING", "2.0", "15", "mm", "NO find", "kept"},
+                      UnreadableCase{"blind_standard", "blind", "Blindstandard", "2.0", "15", "mm", nullptr, "kept"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LookupTest, AnEmptyOrNonNumericWeightKeepsOnlyItsOwnBox) {
     fill(kFlangeBoxes, "old");

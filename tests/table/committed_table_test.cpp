@@ -8,10 +8,10 @@
 #include <string>
 
 #include "data/number_text.h"
-#include "data/table_check.h"
 #include "data/table_contract.h"
-#include "data/table_text.h"
 #include "tools/flange_weights/bolting.h"
+#include "tools/table_check/table_check.h"
+#include "tools/table_check/table_text.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "data/number_text.h"
-#include "data/table_text.h"
 #include "tools/flange_weights/bolting.h"
 #include "tools/flange_weights/flange_mass.h"
 #include "tools/flange_weights/table_weights.h"
+#include "tools/table_check/table_text.h"
 
 namespace {
 

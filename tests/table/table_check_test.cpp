@@ -1,4 +1,4 @@
-#include "data/table_check.h"
+#include "tools/table_check/table_check.h"
 
 #include <gtest/gtest.h>
 

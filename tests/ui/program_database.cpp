@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "data/table_contract.h"
-#include "data/wqcon_ado.h"
 #include "tests/support/fixture_database.h"
+#include "ui/program_folder.h"
 
 namespace ui_testing {
 namespace {
@@ -19,7 +19,7 @@ constexpr const char* kScript =
     "('5.0','300','15','1/2','RF',95,66.7,4,15.9,12.7,35.1,2,'M14',65,0.15,0.06,1.1,21.3,38,51,0.62),"
     "('11.0','600','15','1/2','RF',95,66.7,4,15.9,14.3,35.1,7,'M14',75,0.2,0.05,1.5,21.3,38,52,0.8);";
 
-std::filesystem::path ProgramDatabase() { return db::ProgramFolder() / db::kDatabaseFileName; }
+std::filesystem::path ProgramDatabase() { return ui::ProgramFolder() / db::kDatabaseFileName; }
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "tests/support/fixture_database.h"
 #include "tests/ui/window_probe.h"
 #include "ui/picture_view.h"
+#include "ui/program_folder.h"
 
 namespace ui_testing {
 namespace {
@@ -336,7 +337,7 @@ TEST(Keyboard, OpensEveryActionAndEnterClicksAFocusedFindButton) {
     ASSERT_EQ(open.messages().size(), 1u);
     const QString about = open.messages().front().text;
     for (const QString& part :
-         {QString("hgflange "), QString::fromStdString((db::ProgramFolder() / "wqmat.mdb").string()) + " (SQLite)",
+         {QString("hgflange "), QString::fromStdString((ui::ProgramFolder() / "wqmat.mdb").string()) + " (SQLite)",
           QString("HG20615: 4 行 rows"), QString("ASME B16.5"), QString("Licence")}) {
         EXPECT_TRUE(about.contains(part)) << part.toStdString() << " in " << about.toStdString();
     }

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -18,10 +19,11 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
-#include "data/table_check.h"
 #include "data/table_contract.h"
-#include "data/table_text.h"
 #include "data/value.h"
+#include "data/wqcon_ado.h"
+#include "tools/table_check/table_check.h"
+#include "tools/table_check/table_text.h"
 
 namespace {
 
@@ -101,6 +103,14 @@ db::TableText ReadTable(const db::Connection& connection) {
     return table;
 }
 
+// The Access reader beside this tool, where the build and the package put both; none when the system does not
+// tell where the tool is.
+std::filesystem::path AccessReaderBesideTool() {
+    std::error_code error;
+    const auto tool = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : db::AccessReaderIn(tool.parent_path());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,7 +122,7 @@ int main(int argc, char** argv) {
     const std::string file = argv[argc - 1];
     db::TableText table;
     try {
-        db::Connection connection;
+        db::Connection connection(AccessReaderBesideTool());
         connection.open(file);
         table = ReadTable(connection);
     } catch (const db::Error& error) {

@@ -34,8 +34,8 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "data/table_text.h"
 #include "tools/flange_weights/table_weights.h"
+#include "tools/table_check/table_text.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/table_text.h"
 #include "tools/flange_weights/flange_mass.h"
+#include "tools/table_check/table_text.h"
 
 namespace weights {
 

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::filesystem::path file = InputFile();
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    db::Connection connection;
+    db::Connection connection(HGFLANGE_ACCESS_READER);
     try {
         connection.open(file);
     } catch (const db::Error& error) {

@@ -1,4 +1,4 @@
-#include "data/table_check.h"
+#include "tools/table_check/table_check.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +13,7 @@
 
 #include "data/number_text.h"
 #include "data/table_contract.h"
+#include "tools/table_check/table_cells.h"
 
 namespace db {
 
@@ -21,16 +22,6 @@ namespace {
 using Failures = std::vector<CheckFailure>;
 
 constexpr double kMmPerInch = 25.4;
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
 
 std::optional<long> WholeNumber(std::string_view text) {
     long value = 0;
@@ -72,31 +63,9 @@ std::string Show(double number) { return ShortestNumberText(number); }
 
 std::string RowName(std::size_t row) { return "row " + std::to_string(row); }
 
-// The cells of the checked table by column name. Rows count from 1, as in the failures.
-class Cells {
-public:
-    explicit Cells(const TableText& table) : table_(table) {}
-
-    std::size_t rows() const { return table_.rows.size(); }
-
-    bool has(std::string_view column) const { return table_.columnIndex(std::string(column)) != table_.columns.size(); }
-
-    const std::string& text(std::size_t row, std::string_view column) const {
-        return table_.rows[row - 1][table_.columnIndex(std::string(column))];
-    }
-
-    // Nothing when the cell is empty or not a number; the number rule reports the latter.
-    std::optional<double> number(std::size_t row, std::string_view column) const {
-        return ParseNumber(text(row, column));
-    }
-
-private:
-    const TableText& table_;
-};
-
 // ---- Keys -------------------------------------------------------------------------------------------------------
 
-void KeysPresent(const Cells& cells, Failures& failures) {
+void KeysPresent(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
         for (const auto key : kKeyColumns) {
             if (cells.text(row, key).empty()) {
@@ -119,12 +88,13 @@ constexpr std::array<KeySystem, 2> kKeySystems = {{
     {"FLClass", "FLNPS", "Class", "NPS"},
 }};
 
-void KeysUnique(const Cells& cells, Failures& failures) {
+void KeysUnique(const TableCells& cells, Failures& failures) {
     for (const auto& system : kKeySystems) {
         std::map<std::tuple<std::string, std::string, std::string>, std::size_t> firstRow;
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
-            const auto key = std::make_tuple(Lower(cells.text(row, system.rating)), Lower(cells.text(row, system.size)),
-                                             Lower(cells.text(row, "FLFACING")));
+            const auto key =
+                std::make_tuple(LowerAscii(cells.text(row, system.rating)), LowerAscii(cells.text(row, system.size)),
+                                LowerAscii(cells.text(row, "FLFACING")));
             const auto [first, inserted] = firstRow.emplace(key, row);
             if (!inserted) {
                 failures.push_back({row, std::string(system.size),
@@ -158,14 +128,14 @@ struct PartnerCount {
     std::size_t firstRow = 0;
 };
 
-void DesignationsPaired(const Cells& cells, Failures& failures) {
+void DesignationsPaired(const TableCells& cells, Failures& failures) {
     for (const auto& pairing : kPairings) {
         std::map<std::string, std::map<std::string, PartnerCount>> partners;
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto& from = cells.text(row, pairing.from);
             const auto& to = cells.text(row, pairing.to);
             if (!from.empty() && !to.empty()) {
-                auto& count = partners[Lower(from)][Lower(to)];
+                auto& count = partners[LowerAscii(from)][LowerAscii(to)];
                 if (count.rows++ == 0) {
                     count.firstRow = row;
                 }
@@ -177,11 +147,12 @@ void DesignationsPaired(const Cells& cells, Failures& failures) {
             if (from.empty() || to.empty()) {
                 continue;
             }
-            const auto& partner = *std::ranges::min_element(partners.at(Lower(from)), [](const auto& a, const auto& b) {
-                return a.second.rows != b.second.rows ? a.second.rows > b.second.rows
-                                                      : a.second.firstRow < b.second.firstRow;
-            });
-            if (partner.first != Lower(to)) {
+            const auto& partner =
+                *std::ranges::min_element(partners.at(LowerAscii(from)), [](const auto& a, const auto& b) {
+                    return a.second.rows != b.second.rows ? a.second.rows > b.second.rows
+                                                          : a.second.firstRow < b.second.firstRow;
+                });
+            if (partner.first != LowerAscii(to)) {
                 failures.push_back({row, std::string(pairing.to),
                                     std::string(pairing.fromName) + " " + from + " goes with " +
                                         std::string(pairing.toName) + " " +
@@ -211,7 +182,7 @@ bool IsWholeColumn(std::string_view column) {
         kColumns, [column](const ColumnSpec& spec) { return spec.type == ColumnType::Integer && spec.name == column; });
 }
 
-void NumbersPositive(const Cells& cells, Failures& failures) {
+void NumbersPositive(const TableCells& cells, Failures& failures) {
     for (const auto column : NumericColumns()) {
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto& text = cells.text(row, column);
@@ -230,7 +201,7 @@ void NumbersPositive(const Cells& cells, Failures& failures) {
     }
 }
 
-void InchSizesWritten(const Cells& cells, Failures& failures) {
+void InchSizesWritten(const TableCells& cells, Failures& failures) {
     for (const std::string_view column : {"FLNPS", "FLth"}) {
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto& text = cells.text(row, column);
@@ -242,7 +213,7 @@ void InchSizesWritten(const Cells& cells, Failures& failures) {
     }
 }
 
-void BoltHolesInFours(const Cells& cells, Failures& failures) {
+void BoltHolesInFours(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
         const auto holes = cells.number(row, "FLn");
         if (holes && std::fmod(*holes, 4) != 0) {
@@ -268,7 +239,7 @@ constexpr std::array<Nesting, 5> kNestings = {{
     {"FLC", "", "FLWNH"},
 }};
 
-void DimensionsNest(const Cells& cells, Failures& failures) {
+void DimensionsNest(const TableCells& cells, Failures& failures) {
     for (const auto& nesting : kNestings) {
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto smaller = cells.number(row, nesting.smaller);
@@ -288,7 +259,7 @@ void DimensionsNest(const Cells& cells, Failures& failures) {
 }
 
 // The raised face is 2 mm high up to Class 300 and 7 mm above.
-void RaisedFaceHeight(const Cells& cells, Failures& failures) {
+void RaisedFaceHeight(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
         const auto rating = cells.number(row, "FLClass");
         const auto height = cells.number(row, "FLf1");
@@ -328,7 +299,7 @@ struct SizedRow {
     std::size_t row;
 };
 
-void GrowsWithSize(const Cells& cells, Failures& failures) {
+void GrowsWithSize(const TableCells& cells, Failures& failures) {
     // Rows of one facing, class and series.
     std::map<std::tuple<std::string, std::string, int>, std::vector<SizedRow>> series;
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
@@ -337,7 +308,8 @@ void GrowsWithSize(const Cells& cells, Failures& failures) {
             continue;
         }
         const auto& rating = cells.text(row, "FLClass");
-        series[{Lower(cells.text(row, "FLFACING")), Lower(rating), SeriesOf(rating, *dn)}].push_back({*dn, row});
+        series[{LowerAscii(cells.text(row, "FLFACING")), LowerAscii(rating), SeriesOf(rating, *dn)}].push_back(
+            {*dn, row});
     }
     for (auto& [key, sizes] : series) {
         std::ranges::stable_sort(sizes, {}, &SizedRow::dn);
@@ -367,7 +339,7 @@ void GrowsWithSize(const Cells& cells, Failures& failures) {
 
 // The stud passes through both flanges with their raised faces and carries a nut at each end, a nut being about as
 // thick as the stud: LZR > 2 (FLC + FLf1) + 2 d.
-void StudLongEnough(const Cells& cells, Failures& failures) {
+void StudLongEnough(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
         const auto length = cells.number(row, "LZR");
         const auto thickness = cells.number(row, "FLC");
@@ -390,7 +362,7 @@ void StudLongEnough(const Cells& cells, Failures& failures) {
 struct Rule {
     std::string_view name;
     std::vector<std::string_view> columns;  // every column the rule reads
-    void (*check)(const Cells&, Failures&);
+    void (*check)(const TableCells&, Failures&);
 };
 
 const std::vector<Rule>& Rules() {
@@ -424,12 +396,11 @@ std::vector<CheckFailure> CheckTable(const TableText& table) {
     if (!failures.empty()) {
         return failures;
     }
-    const Cells cells(table);
     std::set<std::string> reportedMissing;
     for (const auto& rule : Rules()) {
         bool complete = true;
         for (const auto column : rule.columns) {
-            if (cells.has(column)) {
+            if (table.columnIndex(std::string(column)) != table.columns.size()) {
                 continue;
             }
             complete = false;
@@ -440,7 +411,7 @@ std::vector<CheckFailure> CheckTable(const TableText& table) {
             }
         }
         if (complete) {
-            rule.check(cells, failures);
+            rule.check(TableCells(table, rule.columns), failures);
         }
     }
     return failures;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/table_text.h"
+#include "tools/table_check/table_text.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "data/table_text.h"
+#include "tools/table_check/table_text.h"
 
 #include <istream>
 #include <ostream>
