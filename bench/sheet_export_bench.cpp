@@ -17,7 +17,6 @@
 #include "data/connection.h"
 #include "data/recordset.h"
 #include "data/table_contract.h"
-#include "data/wqcon_ado.h"
 #include "lookup/found_row.h"
 #include "ui/program_folder.h"
 #include "ui/sheet_pdf.h"
