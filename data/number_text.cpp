@@ -12,12 +12,17 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text) {
+std::string_view TrimSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    text = TrimSpaces(text);
+    if (text.empty()) {
         return std::nullopt;
     }
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
 
     bool negative = false;
     if (text.front() == '+' || text.front() == '-') {

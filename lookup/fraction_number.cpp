@@ -24,11 +24,10 @@ std::optional<double> ParseFractionNumber(std::string_view text) {
     if (const auto number = db::ParseNumber(text)) {
         return number;
     }
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
+    text = db::TrimSpaces(text);
+    if (text.empty()) {
         return std::nullopt;
     }
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
 
     const auto slash = text.find('/');
     if (slash == std::string_view::npos) {

@@ -1,19 +1,10 @@
 #include <array>
 
+#include "data/number_text.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
 namespace lookup {
-
-namespace {
-
-// Removes leading and trailing spaces; tabs and other white space stay.
-std::string TrimSpaces(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 bool WindowBehaviour::OpenQuarterlyWQFLRecordset(const std::string& FlangPN, const std::string& FlangDN,
                                                  [[maybe_unused]] const std::string& Flangetype,
@@ -23,7 +14,8 @@ bool WindowBehaviour::OpenQuarterlyWQFLRecordset(const std::string& FlangPN, con
     const std::string sql = std::string("SELECT * FROM HG20615 WHERE ") + (imperial ? "FLClass" : "FLPN") +
                             " = ?1 AND " + (imperial ? "FLNPS" : "FLDN") + " = ?2 AND FLFACING = ?3";
     // The texts travel as bound parameters: an apostrophe or any other text is matched literally.
-    const std::array<std::string, 3> keys = {TrimSpaces(FlangPN), TrimSpaces(FlangDN), TrimSpaces(FlangeFACING)};
+    const std::array<std::string, 3> keys = {std::string(db::TrimSpaces(FlangPN)), std::string(db::TrimSpaces(FlangDN)),
+                                             std::string(db::TrimSpaces(FlangeFACING))};
     RunStep([&] { cursor.open(sql, ado_.connection(), keys); });
     return KnownTrue([&] { return !(cursor.isEof() && cursor.isBof()); });
 }

@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <set>
 
+#include "data/number_text.h"
 #include "data/table_contract.h"
 
 namespace lookup {
 
 namespace {
 
-std::string_view TrimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view()
-                                           : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 class FilterCheck {
 public:
-    explicit FilterCheck(const DesignationFilter& filter) : text_(TrimSpaces(filter.text)) {
+    explicit FilterCheck(const DesignationFilter& filter) : text_(db::TrimSpaces(filter.text)) {
         for (std::string_view column : filter.columns) {
             columns_.push_back(FlangeTable::columnIndex(column));
         }
