@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "lookup/found_row.h"
+#include "ui/title_block.h"
 
 class QPainter;
 
@@ -13,6 +14,7 @@ namespace ui {
 struct SheetStamp {
     QString program;
     QDate date;
+    TitleBlock titleBlock{};
 };
 
 // Paints the data sheet of a found row on one page of the painter's device (a PDF page or a printer's paper,
