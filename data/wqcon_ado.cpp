@@ -26,12 +26,13 @@ std::filesystem::path AccessReaderIn([[maybe_unused]] const std::filesystem::pat
 #endif
 }
 
-WqconAdo::WqconAdo(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
+WqconAdo::WqconAdo(std::filesystem::path programFolder, OpenLimits limits)
+    : programFolder_(std::move(programFolder)), limits_(limits) {}
 
 void WqconAdo::ConnectToDatabase(MessageBox& messages) {
     const std::filesystem::path file = programFolder_ / kDatabaseFileName;
     try {
-        DbConnection = std::make_unique<Connection>(AccessReaderIn(programFolder_));
+        DbConnection = std::make_unique<Connection>(AccessReaderIn(programFolder_), limits_);
         DbConnection->open(file);
     } catch (const Error& error) {
         Show(messages, "Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical);

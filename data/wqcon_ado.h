@@ -14,8 +14,9 @@ namespace db {
 class WqconAdo {
 public:
     // The program folder holds the database "wqmat.mdb" and the reader of Access files. The program passes the
-    // folder of its executable, as the application tells it; tests name a folder of their own.
-    explicit WqconAdo(std::filesystem::path programFolder);
+    // folder of its executable, as the application tells it; tests name a folder of their own, and limits of
+    // their own where they wait for a limit to be reached.
+    explicit WqconAdo(std::filesystem::path programFolder, OpenLimits limits = {});
 
     // Opens DbConnection on the database. A failure is reported once through the message box, with the
     // critical icon and the title "ADOCode.ConnectToDatabase", and start-up goes on without data.
@@ -34,6 +35,7 @@ public:
 
 private:
     std::filesystem::path programFolder_;
+    OpenLimits limits_;
 };
 
 // The reader of Access files in a program folder; an empty path in a build without the reader, so that the

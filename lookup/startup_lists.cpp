@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "lookup/facings.h"
 #include "lookup/row_loop.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
@@ -6,24 +11,41 @@ namespace lookup {
 
 void WindowBehaviour::UserForm_Initialize() {
     ado_.ConnectToDatabase(controls_.messages);
-    BlindPage& blind = controls_.blind;
-    FlangePage& flange = controls_.Flange;
+    fillLists();
+}
 
-    // Each query's values go to the blind page's list, then to the flange page's.
-    const auto fillBothPages = [this](const char* sql, const char* column, PickList& blindList, PickList& flangeList) {
-        db::Recordset& cursor = ado_.ReplaceLookupRecordset();
-        RunStep([&] { cursor.open(sql, ado_.connection()); });
-        ForEachRow(cursor, [&] {
-            RunStep([&] { blindList.addItem(cursor.value(column).toText()); });
-            RunStep([&] { flangeList.addItem(cursor.value(column).toText()); });
-        });
-    };
-    fillBothPages("SELECT distinct FLPN FROM HG20615", "FLPN", blind.BLinDPN, flange.FlangePN);
-    fillBothPages("SELECT distinct HG20615.FLDN FROM HG20615 order By HG20615.FLDN", "FLDN", blind.BLinDDN,
-                  flange.FlangeDN);
+void WindowBehaviour::fillLists() {
+    // Each table's values go to the lists of its pages, the last page's first: the blind page's before the flange
+    // page's.
+    std::vector<std::string_view> tables;
+    for (const PageControls& page : controls_.pages) {
+        if (std::ranges::find(tables, page.page.table) == tables.end()) {
+            tables.push_back(page.page.table);
+        }
+    }
+    for (const std::string_view table : tables) {
+        const auto fill = [&](const std::string& sql, const char* column, PickList& (*listOf)(const PageControls&)) {
+            db::Recordset& cursor = ado_.ReplaceLookupRecordset();
+            RunStep([&] { cursor.open(sql, ado_.connection()); });
+            ForEachRow(cursor, [&] {
+                for (auto page = controls_.pages.rbegin(); page != controls_.pages.rend(); ++page) {
+                    if (page->page.table == table) {
+                        RunStep([&] { listOf(*page).addItem(cursor.value(column).toText()); });
+                    }
+                }
+            });
+        };
+        const std::string name(table);
+        fill("SELECT distinct FLPN FROM " + name, "FLPN", [](const PageControls& page) -> PickList& { return page.rating; });
+        fill("SELECT distinct " + name + ".FLDN FROM " + name + " order By " + name + ".FLDN", "FLDN",
+             [](const PageControls& page) -> PickList& { return page.size; });
+    }
 
-    RunStep([&] { blind.BLinDFACING.addItem("RF"); });
-    RunStep([&] { flange.FlangeFACING.addItem("RF"); });
+    for (auto page = controls_.pages.rbegin(); page != controls_.pages.rend(); ++page) {
+        for (const Facing& facing : kFacings) {
+            RunStep([&] { page->facing.addItem(std::string(facing.code)); });
+        }
+    }
 }
 
 }  // namespace lookup

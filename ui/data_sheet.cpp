@@ -13,8 +13,7 @@
 
 #include "data/column_names.h"
 #include "lookup/result_text.h"
-#include "tools/drawings/blind_drawing.h"
-#include "tools/drawings/flange_drawing.h"
+#include "tools/drawings/drawing_set.h"
 
 namespace ui {
 
@@ -123,10 +122,14 @@ double PaintTitle(Sheet& sheet, const lookup::FoundRow& row) {
     return end;
 }
 
-// The drawing, as large as fits the band under the title, each value written in its blank.
+// The drawing the row's page shows for it, as large as fits the band under the title, each value written in its
+// blank; nothing for a row of no drawing.
 double PaintDrawing(Sheet& sheet, const lookup::FoundRow& row, double top) {
-    const drawings::PartDrawing& drawing =
-        row.part == db::Subject::BlindFlange ? drawings::BlindFlangeDrawing() : drawings::WeldNeckFlangeDrawing();
+    const drawings::NamedDrawing* shown = drawings::FindDrawing(row.drawing);
+    if (shown == nullptr) {
+        return top;
+    }
+    const drawings::PartDrawing& drawing = shown->part();
     const double band = top + 4;
     const double mmPerPixel =
         std::min({sheet.textWidth() / drawing.size.width(), kDrawingHeight / drawing.size.height(), kMostMmPerPixel});
@@ -138,8 +141,7 @@ double PaintDrawing(Sheet& sheet, const lookup::FoundRow& row, double top) {
     QPainter& painter = sheet.painter();
     painter.save();
     painter.setTransform(place, true);
-    drawing.paint(painter, row.firstDrawing ? drawings::Facing::LowerRatings : drawings::Facing::HigherRatings,
-                  drawings::kPaperPalette);
+    drawing.paint(painter, shown->facing, drawings::kPaperPalette);
     painter.restore();
 
     const QFont font = SheetFont(kValuePoints);

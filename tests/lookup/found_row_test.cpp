@@ -44,7 +44,7 @@ TEST_F(FoundRowTest, EachPageKeepsItsLastFoundRowWhateverIsTypedOrNotFoundSince)
     EXPECT_EQ(row.part, db::Subject::WeldNeckFlange);
     EXPECT_EQ(row.standard, "HG20615");
     EXPECT_EQ((Lines{row.pn, row.flangeClass, row.dn, row.nps, row.facing}), (Lines{"2.0", "150", "15", "1/2", "RF"}));
-    EXPECT_TRUE(row.firstDrawing);
+    EXPECT_EQ(row.drawing, "FlangeRF1.jpg");
     ASSERT_EQ(row.values.size(), 15u);
     EXPECT_EQ(row.values[0].box, "FLD");
     EXPECT_EQ(row.values[0].shown, "90");
