@@ -23,7 +23,6 @@
 #include "tests/support/fixture_database.h"
 #include "tests/ui/window_probe.h"
 #include "ui/picture_view.h"
-#include "ui/program_folder.h"
 
 namespace ui_testing {
 namespace {
@@ -340,7 +339,7 @@ TEST(Keyboard, OpensEveryActionAndEnterClicksAFocusedFindButton) {
     ASSERT_EQ(open.messages().size(), 1u);
     const QString about = open.messages().front().text;
     for (const QString& part :
-         {QString("hgflange "), QString::fromStdString((ui::ProgramFolder() / "wqmat.mdb").string()) + " (SQLite)",
+         {QString("hgflange "), QString::fromStdString(open.programFolder().database().string()) + " (SQLite)",
           QString("HG20615: 4 行 rows"), QString("ASME B16.5"), QString("Licence")}) {
         EXPECT_TRUE(about.contains(part)) << part.toStdString() << " in " << about.toStdString();
     }
@@ -354,7 +353,7 @@ TEST(About, NamesTheKindOfDatabaseTheWindowRead) {
     QTest::keyClick(&open.window(), Qt::Key_F1);
     ASSERT_EQ(open.messages().size(), 1u);
     const QString about = open.messages().front().text;
-    EXPECT_TRUE(about.contains(QString::fromStdString((ui::ProgramFolder() / "wqmat.mdb").string()) + " (Access)"))
+    EXPECT_TRUE(about.contains(QString::fromStdString(open.programFolder().database().string()) + " (Access)"))
         << about.toStdString();
     EXPECT_TRUE(about.contains("HG20615: 109 行 rows")) << about.toStdString();
 }

@@ -17,6 +17,7 @@
 
 #include "tests/support/fixture_database.h"
 #include "tests/ui/message_answerer.h"
+#include "tests/ui/program_database.h"
 #include "ui/wqmain2.h"
 
 // Texts as gtest prints them in a failure.
@@ -93,7 +94,7 @@ private:
 // closed again. Empty when none opens.
 QStringList ContextMenuAt(QWidget& widget, QPoint at);
 
-// The program's window as it is when it opens: the database written (or not) beside the executable,
+// The program's window as it is when it opens: the database written (or not) into a program folder of its own,
 // message boxes answered, the window shown and active.
 class OpenWindow {
 public:
@@ -102,6 +103,7 @@ public:
     explicit OpenWindow(Database database = Database::Present);
 
     wqmain2& window() { return *window_; }
+    const ScratchProgramFolder& programFolder() const { return programFolder_; }
     const std::vector<SeenMessage>& messages() const { return answerer_.seen(); }
 
     // Does what the user does, through mouse and keyboard events.
@@ -114,6 +116,7 @@ public:
     void chooseRow(const char* page, const QString& rating, const QString& size, const QString& facing);
 
 private:
+    ScratchProgramFolder programFolder_;
     MessageAnswerer answerer_;
     std::unique_ptr<wqmain2> window_;
 };
