@@ -3,6 +3,8 @@
 #include "lookup/about_text.h"
 #include "lookup/found_row.h"
 
+#include <QDate>
+
 class QWidget;
 
 // What the window's actions do, each over the window as its parent.
@@ -13,11 +15,11 @@ namespace ui {
 void CopyResult(const lookup::FoundRow& row);
 
 // Asks for a PDF file in a file dialog, proposing the sheet's name in the user's documents folder, and writes the
-// row's data sheet there. A file that cannot be written gets a message box naming it and the reason.
-void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row);
+// row's data sheet there, dated `day`. A file that cannot be written gets a message box naming it and the reason.
+void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row, QDate day);
 
-// Prints the row's data sheet on the printer chosen in the print dialog.
-void PrintSheet(QWidget& window, const lookup::FoundRow& row);
+// Prints the row's data sheet, dated `day`, on the printer chosen in the print dialog.
+void PrintSheet(QWidget& window, const lookup::FoundRow& row, QDate day);
 
 void ShowAbout(QWidget& window, const lookup::DatabaseFacts& facts);
 

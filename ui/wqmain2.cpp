@@ -157,13 +157,13 @@ void wqmain2::copyResults() {
 
 void wqmain2::printSheet() {
     if (const lookup::FoundRow* row = frontRow()) {
-        ui::PrintSheet(*this, *row);
+        ui::PrintSheet(*this, *row, options_.today());
     }
 }
 
 void wqmain2::exportSheetPdf() {
     if (const lookup::FoundRow* row = frontRow()) {
-        ui::ExportSheetPdf(*this, *row);
+        ui::ExportSheetPdf(*this, *row, options_.today());
     }
 }
 

@@ -87,6 +87,34 @@ TEST_F(FoundRowTest, CopiedTableHasACellForEveryFieldWithItsTextEscaped) {
     EXPECT_EQ(html.substr(html.size() - 9), "</table>\n");
 }
 
+// The drawing a found row names is its page's, of its facing, for the row's own rating, whatever the unit text.
+TEST_F(FoundRowTest, NamesItsPagesDrawingForItsFacingAndOwnRating) {
+    struct Case {
+        const char* page;
+        const char* inchOption;
+        const char* rating;
+        const char* size;
+        const char* facing;
+        const char* drawing;
+    };
+    const Case cases[] = {
+        {"Flange", nullptr, "2.0", "15", "RF", "FlangeRF1.jpg"},
+        {"Flange", nullptr, "11.0", "15", "RF", "FlangeRF2.jpg"},
+        {"blind", "BLUnit_in", "600", "1/2", "RF", "BlindRF2.jpg"},
+        {"blind", "BLUnit_in", "300", "1/2", "RF", "BlindRF1.jpg"},
+        // The facing as the row stores it, in lower case.
+        {"blind", nullptr, "2.0", "20", "rf", "BlindRF1.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        controls.option("BLUnit_in").selected = c.inchOption != nullptr;
+        choose(c.page, c.rating, c.size, c.facing);
+        const bool blind = std::string(c.page) == "blind";
+        blind ? window.blindfind_Click() : window.Flangefind_Click();
+        EXPECT_EQ(found(blind ? Page::Blind : Page::Flange).drawing, c.drawing);
+    }
+}
+
 TEST(BoltingSet, NeedsAWholePositiveNumberOfBoltHoles) {
     for (const double holes : {0.0, -4.0, 4.5, 1e9}) {
         lookup::FoundRow row{.part = db::Subject::BlindFlange, .boltHoles = holes};

@@ -30,6 +30,7 @@ ui::WindowOptions ScratchProgramFolder::options(db::OpenLimits limits) const {
     ui::WindowOptions options;
     options.programFolder = path();
     options.limits = limits;
+    options.today = [] { return kSheetDay; };
     return options;
 }
 

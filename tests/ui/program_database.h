@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QDate>
 #include <filesystem>
 
 #include "tests/support/fixture_database.h"
 #include "ui/window_options.h"
 
 namespace ui_testing {
+
+// The day the test windows date their data sheets.
+inline const QDate kSheetDay{2026, 3, 14};
 
 // A scratch folder that stands for the program's folder of one window, so that tests run side by side: the
 // window opens its database there and finds the build's Access reader there, linked in. Empty at first: a
@@ -16,7 +20,8 @@ public:
 
     const std::filesystem::path& path() const { return folder_.path(); }
     std::filesystem::path database() const;
-    // The window's options over this folder, with the given limits of opening the database.
+    // The window's options over this folder, with the given limits of opening the database, dating its sheets
+    // kSheetDay.
     ui::WindowOptions options(db::OpenLimits limits = {}) const;
 
 private:
