@@ -18,14 +18,13 @@ constexpr int RaisedFaceDrawing(std::optional<double> rating, std::string_view u
     return !rating || (*rating < 11.0 && unitType == "mm") || (*rating < 600.0 && unitType == "in") ? 1 : 2;
 }
 
-// A facing of the flanges: its code, as the facing lists offer it and the tables' FLFACING holds it; its name;
-// how many drawings each page has of it and which one a rating shows; and the columns that give its dimensions.
+// A facing of the flanges: its code, which is its name as the facing lists offer it and the tables' FLFACING
+// holds it; how many drawings each page has of it and which one a rating shows; and the columns of its
+// dimensions, which every part drawing of it leaves a blank for.
 // A page's drawings of a facing are named after the page's drawing, the code and the drawing's number:
 // FlangeRF1.jpg, BlindRF2.jpg.
 struct Facing {
     std::string_view code;
-    std::string_view chineseName;
-    std::string_view englishName;
     int drawingCount;
     // The number, from 1, of the drawing shown for a rating in the designation system of the unit text.
     int (*drawingFor)(std::optional<double> rating, std::string_view unitType);
@@ -36,7 +35,7 @@ inline constexpr std::array<std::string_view, 2> kRaisedFaceColumns = {"FLfd", "
 
 // In the order the facing lists offer them.
 inline constexpr std::array<Facing, 1> kFacings = {{
-    {"RF", "突面", "raised face", 2, RaisedFaceDrawing, kRaisedFaceColumns},
+    {"RF", 2, RaisedFaceDrawing, kRaisedFaceColumns},
 }};
 
 // The facing of that code, its letters matched without regard to ASCII case; nullptr when there is none.
