@@ -80,14 +80,4 @@ constexpr std::size_t IndexOf(Page page) { return static_cast<std::size_t>(page)
 
 static_assert(kWindowPages[IndexOf(Page::Flange)].name == "Flange" && kWindowPages[IndexOf(Page::Blind)].name == "blind");
 
-// The page of that layout name among the pages, or nullptr.
-constexpr const PageDescription* FindPage(std::span<const PageDescription> pages, std::string_view name) {
-    for (const PageDescription& page : pages) {
-        if (page.name == name) {
-            return &page;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace lookup

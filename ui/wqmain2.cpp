@@ -4,8 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QAbstractButton>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -47,9 +46,10 @@ wqmain2::wqmain2(ui::WindowOptions options)
     buildPages();
     ui::WidgetFinder controls(*this);
     const lookup::WindowControls bound = lookup::FindControls(controls, messages_);
+    windowPages_.emplace(ui::FindWindowPages(controls, *pages_, layout));
     lookup::DescribeControls(bound);
     behaviour_.emplace(bound, ado_);
-    connectEvents(controls);
+    connectEvents();
     createActions();
     behaviour_->UserForm_Initialize();
 }
@@ -79,22 +79,21 @@ void wqmain2::buildPages() {
     pages_->setCurrentIndex(layout.startPage);
 }
 
-void wqmain2::connectEvents(const ui::WidgetFinder& controls) {
-    for (std::size_t page = 0; page < lookup::kWindowPages.size(); ++page) {
-        const lookup::PageControlNames& names = lookup::kWindowPages[page].controls;
-        connect(&controls.find<QPushButton>(names.find, "push button"), &QPushButton::clicked, this,
+void wqmain2::connectEvents() {
+    for (std::size_t page = 0; page < windowPages_->pages.size(); ++page) {
+        const ui::PageWidgets& widgets = windowPages_->pages[page];
+        connect(&widgets.find, &QAbstractButton::clicked, this,
                 [this, page] { handle([this, page] { behaviour_->lookUp(page); }); });
         // Raised each time the option becomes selected, by mouse or keyboard.
-        for (const auto& [option, unit] : {std::pair{names.metricOption, "mm"}, std::pair{names.inchOption, "in"}}) {
-            connect(&controls.find<QRadioButton>(option, "option button"), &QRadioButton::toggled, this,
-                    [this, page, unit](bool selected) {
-                        if (selected) {
-                            handle([this, page, unit] { behaviour_->unitClicked(page, unit); });
-                        }
-                    });
+        for (const auto& [option, unit] : {std::pair{&widgets.metricOption, "mm"}, std::pair{&widgets.inchOption, "in"}}) {
+            connect(option, &QAbstractButton::toggled, this, [this, page, unit](bool selected) {
+                if (selected) {
+                    handle([this, page, unit] { behaviour_->unitClicked(page, unit); });
+                }
+            });
         }
         // Raised on every change of the shown value: typing, picking, or the list being emptied.
-        connect(&controls.find<QComboBox>(names.rating, "pick list"), &QComboBox::editTextChanged, this,
+        connect(&widgets.rating, &QComboBox::editTextChanged, this,
                 [this, page] { handle([this, page] { behaviour_->ratingChanged(page); }); });
     }
 }
@@ -137,9 +136,8 @@ void wqmain2::handle(const std::function<void()>& handler) {
 }
 
 const lookup::FoundRow* wqmain2::frontRow() const {
-    const lookup::PageDescription* page =
-        lookup::FindPage(lookup::kWindowPages, pages_->currentPage()->objectName().toStdString());
-    return page ? behaviour_->lastFoundRow(static_cast<std::size_t>(page - lookup::kWindowPages.data())) : nullptr;
+    const std::size_t page = windowPages_->inFront();
+    return page < windowPages_->pages.size() ? behaviour_->lastFoundRow(page) : nullptr;
 }
 
 void wqmain2::refreshActions() {

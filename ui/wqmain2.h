@@ -8,6 +8,7 @@
 #include "data/wqcon_ado.h"
 #include "lookup/window_behaviour.h"
 #include "ui/dialog_message_box.h"
+#include "ui/page_widgets.h"
 #include "ui/window_options.h"
 
 namespace ui {
@@ -33,7 +34,7 @@ public:
 
 private:
     void buildPages();
-    void connectEvents(const ui::WidgetFinder& controls);
+    void connectEvents();
     void createActions();
     // Runs the handler of an event; a fault of the program that leaves it is reported once and ends the program.
     void handle(const std::function<void()>& handler);
@@ -54,6 +55,8 @@ private:
     // Made once the pages hold the controls it is bound to.
     std::optional<lookup::WindowBehaviour> behaviour_;
     ui::PageSwitcher* pages_ = nullptr;
+    // Bound once the pages are built.
+    std::optional<ui::WindowPages> windowPages_;
     // The actions that act on the front page's last found row.
     QList<QAction*> rowActions_;
 };
