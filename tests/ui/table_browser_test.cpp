@@ -18,7 +18,7 @@
 
 #include "data/number_text.h"
 #include "tools/table_check/table_text.h"
-#include "lookup/readout_columns.h"
+#include "lookup/page_description.h"
 #include "tests/access/access_test_support.h"
 #include "tests/ui/window_probe.h"
 #include "ui/flange_table_model.h"
