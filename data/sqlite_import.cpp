@@ -1,7 +1,6 @@
 #include "data/sqlite_import.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <string_view>
 #include <vector>
@@ -9,7 +8,6 @@
 #include "data/db_error.h"
 #include "data/memory_table.h"
 #include "data/sql_identifier.h"
-#include "data/sqlite_path.h"
 #include "data/statement.h"
 #include "data/table_contract.h"
 #include "data/table_digest.h"
@@ -30,21 +28,16 @@ enum class ReadMode {
 };
 
 // SQLite reads a WAL file beside the database even when the database's header names a rollback journal.
-struct Beside {
-    bool exists = false;
-    off_t size = 0;
-};
-
-Beside FileBeside(const std::filesystem::path& real, std::string_view suffix) {
-    struct stat status {};
-    if (::stat((real.string() + std::string(suffix)).c_str(), &status) != 0) {
-        return {};
-    }
-    return {true, status.st_size};
+std::optional<FileIdentity> FileBeside(const std::filesystem::path& real, std::string_view suffix) {
+    std::filesystem::path beside = real;
+    beside += suffix;
+    return CurrentIdentity(beside);
 }
 
+std::int64_t SizeOf(const std::optional<FileIdentity>& file) { return file ? file->size : 0; }
+
 std::string Name(const std::filesystem::path& file, std::string_view suffix) {
-    return file.filename().string() + std::string(suffix);
+    return Utf8(file.filename()) + std::string(suffix);
 }
 
 const char* kWhatToDo =
@@ -54,16 +47,16 @@ const char* kWhatToDo =
 ReadMode ChooseReadMode(const std::filesystem::path& file, const std::filesystem::path& real, std::string_view header) {
     // Bytes 18 and 19 of the header are 2 for a database in WAL mode, 1 for a rollback journal.
     const bool walFormat = header.size() >= 20 && (header[18] == 2 || header[19] == 2);
-    const Beside wal = FileBeside(real, "-wal");
-    const Beside shm = FileBeside(real, "-shm");
-    const Beside journal = FileBeside(real, "-journal");
-    if (!walFormat && !wal.exists) {
+    const auto wal = FileBeside(real, "-wal");
+    const auto shm = FileBeside(real, "-shm");
+    const auto journal = FileBeside(real, "-journal");
+    if (!walFormat && !wal) {
         return ReadMode::Locked;
     }
-    if (wal.exists && shm.exists) {
+    if (wal && shm) {
         return ReadMode::SharedMemoryReadOnly;
     }
-    if (wal.size == 0 && journal.size == 0) {
+    if (SizeOf(wal) == 0 && SizeOf(journal) == 0) {
         return ReadMode::Unlocked;
     }
     // A read-only connection would create the shared-memory file; without it the WAL cannot be read.
@@ -147,35 +140,6 @@ std::optional<std::string> StoredDigest(sqlite3* db, const std::filesystem::path
     }
 }
 
-int KeepOwner(int, uid_t, gid_t) { return 0; }
-
-// Run as root, SQLite gives the journal, WAL and shared-memory files it opens the database's owner, even on
-// a read-only connection; a reader must not change them. SQLite's unix VFS takes its system calls from a
-// table that can be changed, for all its connections: while the file is read, the change of owner does
-// nothing. The program has this one connection.
-class OwnersKept {
-public:
-    OwnersKept() : vfs_(sqlite3_vfs_find(nullptr)) {
-        if (vfs_->iVersion >= 3 && vfs_->xGetSystemCall != nullptr) {
-            previous_ = vfs_->xGetSystemCall(vfs_, "fchown");
-        }
-        if (previous_ != nullptr) {
-            vfs_->xSetSystemCall(vfs_, "fchown", reinterpret_cast<sqlite3_syscall_ptr>(KeepOwner));
-        }
-    }
-    ~OwnersKept() {
-        if (previous_ != nullptr) {
-            vfs_->xSetSystemCall(vfs_, "fchown", previous_);
-        }
-    }
-    OwnersKept(const OwnersKept&) = delete;
-    OwnersKept& operator=(const OwnersKept&) = delete;
-
-private:
-    sqlite3_vfs* vfs_;
-    sqlite3_syscall_ptr previous_ = nullptr;
-};
-
 // One consistent read: the check, the table and the digest in one read transaction of the attached file.
 std::optional<std::string> CopyOnce(sqlite3* db, const std::filesystem::path& file, const std::string& uri) {
     {
@@ -233,15 +197,13 @@ std::optional<std::string> CopySqliteTable(sqlite3* db, const std::filesystem::p
                                            const OpenLimits& limits) {
     try {
         const SqlitePath path = SqlitePathFor(file);
-        const OwnersKept owners;
+        const FileOwnersKept owners;
         // Without locks, another program's change while the file is read shows as a new identity: read again.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            FileIdentity before;
-            FileIdentity after;
-            const bool known = CurrentIdentity(path.real, before);
+            const auto before = CurrentIdentity(path.real);
             const ReadMode mode = ChooseReadMode(file, path.real, opened.read(0, 100));
             auto digest = CopyOnce(db, file, Uri(path, mode));
-            if (mode != ReadMode::Unlocked || (known && CurrentIdentity(path.real, after) && after == before)) {
+            if (mode != ReadMode::Unlocked || (before && CurrentIdentity(path.real) == before)) {
                 return digest;
             }
             Execute(db, "DROP TABLE main." + QuotedIdentifier(kTableName), "");
