@@ -100,25 +100,25 @@ Error Explained(const Error& error, const std::filesystem::path& file, const Ope
     if (number == SQLITE_BUSY || number == SQLITE_BUSY_RECOVERY || number == SQLITE_BUSY_SNAPSHOT ||
         number == SQLITE_BUSY_TIMEOUT) {
         return Error(number, reading + "it is being changed by another program, which did not finish within " +
-                                         DurationText(limits.writerWait) +
-                                         ". Close that program, or wait until it has finished, and start again.");
+                                 DurationText(limits.writerWait) +
+                                 ". Close that program, or wait until it has finished, and start again.");
     }
     if (number == SQLITE_READONLY_ROLLBACK) {
         return Error(number, reading +
-                                         "it was left half-written by a program that stopped while changing it. "
-                                         "Undoing that change (kept in " +
-                                         Name(file, "-journal") + ") means writing beside it." + kWhatToDo);
+                                 "it was left half-written by a program that stopped while changing it. "
+                                 "Undoing that change (kept in " +
+                                 Name(file, "-journal") + ") means writing beside it." + kWhatToDo);
     }
     if (number == SQLITE_INTERRUPT) {
         return Error(number, reading + "checking and copying its table took longer than " +
-                                         DurationText(limits.readTime) + "; the file may be damaged, or " +
-                                         std::string(kTableName) + " may be a view that never ends.");
+                                 DurationText(limits.readTime) + "; the file may be damaged, or " +
+                                 std::string(kTableName) + " may be a view that never ends.");
     }
     if (number == SQLITE_NOMEM || number == SQLITE_IOERR_NOMEM) {
         return Error(number, reading + "copying its table needed more than " +
-                                         std::to_string(limits.memoryBytes / (1024 * 1024)) +
-                                         " MB of memory; the file may be damaged, or " + std::string(kTableName) +
-                                         " may be a view that never ends.");
+                                 std::to_string(limits.memoryBytes / (1024 * 1024)) +
+                                 " MB of memory; the file may be damaged, or " + std::string(kTableName) +
+                                 " may be a view that never ends.");
     }
     return error;
 }

@@ -1,7 +1,5 @@
 // Files: opened for reading without blocking, read, told apart by their identity.
 
-#include "data/platform/platform.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "data/platform/platform.h"
 
 namespace db {
 

@@ -1,7 +1,5 @@
 // Child processes: fork, pipes, poll, limits and wait.
 
-#include "data/platform/platform.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+
+#include "data/platform/platform.h"
 
 namespace db {
 

@@ -1,7 +1,5 @@
 // The names SQLite's unix VFS opens database files by, and the owners it would give the files beside them.
 
-#include "data/platform/platform.h"
-
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/types.h>
@@ -9,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+
+#include "data/platform/platform.h"
 
 namespace db {
 

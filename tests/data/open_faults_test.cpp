@@ -208,11 +208,11 @@ TEST(OpenPath, AnyPathTheSystemCanOpenOpens) {
 // A folder named in Chinese and with an accent, at a short path and at one too long for SQLite's own names:
 // SQLite is given the names as UTF-8 (the file, and the WAL and shared memory beside it), and so is the message.
 TEST(OpenPath, NonAsciiFolderNamesReachSqliteAndTheMessagesAsUtf8) {
-    const std::string utf8Name = "\xE6\xB3\x95\xE5\x85\xB0 Ma\xC3\x9F" "e";
+    const std::string utf8Name = "\xE6\xB3\x95\xE5\x85\xB0 Ma\xC3\x9F";
     for (const std::size_t length : {0u, 700u}) {
         SCOPED_TRACE(length);
         ScratchFolder scratch;
-        const fs::path named = scratch.path() / fs::path(u8"\u6CD5\u5170 Ma\u00DFe");
+        const fs::path named = scratch.path() / fs::path(u8"\u6CD5\u5170 Ma\u00DF");
         fs::create_directory(named);
         const fs::path folder = length == 0 ? named : FolderForPathOfLength(named, length, "wqmat.mdb");
         const fs::path file = PlaceDatabase(scratch.path(), folder, kTable);
