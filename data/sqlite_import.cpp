@@ -97,8 +97,8 @@ std::string Uri(const SqlitePath& path, ReadMode mode) {
 Error Explained(const Error& error, const std::filesystem::path& file, const OpenLimits& limits) {
     const std::string reading = "Cannot read the database " + Quoted(file) + ": ";
     const int number = error.number();
-    if (number == SQLITE_BUSY || number == SQLITE_BUSY_RECOVERY || number == SQLITE_BUSY_SNAPSHOT ||
-        number == SQLITE_BUSY_TIMEOUT) {
+    // The low byte is the primary result code of an extended one: SQLITE_BUSY_RECOVERY, _SNAPSHOT, _TIMEOUT.
+    if ((number & 0xFF) == SQLITE_BUSY) {
         return Error(number, reading + "it is being changed by another program, which did not finish within " +
                                  DurationText(limits.writerWait) +
                                  ". Close that program, or wait until it has finished, and start again.");
