@@ -73,7 +73,7 @@ SqlitePath SqlitePathFor(const std::filesystem::path& file) {
 // The unix VFS takes its system calls from a table that can be changed: while this lives, its change of
 // owner does nothing.
 FileOwnersKept::FileOwnersKept() : vfs_(sqlite3_vfs_find(nullptr)) {
-    if (vfs_->iVersion < 3 || vfs_->xGetSystemCall == nullptr) {
+    if (vfs_->iVersion < 3 || vfs_->xGetSystemCall == nullptr || vfs_->xSetSystemCall == nullptr) {
         return;
     }
     sqlite3_syscall_ptr previous = vfs_->xGetSystemCall(vfs_, "fchown");
