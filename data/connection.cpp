@@ -82,7 +82,7 @@ void Connection::open(const std::filesystem::path& file) {
     sqlite3_close(db_);
     db_ = nullptr;
     digest_.clear();
-    changedSinceBuilt_ = false;
+    tableState_ = TableState::Unverified;
 
     std::optional<RegularFile> opened;
     try {
@@ -104,6 +104,7 @@ void Connection::open(const std::filesystem::path& file) {
         sqlite3_close(db);
         throw Error(SQLITE_NOMEM, "Cannot open the database " + Quoted(file) + ": out of memory.");
     }
+    TableState state = TableState::Unverified;
     try {
         // Sorting and temporary tables stay in memory: nothing is written to the system's temporary folder.
         Execute(db, "PRAGMA temp_store = MEMORY", "");
@@ -124,7 +125,9 @@ void Connection::open(const std::filesystem::path& file) {
         }
         digest_ = TableDigest(db, "main", kTableName,
                               "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
-        changedSinceBuilt_ = stored.has_value() && *stored != digest_;
+        if (stored) {
+            state = *stored == digest_ ? TableState::Verified : TableState::ChangedSinceBuilt;
+        }
         Execute(db, "PRAGMA query_only = 1", "");
     } catch (...) {
         sqlite3_close(db);
@@ -132,6 +135,7 @@ void Connection::open(const std::filesystem::path& file) {
     }
     db_ = db;
     format_ = format;
+    tableState_ = state;
 }
 
 }  // namespace db

@@ -75,7 +75,7 @@ TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
         }
     }
     EXPECT_EQ(Named<QLineEdit>(window, "FLD").toolTip(), "D — 法兰外径 — outside diameter (mm)");
-    EXPECT_EQ(Named<QLineEdit>(window, "blindLZRWT").toolTip(), "螺柱重量 — one stud bolt (kg)");
+    EXPECT_EQ(Named<QLineEdit>(window, "blindLZRWT").toolTip(), "螺柱重量 — weight of one stud bolt (kg)");
     EXPECT_EQ(Named<QComboBox>(window, "BLinDPN").toolTip(),
               "PN (MPa) / Class — 公称压力 / 压力等级 — nominal pressure / pressure class");
     EXPECT_EQ(Named<QComboBox>(window, "FlangeDN").toolTip(),
