@@ -27,6 +27,8 @@ const Case kCases[] = {
      db::TableState::Unverified, "unverified: the file carries no digest (a table of the user's own)"},
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class TableStateTest : public testing_support::WindowFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(TableStateTest, IsNamedInAboutAndInTheCopiedResult) {

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -82,8 +81,6 @@ public:
         const std::optional<QString> problem =
             ui::WriteSheetPdf(file_, row, {"hgflange 9.9.9", QDate(2026, 12, 30), titleBlock});
         EXPECT_FALSE(problem) << problem->toStdString();
-        QFile::remove("/tmp/sheetdev.pdf");
-        QFile::copy(file_, "/tmp/sheetdev.pdf");
         const QString info = Run("pdfinfo", {file_});
         EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
 
@@ -306,7 +303,7 @@ TEST(DataSheet, PrintsTheTitleBlockFieldsOrBlankLinesForAPen) {
                             {"版次", filled.revision},
                             {"位号", filled.item},
                             {"材料", filled.material}};
-    for (const bool empty : {true, false}) {
+    for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "filled");
         const WrittenSheet sheet(Row(db::Subject::BlindFlange), empty ? ui::TitleBlock{} : filled);
         const QImage page = sheet.picture();
