@@ -164,36 +164,23 @@ TEST(DataSheet, NamesTheStandardAndRatingAndFollowsItsDrawingFromDrawingToTable)
         QStringList table;  // the table's rows in order
         bool weldNeck;
     };
-    const QStringList weldNeckTable = {
-        "^D 法兰外径 outside diameter 165 mm$",
-        "^K .* 127 mm$",
-        "^n .* 8$",
-        "^L .* 19 mm$",
-        "^C .* 22.4 mm$",
-        "^d .* 92 mm$",
-        "^f1 .* 2 mm$",
-        "^N .* 84 mm$",
-        "^A .* 60.3 mm$",
-        "^H .* 68 mm$",
-        "^法兰重量 weld-neck flange weight 3.200 kg$",
-        "^螺柱重量 weight of one stud bolt 0.040 kg$",
-        "^螺母重量 weight of one nut 0.046 kg$",
-        "^螺纹 stud bolt thread 5/8 in$",
-        "^螺柱长度 stud bolt length 90 mm$",
+    // The rows both parts share: the ring's dimensions first, the bolting last.
+    const QStringList ring = {"^D 法兰外径 outside diameter 165 mm$",
+                              "^K .* 127 mm$",
+                              "^n .* 8$",
+                              "^L .* 19 mm$",
+                              "^C .* 22.4 mm$",
+                              "^d .* 92 mm$",
+                              "^f1 .* 2 mm$"};
+    const QStringList bolting = {
+        "^螺柱重量 weight of one stud bolt 0.040 kg$", "^螺母重量 weight of one nut 0.046 kg$",
+        "^螺纹 stud bolt thread 5/8 in$", "^螺柱长度 stud bolt length 90 mm$",
         R"(^螺栓组 \(8 螺柱 \+ 16 螺母 ?\) bolting set \(8 stud bolts \+ 16 nuts\) 1.056 kg$)"};
-    const QStringList blindTable = {"^D 法兰外径 outside diameter 165 mm$",
-                                    "^K .* 127 mm$",
-                                    "^n .* 8$",
-                                    "^L .* 19 mm$",
-                                    "^C .* 22.4 mm$",
-                                    "^d .* 92 mm$",
-                                    "^f1 .* 2 mm$",
-                                    "^法兰盖重量 blind flange weight 259.020 kg$",
-                                    "^螺柱重量 weight of one stud bolt 0.040 kg$",
-                                    "^螺母重量 weight of one nut 0.046 kg$",
-                                    "^螺纹 stud bolt thread 5/8 in$",
-                                    "^螺柱长度 stud bolt length 90 mm$",
-                                    R"(^螺栓组 .* 1.056 kg$)"};
+    const QStringList weldNeckTable =
+        ring +
+        QStringList{"^N .* 84 mm$", "^A .* 60.3 mm$", "^H .* 68 mm$", "^法兰重量 weld-neck flange weight 3.200 kg$"} +
+        bolting;
+    const QStringList blindTable = ring + QStringList{"^法兰盖重量 blind flange weight 259.020 kg$"} + bolting;
     const Case cases[] = {
         {db::Subject::WeldNeckFlange,
          {"D 165", "K 127", "n 8", "L 19", "C 22.4", "d 92", "f1 2", "N 84", "A 60.3", "H 68"},
