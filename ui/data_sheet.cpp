@@ -127,16 +127,23 @@ public:
         return bounds(text, {font, false}, width).width() <= width * perMm_;
     }
 
+    // The largest size, from `points` down to kLeastLinePoints, at which the text fits the width on one line.
+    std::optional<Setting> fitOnOneLine(const QString& text, double width, double points, bool bold) const {
+        for (double size = points; size >= kLeastLinePoints; size -= 0.25) {
+            if (fitsOnOneLine(text, SheetFont(size, bold), width)) {
+                return Setting{SheetFont(size, bold), false};
+            }
+        }
+        return std::nullopt;
+    }
+
     // The largest size, from `points` down, at which the text fits the place: on one line down to
     // kLeastLinePoints, then wrapped down to kSmallestPoints; at the smallest size it may run below the place.
     Setting fit(const QString& text, double width, double height, double points, bool bold = false) const {
-        double size = points;
-        for (; size >= kLeastLinePoints; size -= 0.25) {
-            if (fitsOnOneLine(text, SheetFont(size, bold), width)) {
-                return {SheetFont(size, bold), false};
-            }
+        if (const std::optional<Setting> line = fitOnOneLine(text, width, points, bold)) {
+            return *line;
         }
-        for (size = std::min(points, kLeastLinePoints); size > kSmallestPoints; size -= 0.25) {
+        for (double size = std::min(points, kLeastLinePoints); size > kSmallestPoints; size -= 0.25) {
             const Setting wrapped{SheetFont(size, bold), true};
             if (heightOf(text, wrapped, width) <= height) {
                 return wrapped;
@@ -268,17 +275,13 @@ TableRow LaidOutRow(const Sheet& sheet, std::vector<QString> cells, RowKind kind
     TableRow row{std::move(cells), kind};
     const bool heading = kind != RowKind::Value;
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
-        Setting setting{SheetFont(kTablePoints, heading), false};
         const double width = ColumnWidth(sheet, i);
-        for (double size = kTablePoints; !sheet.fitsOnOneLine(row.cells[i], setting.font, width); size -= 0.25) {
-            if (size < kLeastLinePoints) {
-                setting = {SheetFont(wrapPoints, heading), true};
-                row.height = std::max(row.height, sheet.heightOf(row.cells[i], setting, width) + 2 * kTextInset);
-                break;
-            }
-            setting.font = SheetFont(size, heading);
+        std::optional<Setting> setting = sheet.fitOnOneLine(row.cells[i], width, kTablePoints, heading);
+        if (!setting) {
+            setting = Setting{SheetFont(wrapPoints, heading), true};
+            row.height = std::max(row.height, sheet.heightOf(row.cells[i], *setting, width) + 2 * kTextInset);
         }
-        row.settings.push_back(setting);
+        row.settings.push_back(*setting);
     }
     return row;
 }
