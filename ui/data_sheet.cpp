@@ -85,14 +85,15 @@ struct Setting {
 struct Field {
     QString TitleBlock::*value;
     const char* label;
+    int row;
     double width;
 };
 constexpr double kFieldWidths = 180;
-const Field kFieldRows[2][3] = {
-    {{&TitleBlock::project, "项目 Project", 100},
-     {&TitleBlock::documentNumber, "文件号 Document No.", 50},
-     {&TitleBlock::revision, "版次 Revision", 30}},
-    {{&TitleBlock::item, "位号 Item / tag", 70}, {&TitleBlock::material, "材料 Material", 110}, {nullptr, "", 0}},
+constexpr int kFieldRows = 2;
+const Field kFields[] = {
+    {&TitleBlock::project, "项目 Project", 0, 100},   {&TitleBlock::documentNumber, "文件号 Document No.", 0, 50},
+    {&TitleBlock::revision, "版次 Revision", 0, 30},  {&TitleBlock::item, "位号 Item / tag", 1, 70},
+    {&TitleBlock::material, "材料 Material", 1, 110},
 };
 
 // The table's columns: symbol, Chinese name, English name, value, unit, their widths parts of 180.
@@ -384,33 +385,30 @@ double HeightOf(const Sheet& sheet, const std::vector<Note>& notes) {
 // The title block above the foot: each field labelled, its value on a line, an empty one a blank line for a pen.
 void PaintTitleBlock(Sheet& sheet, const TitleBlock& block, double top) {
     const double scale = sheet.textWidth() / kFieldWidths;
-    double y = top;
-    sheet.rule(y, 0.3);
-    for (const auto& fields : kFieldRows) {
-        double left = kMargin;
-        for (const Field& field : fields) {
-            if (field.value == nullptr) {
-                continue;
-            }
-            const double width = field.width * scale;
-            sheet.text(sheet.rect(left + kTextInset, y + 0.6, width - 2 * kTextInset, 2.8),
-                       QString::fromUtf8(field.label), SheetFont(kLabelPoints), Qt::AlignLeft | Qt::AlignVCenter,
-                       kGrey);
-            const QString& value = block.*field.value;
+    sheet.rule(top, 0.3);
+    double left = kMargin;
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        const Field& field = kFields[i];
+        if (i > 0 && field.row != kFields[i - 1].row) {
+            left = kMargin;
+        }
+        const double y = top + field.row * kFieldHeight;
+        const double width = field.width * scale;
+        sheet.text(sheet.rect(left + kTextInset, y + 0.6, width - 2 * kTextInset, 2.8), QString::fromUtf8(field.label),
+                   SheetFont(kLabelPoints), Qt::AlignLeft | Qt::AlignVCenter, kGrey);
+        const QString& value = block.*field.value;
+        if (!value.isEmpty()) {
             const double valueWidth = width - 2 * kTextInset;
             const double valueHeight = kFieldHeight - 4.6;
-            if (!value.isEmpty()) {
-                const QString printable = Printable(value);
-                const Setting setting = sheet.fit(printable, valueWidth, valueHeight, kFieldPoints);
-                sheet.text(sheet.rect(left + kTextInset, y + 3.4, valueWidth, valueHeight), printable, setting,
-                           Qt::AlignLeft | Qt::AlignBottom);
-            }
-            sheet.line(left + kTextInset, left + width - kTextInset, y + kFieldHeight - 1, 0.15);
-            left += width;
+            const QString printable = Printable(value);
+            const Setting setting = sheet.fit(printable, valueWidth, valueHeight, kFieldPoints);
+            sheet.text(sheet.rect(left + kTextInset, y + 3.4, valueWidth, valueHeight), printable, setting,
+                       Qt::AlignLeft | Qt::AlignBottom);
         }
-        y += kFieldHeight;
+        sheet.line(left + kTextInset, left + width - kTextInset, y + kFieldHeight - 1, 0.15);
+        left += width;
     }
-    sheet.rule(y, 0.3);
+    sheet.rule(top + kFieldRows * kFieldHeight, 0.3);
 }
 
 }  // namespace
@@ -421,7 +419,7 @@ void PaintDataSheet(QPainter& painter, const lookup::FoundRow& row, const SheetS
     painter.setRenderHint(QPainter::TextAntialiasing);
     Sheet sheet(painter);
     const double foot = sheet.height() - kFootHeight;
-    const double titleBlockTop = foot - 2 - 2 * kFieldHeight;
+    const double titleBlockTop = foot - 2 - kFieldRows * kFieldHeight;
     const std::vector<Note> notes = NotesOf(row);
 
     double y = PaintTitle(sheet, row);
