@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -64,15 +63,6 @@ struct Word {
     QRectF box;
 };
 
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // A sheet written to a PDF in a scratch folder, and what can be read back from it.
 class WrittenSheet {
 public:
@@ -81,12 +71,12 @@ public:
         const std::optional<QString> problem =
             ui::WriteSheetPdf(file_, row, {"hgflange 9.9.9", QDate(2026, 12, 30), titleBlock});
         EXPECT_FALSE(problem) << problem->toStdString();
-        const QString info = Run("pdfinfo", {file_});
+        const QString info = OutputOf("pdfinfo", {file_});
         EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
 
         const QRegularExpression word(
             R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-        const QString html = Run("pdftotext", {"-bbox", file_, "-"});
+        const QString html = OutputOf("pdftotext", {"-bbox", file_, "-"});
         for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
             words_.push_back({Unescaped(match.captured(5)),
                               QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
@@ -130,7 +120,7 @@ public:
     // The page as a grey image of one pixel per point.
     QImage picture() const {
         const QString stem = QString::fromStdString((scratch_.path() / "page").string());
-        Run("pdftoppm", {"-gray", "-r", "72", "-singlefile", file_, stem});
+        OutputOf("pdftoppm", {"-gray", "-r", "72", "-singlefile", file_, stem});
         return QImage(stem + ".pgm");
     }
 

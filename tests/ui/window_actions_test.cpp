@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -42,15 +41,6 @@ void FindFlangeRow(OpenWindow& open) {
 }
 
 QStringList ClipboardLines() { return QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts); }
-
-QString OutputOf(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
     OpenWindow open;
