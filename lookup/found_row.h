@@ -7,6 +7,7 @@
 
 #include "data/column_names.h"
 #include "data/recordset.h"
+#include "data/table_digest.h"
 #include "lookup/page_description.h"
 
 namespace lookup {
@@ -39,12 +40,14 @@ struct FoundRow {
     std::optional<double> boltHoles{};
     std::optional<double> studWeight{};
     std::optional<double> nutWeight{};
+    // Whether the table the row came from matched its file's digest.
+    db::TableState table = db::TableState::Unverified;
 };
 
 // The current row of the cursor as a lookup of the page shows it: its keys, each column of the page's read-out
 // boxes as text or, for a weight, through FormatWeight, its drawing, and the numbers of the bolting set. Each value
 // is read on its own: one the row lacks, or cannot give as the box shows it, is none, and the others are still
-// read.
+// read. The table's state is left unverified, for the caller that knows the connection to set.
 FoundRow ReadFoundRow(const db::Recordset& cursor, const PageDescription& page, const std::string& standard);
 
 }  // namespace lookup

@@ -33,6 +33,7 @@ void WindowBehaviour::lookUp(std::size_t pageIndex) {
     }
 
     FoundRow row = ReadFoundRow(*ado_.LookupRecordset, page.page, standard);
+    row.table = ado_.DbConnection ? ado_.DbConnection->tableState() : db::TableState::Unverified;
     for (std::size_t i = 0; i < page.readouts.size(); ++i) {
         std::optional<std::string>& shown = row.values[i].shown;
         bool set = false;
