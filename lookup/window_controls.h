@@ -29,8 +29,6 @@ struct PageControls {
 struct WindowControls {
     std::vector<PageControls> pages;
     db::MessageBox& messages;
-
-    const PageControls& operator[](Page page) const { return pages[IndexOf(page)]; }
 };
 
 // The window's controls by their names, which are unique across the window; used while the window is built.
