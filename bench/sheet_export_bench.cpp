@@ -15,8 +15,8 @@
 #include <string>
 
 #include "data/connection.h"
+#include "data/program_database.h"
 #include "data/recordset.h"
-#include "data/table_contract.h"
 #include "lookup/found_row.h"
 #include "ui/program_folder.h"
 #include "ui/sheet_pdf.h"
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     db::Connection connection;
     try {
-        connection.open(ui::ProgramFolder() / db::kDatabaseFileName);
+        connection.open(ui::ProgramFolder() / db::kDatabaseFileName, db::ProgramDatabase());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

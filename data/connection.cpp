@@ -9,11 +9,12 @@
 #include "data/access_import.h"
 #include "data/db_error.h"
 #include "data/memory_table.h"
+#include "data/program_error.h"
+#include "data/query_check.h"
 #include "data/regular_file.h"
 #include "data/sql_identifier.h"
 #include "data/sqlite_import.h"
 #include "data/statement.h"
-#include "data/table_contract.h"
 #include "data/table_digest.h"
 
 namespace db {
@@ -63,12 +64,28 @@ private:
     sqlite3_int64 previousHeapLimit_;
 };
 
-// Reads the Access file's table through the reader process into the in-memory database.
-void ImportAccessTable(sqlite3* db, const std::filesystem::path& file, const std::filesystem::path& reader) {
-    const StreamedTable table = ReadAccessTable(file, kTableName, reader);
-    CreateMemoryTable(db, table.columns, file);
-    InsertRows(db, kTableName, table,
-               "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
+// Reads the Access file's tables through the reader process into the in-memory database.
+std::vector<ImportedTable> ImportAccessTables(sqlite3* db, const std::filesystem::path& file,
+                                              const std::filesystem::path& reader,
+                                              std::span<const TableDescription> tables) {
+    std::vector<ImportedTable> imported;
+    for (const TableDescription& table : tables) {
+        ImportedTable& found = imported.emplace_back();
+        found.description = &table;
+        StreamedTable streamed;
+        try {
+            streamed = ReadAccessTable(file, table.name, reader);
+        } catch (const Error& error) {
+            if (table.optional && error.number() == kErrTableMissing) {
+                continue;
+            }
+            throw;
+        }
+        CreateMemoryTable(db, table, streamed.columns, file);
+        InsertRows(db, table.name, streamed, TableContext(table.name, file));
+        found.present = true;
+    }
+    return imported;
 }
 
 }  // namespace
@@ -76,13 +93,20 @@ void ImportAccessTable(sqlite3* db, const std::filesystem::path& file, const std
 Connection::Connection(std::filesystem::path accessReader, OpenLimits limits)
     : accessReader_(std::move(accessReader)), limits_(limits) {}
 
-Connection::~Connection() { sqlite3_close(db_); }
+Connection::~Connection() { close(); }
 
-void Connection::open(const std::filesystem::path& file) {
+void Connection::close() {
+    prepared_.clear();
     sqlite3_close(db_);
     db_ = nullptr;
-    digest_.clear();
-    changedSinceBuilt_ = false;
+}
+
+void Connection::open(const std::filesystem::path& file, const DatabaseDescription& database) {
+    close();
+    digests_.clear();
+    changedTable_.clear();
+    file_ = file;
+    CheckQueries(database);
 
     std::optional<RegularFile> opened;
     try {
@@ -104,34 +128,83 @@ void Connection::open(const std::filesystem::path& file) {
         sqlite3_close(db);
         throw Error(SQLITE_NOMEM, "Cannot open the database " + Quoted(file) + ": out of memory.");
     }
+    db_ = db;
     try {
+        RefuseQuotedStrings(db);
         // Sorting and temporary tables stay in memory: nothing is written to the system's temporary folder.
         Execute(db, "PRAGMA temp_store = MEMORY", "");
-        std::optional<std::string> stored;
+        std::vector<ImportedTable> imported;
         {
             const OpenBounds bounds(db, limits_);
             if (format == DatabaseFormat::Sqlite) {
-                stored = CopySqliteTable(db, file, *opened, limits_);
+                imported = CopySqliteTables(db, file, *opened, database.tables, limits_);
             } else {
                 if (accessReader_.empty()) {
                     throw Error(kErrAccessReaderMissing, "Cannot open the database " + Quoted(file) +
                                                              ": it is an Access file, and this program has no reader "
                                                              "of Access files.");
                 }
-                ImportAccessTable(db, file, accessReader_);
+                imported = ImportAccessTables(db, file, accessReader_, database.tables);
             }
-            FinishMemoryTable(db, file);
+            for (const ImportedTable& table : imported) {
+                if (table.present) {
+                    FinishMemoryTable(db, *table.description, file);
+                }
+            }
         }
-        digest_ = TableDigest(db, "main", kTableName,
-                              "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
-        changedSinceBuilt_ = stored.has_value() && *stored != digest_;
+        for (const ImportedTable& table : imported) {
+            if (!table.present) {
+                continue;
+            }
+            const std::string_view name = table.description->name;
+            const std::string digest = TableDigest(db, "main", name, TableContext(name, file));
+            if (table.storedDigest && *table.storedDigest != digest && changedTable_.empty()) {
+                changedTable_ = name;
+            }
+            digests_.emplace(name, digest);
+        }
         Execute(db, "PRAGMA query_only = 1", "");
+        for (const Query& query : database.queries) {
+            PreparedQuery& entry = prepared_[query.sql];
+            if (!hasTable(query.table)) {
+                entry.failure = Error(kErrTableMissing, MissingTableText(file, query.table));
+                continue;
+            }
+            try {
+                entry.statement = std::make_unique<Statement>(db, query.sql, "The query failed: ");
+            } catch (const Error& error) {
+                // A value column the file lacks: the query fails each time it runs, as it would unprepared.
+                entry.failure = error;
+            }
+        }
     } catch (...) {
-        sqlite3_close(db);
+        digests_.clear();
+        changedTable_.clear();
+        close();
         throw;
     }
-    db_ = db;
     format_ = format;
+}
+
+bool Connection::hasTable(std::string_view table) const { return digests_.contains(table); }
+
+Statement& Connection::prepared(const Query& query) const {
+    const auto found = prepared_.find(query.sql);
+    if (found == prepared_.end()) {
+        throw ProgramError("The query was not prepared when the database opened: " + query.sql);
+    }
+    if (found->second.failure) {
+        throw *found->second.failure;
+    }
+    return *found->second.statement;
+}
+
+const std::string& Connection::tableDigest(std::string_view table) const {
+    const auto found = digests_.find(table);
+    if (found == digests_.end()) {
+        throw Error(kErrTableMissing, MissingTableText(file_, table));
+    }
+    return found->second;
 }
 
 }  // namespace db

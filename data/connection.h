@@ -1,17 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "data/database_description.h"
+#include "data/db_error.h"
 #include "data/open_limits.h"
 
 struct sqlite3;
 
 namespace db {
 
+class Statement;
+
 enum class DatabaseFormat { Sqlite, Access };
 
-// The one connection to the dimension data. open() reads the table HG20615 of the database file into a
+// The one connection to the dimension data. open() reads the described tables of the database file into a
 // private in-memory database, so the file is only ever read, never written, and every query runs on one
 // engine with one set of rules: key columns are text without surrounding spaces, text comparisons,
 // "distinct" and "order by" ignore ASCII letter case, column names match without regard to case.
@@ -24,28 +33,51 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens the database file read-only: a SQLite database or an Access (Jet 3, Jet 4 or ACE) file, told
-    // apart by their contents. Throws Error, naming the file and what was being done, when it is missing,
-    // unreadable, not a regular file, not a database, damaged, being changed, beyond the limits, or holds no
-    // table HG20615 with the key columns and at least one row; the connection then stays closed.
-    void open(const std::filesystem::path& file);
+    // apart by their contents. First each of the database's queries is prepared against its described table:
+    // one that does not fit throws ProgramError, naming the query and what SQLite found wrong (a column the
+    // description lacks), whatever the file. Then it throws Error, naming the file and what was being done, when
+    // the file is missing, unreadable, not a regular file, not a database, damaged, being changed, beyond the
+    // limits, or lacks a table that is not optional, or a table lacks its key columns or rows; the connection then
+    // stays closed. A missing optional table is no failure; its queries fail as they run (see prepared()).
+    void open(const std::filesystem::path& file, const DatabaseDescription& database);
 
     bool isOpen() const { return db_ != nullptr; }
     sqlite3* handle() const { return db_; }
 
-    // After open(): the digest of the table as the program reads it (see table_digest.h).
-    const std::string& tableDigest() const { return digest_; }
-    // After open(): true when the file carries a digest of its table, as the shipped database does, and the
-    // table no longer matches it.
-    bool changedSinceBuilt() const { return changedSinceBuilt_; }
+    // After open(): whether the file holds the described table.
+    bool hasTable(std::string_view table) const;
+
+    // After open(): the statement of one of the database's queries, ready to bind and run; running it changes
+    // nothing the connection holds. Throws Error when the query's table is missing from the file, saying so, and
+    // ProgramError for a query the database's description did not list.
+    Statement& prepared(const Query& query) const;
+
+    // After open(): the digest of a table as the program reads it (see table_digest.h). Throws Error when the file
+    // does not hold the table.
+    const std::string& tableDigest(std::string_view table) const;
+    // After open(): true when the file carries a digest of a table, as the shipped database does, and the table no
+    // longer matches it; changedTable() names the first such table.
+    bool changedSinceBuilt() const { return !changedTable_.empty(); }
+    const std::string& changedTable() const { return changedTable_; }
     // After open(): what kind of file the table was read from, told by its contents.
     DatabaseFormat format() const { return format_; }
 
 private:
+    void close();
+
     std::filesystem::path accessReader_;
     OpenLimits limits_;
+    std::filesystem::path file_;
+    // A query of the database, by its SQL text: its statement, or why it cannot run on this file.
+    struct PreparedQuery {
+        std::unique_ptr<Statement> statement;
+        std::optional<Error> failure;
+    };
+    // Finalised before the handle closes (close()).
+    std::map<std::string, PreparedQuery, std::less<>> prepared_;
     sqlite3* db_ = nullptr;
-    std::string digest_;
-    bool changedSinceBuilt_ = false;
+    std::map<std::string, std::string, std::less<>> digests_;
+    std::string changedTable_;
     DatabaseFormat format_ = DatabaseFormat::Sqlite;
 };
 

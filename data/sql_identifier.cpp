@@ -1,5 +1,9 @@
 #include "data/sql_identifier.h"
 
+#include <sqlite3.h>
+
+#include "data/db_error.h"
+
 namespace db {
 
 std::string QuotedIdentifier(std::string_view name) {
@@ -11,6 +15,14 @@ std::string QuotedIdentifier(std::string_view name) {
         }
     }
     return quoted + "\"";
+}
+
+void RefuseQuotedStrings(sqlite3* db) {
+    for (const int option : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL}) {
+        if (sqlite3_db_config(db, option, 0, nullptr) != SQLITE_OK) {
+            throw Error(sqlite3_extended_errcode(db), "The database engine refuses its settings.");
+        }
+    }
 }
 
 std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/hg20615_queries.h"
 #include "data/recordset.h"
 #include "lookup/result_text.h"
 #include "lookup/skip_on_failure.h"
@@ -10,14 +11,15 @@ namespace lookup {
 
 DatabaseFacts ReadDatabaseFacts(const db::WqconAdo& ado, const std::filesystem::path& file) {
     DatabaseFacts facts{.file = file};
-    facts.open = ado.DbConnection && ado.DbConnection->isOpen();
+    const db::Connection* connection = ado.openConnection();
+    facts.open = connection != nullptr;
     if (!facts.open) {
         return facts;
     }
-    facts.format = ado.DbConnection->format() == db::DatabaseFormat::Sqlite ? "SQLite" : "Access";
+    facts.format = connection->format() == db::DatabaseFormat::Sqlite ? "SQLite" : "Access";
     RunStep([&] {
         db::Recordset count;
-        count.open("SELECT COUNT(*) AS n FROM HG20615", ado.connection());
+        count.open(db::hg20615::TheQueries().rowCount, *connection);
         facts.rows = std::llround(count.value("n").toNumber());
     });
     return facts;

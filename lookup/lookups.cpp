@@ -9,7 +9,6 @@ namespace lookup {
 struct WindowBehaviour::LookupPage {
     Page page;
     db::Subject part;
-    const char* type;
     const OptionButton& inchOption;
     const PickList& standard;
     const PickList& rating;
@@ -26,14 +25,14 @@ void WindowBehaviour::blindfind_Click() { ShowBlind(); }
 
 void WindowBehaviour::SHOWFlange() {
     const FlangePage& page = controls_.Flange;
-    showLookup({Page::Flange, db::Subject::WeldNeckFlange, "Flange", page.FLUnit_in, page.Flangestandard, page.FlangePN,
+    showLookup({Page::Flange, db::Subject::WeldNeckFlange, page.FLUnit_in, page.Flangestandard, page.FlangePN,
                 page.FlangeDN, page.FlangeFACING, kFlangeReadouts, page.readouts});
 }
 
 void WindowBehaviour::ShowBlind() {
     const BlindPage& page = controls_.blind;
-    showLookup({Page::Blind, db::Subject::BlindFlange, "blind", page.BLUnit_in, page.Blindstandard, page.BLinDPN,
-                page.BLinDDN, page.BLinDFACING, kBlindReadouts, page.readouts});
+    showLookup({Page::Blind, db::Subject::BlindFlange, page.BLUnit_in, page.Blindstandard, page.BLinDPN, page.BLinDDN,
+                page.BLinDFACING, kBlindReadouts, page.readouts});
 }
 
 void WindowBehaviour::showLookup(const LookupPage& page) {
@@ -49,16 +48,15 @@ void WindowBehaviour::showLookup(const LookupPage& page) {
         return;
     }
 
-    bool found = false;
-    RunStep([&] {
-        found = OpenQuarterlyWQFLRecordset(page.rating.value(), page.size.value(), page.type, page.facing.value());
-    });
-    if (!found) {
+    // OpenQuarterlyWQFLRecordset, keeping the cursor it reports on.
+    const db::Recordset* cursor = nullptr;
+    RunStep([&] { cursor = &queryRecord(page.rating.value(), page.size.value(), page.facing.value()); });
+    if (!cursor || !FoundRows(*cursor)) {
         RunStep([&] { controls_.messages.show("NO find", db::MessageIcon::None, ""); });
         return;
     }
 
-    FoundRow row = ReadFoundRow(*ado_.LookupRecordset, page.part, standard, page.columns);
+    FoundRow row = ReadFoundRow(*cursor, page.part, standard, page.columns);
     for (std::size_t i = 0; i < page.columns.size(); ++i) {
         std::optional<std::string>& shown = row.values[i].shown;
         bool set = false;

@@ -8,6 +8,7 @@
 #include "data/connection.h"
 #include "data/db_error.h"
 #include "data/format_weight.h"
+#include "data/program_database.h"
 #include "data/recordset.h"
 #include "data/wqcon_ado.h"
 #include "lookup/window_behaviour.h"
@@ -67,7 +68,7 @@ TEST(AccessConnection, ValuesKeepTheirAccessTypes) {
     }
     ScratchFolder folder;
     db::Connection connection(testing_support::AccessReader());
-    connection.open(WriteAccessFile(folder.path(), {table}));
+    connection.open(WriteAccessFile(folder.path(), {table}), db::ProgramDatabase());
 
     db::Recordset cursor;
     cursor.open("SELECT * FROM HG20615", connection);
@@ -97,7 +98,7 @@ TEST(AccessConnection, KeysAreTextComparedWithoutRegardToCase) {
          {5.0, std::int64_t{15}, std::string("Rf"), std::int64_t{3}, std::string("300"), std::string("1/2")}}};
     ScratchFolder folder;
     db::Connection connection(testing_support::AccessReader());
-    connection.open(WriteAccessFile(folder.path(), {table}));
+    connection.open(WriteAccessFile(folder.path(), {table}), db::ProgramDatabase());
 
     const auto column = [&](const std::string& sql, const std::string& name, std::vector<std::string> parameters) {
         return testing_support::ColumnTexts(connection, sql, name, parameters);
@@ -222,7 +223,7 @@ TEST(AccessConnection, LeavesTheFileAndItsFolderUntouched) {
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     {
         db::Connection connection(testing_support::AccessReader());
-        connection.open(file);
+        connection.open(file, db::ProgramDatabase());
         EXPECT_TRUE(connection.isOpen());
     }
     ::chmod(folder.path().c_str(), 0755);
@@ -236,7 +237,7 @@ TEST(AccessConnection, MissingReaderIsAConnectionFailure) {
     const fs::path reader = folder.path() / "no-such-reader";
     db::Connection connection(reader);
     try {
-        connection.open(file);
+        connection.open(file, db::ProgramDatabase());
         FAIL() << "opened";
     } catch (const db::Error& error) {
         EXPECT_EQ(error.number(), db::kErrAccessReaderMissing);

@@ -5,9 +5,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "data/access_import.h"
+#include "data/ascii_case.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
-#include "data/wqcon_ado.h"
 #include "tests/support/fixture_database.h"
 
 namespace testing_support {
@@ -15,7 +16,7 @@ namespace testing_support {
 namespace {
 
 const db::ColumnSpec& Spec(const std::string& column) {
-    for (const auto& spec : db::kColumns) {
+    for (const auto& spec : db::hg20615::kColumns) {
         if (db::EqualsIgnoringCase(spec.name, column)) {
             return spec;
         }

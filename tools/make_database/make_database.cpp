@@ -18,18 +18,21 @@
 #include <string>
 
 #include "data/connection.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
-#include "data/table_contract.h"
 #include "data/table_digest.h"
 #include "tools/table_check/table_check.h"
 #include "tools/table_check/table_text.h"
 
 namespace {
 
+// The table the tool builds.
+constexpr const db::TableDescription& kBuilt = db::hg20615::kTable;
+
 std::optional<db::ColumnSpec> FindColumn(const std::string& name) {
-    for (const auto& column : db::kColumns) {
+    for (const auto& column : kBuilt.columns) {
         if (column.name == name) {
             return column;
         }
@@ -110,8 +113,8 @@ void WriteTable(const db::TableText& table, const std::vector<db::ColumnSpec>& s
         placeholders += placeholders.empty() ? "?" : ", ?";
     }
     db::Execute(db, "BEGIN", context);
-    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(db::kTableName) + " (" + definition + ")", context);
-    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(db::kTableName) + " VALUES (" + placeholders + ")",
+    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(kBuilt.name) + " (" + definition + ")", context);
+    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(kBuilt.name) + " VALUES (" + placeholders + ")",
                          context);
     for (const auto& row : table.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
@@ -136,15 +139,15 @@ void WriteDigest(const std::filesystem::path& target) {
     std::string digest;
     {
         db::Connection reading;
-        reading.open(target);
-        digest = reading.tableDigest();
+        reading.open(target, {{kBuilt}, {}});
+        digest = reading.tableDigest(kBuilt.name);
     }
     const BuildConnection connection(target);
     const std::string context = "cannot write " + target.string() + ": ";
     const std::string table = db::QuotedIdentifier(db::kDigestTableName);
     db::Execute(connection.get(), "CREATE TABLE " + table + " (name TEXT PRIMARY KEY, digest TEXT NOT NULL)", context);
     db::Statement insert(connection.get(), "INSERT INTO " + table + " VALUES (?1, ?2)", context);
-    insert.bindText(1, db::kTableName);
+    insert.bindText(1, kBuilt.name);
     insert.bindText(2, digest);
     insert.step();
 }

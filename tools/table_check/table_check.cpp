@@ -11,8 +11,9 @@
 #include <tuple>
 #include <utility>
 
+#include "data/ascii_case.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
 #include "tools/table_check/table_cells.h"
 
 namespace db {
@@ -67,7 +68,7 @@ std::string RowName(std::size_t row) { return "row " + std::to_string(row); }
 
 void KeysPresent(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
-        for (const auto key : kKeyColumns) {
+        for (const auto key : hg20615::kKeyColumns) {
             if (cells.text(row, key).empty()) {
                 failures.push_back({row, std::string(key), "the key is empty"});
             }
@@ -169,7 +170,7 @@ void DesignationsPaired(const TableCells& cells, Failures& failures) {
 // every numeric value column of the table.
 std::vector<std::string_view> NumericColumns() {
     std::vector<std::string_view> columns = {"FLPN", "FLDN", "FLClass"};
-    for (const auto& spec : kColumns) {
+    for (const auto& spec : hg20615::kColumns) {
         if (spec.type != ColumnType::Text) {
             columns.push_back(spec.name);
         }
@@ -178,8 +179,9 @@ std::vector<std::string_view> NumericColumns() {
 }
 
 bool IsWholeColumn(std::string_view column) {
-    return std::ranges::any_of(
-        kColumns, [column](const ColumnSpec& spec) { return spec.type == ColumnType::Integer && spec.name == column; });
+    return std::ranges::any_of(hg20615::kColumns, [column](const ColumnSpec& spec) {
+        return spec.type == ColumnType::Integer && spec.name == column;
+    });
 }
 
 void NumbersPositive(const TableCells& cells, Failures& failures) {
@@ -367,7 +369,7 @@ struct Rule {
 
 const std::vector<Rule>& Rules() {
     static const std::vector<Rule> rules = {
-        {"keys present", {kKeyColumns.begin(), kKeyColumns.end()}, KeysPresent},
+        {"keys present", {hg20615::kKeyColumns.begin(), hg20615::kKeyColumns.end()}, KeysPresent},
         {"keys unique", {"FLPN", "FLDN", "FLClass", "FLNPS", "FLFACING"}, KeysUnique},
         {"designations paired", {"FLPN", "FLDN", "FLClass", "FLNPS"}, DesignationsPaired},
         {"numbers positive", NumericColumns(), NumbersPositive},

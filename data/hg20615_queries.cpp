@@ -1,0 +1,45 @@
+#include "data/hg20615_queries.h"
+
+#include "data/hg20615_table.h"
+#include "data/sql_identifier.h"
+
+namespace db::hg20615 {
+
+namespace {
+
+std::string Name(std::string_view name) { return QuotedIdentifier(name); }
+
+std::string Qualified(std::string_view column) { return Name(kName) + "." + Name(column); }
+
+Query Distinct(std::string_view column) { return {kName, "SELECT distinct " + Name(column) + " FROM " + Name(kName)}; }
+
+Query RowsBy(std::string_view rating, std::string_view size) {
+    return {kName, "SELECT * FROM " + Name(kName) + " WHERE " + Name(rating) + " = ?1 AND " + Name(size) +
+                       " = ?2 AND " + Name(kFLFACING) + " = ?3"};
+}
+
+}  // namespace
+
+const Queries& TheQueries() {
+    static const Queries queries{
+        .distinctPn = Distinct(kFLPN),
+        .distinctClass = Distinct(kFLClass),
+        .distinctDn = Distinct(kFLDN),
+        .distinctNps = Distinct(kFLNPS),
+        .dnInOrder = {kName,
+                      "SELECT distinct " + Qualified(kFLDN) + " FROM " + Name(kName) + " order By " + Qualified(kFLDN)},
+        .rowsByPnAndDn = RowsBy(kFLPN, kFLDN),
+        .rowsByClassAndNps = RowsBy(kFLClass, kFLNPS),
+        .rowCount = {kName, "SELECT COUNT(*) AS n FROM " + Name(kName)},
+        .allRows = {kName, "SELECT * FROM " + Name(kName)},
+    };
+    return queries;
+}
+
+std::vector<Query> AllQueries() {
+    const Queries& q = TheQueries();
+    return {q.distinctPn,    q.distinctClass,     q.distinctDn, q.distinctNps, q.dnInOrder,
+            q.rowsByPnAndDn, q.rowsByClassAndNps, q.rowCount,   q.allRows};
+}
+
+}  // namespace db::hg20615
