@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -13,6 +12,7 @@
 
 #include "data/ascii_case.h"
 #include "data/hg20615_table.h"
+#include "data/inch_fraction.h"
 #include "data/number_text.h"
 #include "tools/table_check/table_cells.h"
 
@@ -24,40 +24,19 @@ using Failures = std::vector<CheckFailure>;
 
 constexpr double kMmPerInch = 25.4;
 
-std::optional<long> WholeNumber(std::string_view text) {
-    long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty() || text.front() == '-') {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // An inch size as the table writes it: a whole number, a proper fraction, or both joined by a hyphen
-// ("2", "5/8", "1-1/8"). Nothing for any other text, "1 1/8" included.
+// ("2", "5/8", "1-1/8"). Nothing for any other text, "1 1/8" and "0" included.
 std::optional<double> InchSize(std::string_view text) {
-    std::optional<long> whole;
-    if (const auto hyphen = text.find('-'); hyphen != std::string_view::npos) {
-        whole = WholeNumber(text.substr(0, hyphen));
-        if (!whole || *whole == 0) {
-            return std::nullopt;
-        }
-        text.remove_prefix(hyphen + 1);
-    }
-    const auto slash = text.find('/');
-    if (slash == std::string_view::npos) {
-        const auto number = WholeNumber(text);
-        if (whole || !number || *number == 0) {
-            return std::nullopt;
-        }
-        return static_cast<double>(*number);
-    }
-    const auto numerator = WholeNumber(text.substr(0, slash));
-    const auto denominator = WholeNumber(text.substr(slash + 1));
-    if (!numerator || !denominator || *numerator == 0 || *numerator >= *denominator) {
+    const auto size = ParseInchFraction(text);
+    if (!size || size->join == ' ') {
         return std::nullopt;
     }
-    return static_cast<double>(whole.value_or(0)) + static_cast<double>(*numerator) / static_cast<double>(*denominator);
+    const bool wholeWritten = !size->hasFraction || size->join != '\0';
+    if ((wholeWritten && size->whole == 0) ||
+        (size->hasFraction && (size->numerator == 0 || size->numerator >= size->denominator))) {
+        return std::nullopt;
+    }
+    return size->value();
 }
 
 std::string Show(double number) { return ShortestNumberText(number); }
