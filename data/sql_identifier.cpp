@@ -25,6 +25,8 @@ void RefuseQuotedStrings(sqlite3* db) {
     }
 }
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+std::string QuotedText(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Quoted(const std::filesystem::path& file) { return QuotedText(file.string()); }
 
 }  // namespace db

@@ -16,7 +16,8 @@ std::string QuotedIdentifier(std::string_view name);
 // so that a quoted name that is misspelt fails instead of reading as a constant text. Throws Error.
 void RefuseQuotedStrings(sqlite3* db);
 
-// A file's path in double quotes, as the messages name it.
+// A text in double quotes, as the messages name a value, a column or a rule; a file's path the same way.
+std::string QuotedText(std::string_view text);
 std::string Quoted(const std::filesystem::path& file);
 
 }  // namespace db

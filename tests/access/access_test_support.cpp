@@ -9,6 +9,7 @@
 #include "data/ascii_case.h"
 #include "data/hg20615_table.h"
 #include "data/number_text.h"
+#include "data/sql_identifier.h"
 #include "tests/support/fixture_database.h"
 
 namespace testing_support {
@@ -131,18 +132,19 @@ void WriteSqliteForm(const std::filesystem::path& file, const db::TableText& tab
     std::string definition;
     for (const auto& column : table.columns) {
         const auto type = Spec(column).type;
-        definition += (definition.empty() ? "" : ", ") + column +
+        definition += (definition.empty() ? "" : ", ") + db::QuotedIdentifier(column) +
                       (type == db::ColumnType::Text      ? " TEXT"
                        : type == db::ColumnType::Integer ? " INTEGER"
                                                          : " REAL");
     }
-    std::string script = "CREATE TABLE HG20615 (" + definition + ");";
+    const std::string name = db::QuotedIdentifier(db::hg20615::kName);
+    std::string script = "CREATE TABLE " + name + " (" + definition + ");";
     for (const auto& row : table.rows) {
         std::string values;
         for (std::size_t c = 0; c < row.size(); ++c) {
             values += (c == 0 ? "" : ", ") + SqlLiteral(row[c], Spec(table.columns[c]).type);
         }
-        script += "INSERT INTO HG20615 VALUES (" + values + ");";
+        script += "INSERT INTO " + name + " VALUES (" + values + ");";
     }
     WriteDatabase(file, script);
 }

@@ -80,9 +80,8 @@ db::TableText ReadTable(const db::Connection& connection) {
             const std::string text = value.isNull() ? "" : value.toText();
             if (text.find_first_of(",\"\r\n") != std::string::npos) {
                 throw std::runtime_error("row " + std::to_string(table.rows.size() + 1) + ", column " + names[i] +
-                                         ": \"" + text +
-                                         "\" holds a comma, quote or line break, which the CSV form "
-                                         "cannot carry");
+                                         ": " + db::QuotedText(text) +
+                                         " holds a comma, quote or line break, which the CSV form cannot carry");
             }
             cells.push_back(text);
         }

@@ -50,10 +50,10 @@ std::vector<db::ColumnSpec> CheckHeader(const db::TableText& table) {
     for (const auto& name : table.columns) {
         const auto spec = FindColumn(name);
         if (!spec) {
-            throw std::runtime_error("unknown column \"" + name + "\" in the header");
+            throw std::runtime_error("unknown column " + db::QuotedText(name) + " in the header");
         }
         if (!seen.insert(name).second) {
-            throw std::runtime_error("column \"" + name + "\" appears twice in the header");
+            throw std::runtime_error("column " + db::QuotedText(name) + " appears twice in the header");
         }
         specs.push_back(*spec);
     }
@@ -69,11 +69,11 @@ void CheckCells(const db::TableText& table, const std::vector<db::ColumnSpec>& s
             }
             const auto number = db::ParseNumber(cell);
             if (!number) {
-                throw std::runtime_error(Where(r, table.columns[c]) + "\"" + cell + "\" is not a number");
+                throw std::runtime_error(Where(r, table.columns[c]) + db::QuotedText(cell) + " is not a number");
             }
             if (specs[c].type == db::ColumnType::Integer &&
                 *number != static_cast<double>(static_cast<long long>(*number))) {
-                throw std::runtime_error(Where(r, table.columns[c]) + "\"" + cell + "\" is not a whole number");
+                throw std::runtime_error(Where(r, table.columns[c]) + db::QuotedText(cell) + " is not a whole number");
             }
         }
     }

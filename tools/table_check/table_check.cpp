@@ -13,6 +13,7 @@
 #include "data/ascii_case.h"
 #include "data/hg20615_table.h"
 #include "data/inch_fraction.h"
+#include "data/sql_identifier.h"
 #include "data/number_text.h"
 #include "tools/table_check/table_cells.h"
 
@@ -387,8 +388,8 @@ std::vector<CheckFailure> CheckTable(const TableText& table) {
             complete = false;
             if (reportedMissing.insert(std::string(column)).second) {
                 failures.push_back({0, std::string(column),
-                                    "the table has no column " + std::string(column) + " (needed by the rule \"" +
-                                        std::string(rule.name) + "\")"});
+                                    "the table has no column " + std::string(column) + " (needed by the rule " +
+                                        QuotedText(rule.name) + ")"});
             }
         }
         if (complete) {
