@@ -2,7 +2,7 @@
 
 #include "data/db_error.h"
 #include "data/memory_table.h"
-#include "data/process_runner.h"
+#include "data/platform/platform.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
 

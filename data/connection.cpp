@@ -9,9 +9,9 @@
 #include "data/access_import.h"
 #include "data/db_error.h"
 #include "data/memory_table.h"
+#include "data/platform/platform.h"
 #include "data/program_error.h"
 #include "data/query_check.h"
-#include "data/regular_file.h"
 #include "data/sql_identifier.h"
 #include "data/sqlite_import.h"
 #include "data/statement.h"
@@ -40,18 +40,16 @@ using Clock = std::chrono::steady_clock;
 
 int StopAfterDeadline(void* deadline) { return Clock::now() > *static_cast<Clock::time_point*>(deadline) ? 1 : 0; }
 
-// The limits on one open: SQLite's memory, the time spent in statements, the wait for a writer. The memory
-// limit is the process's, which holds this one connection; it is lifted again when the open is done.
+// The limits on one open: SQLite's memory and the time spent in statements. The memory limit is the
+// process's, which holds this one connection; it is lifted again when the open is done.
 class OpenBounds {
 public:
     OpenBounds(sqlite3* db, const OpenLimits& limits)
         : db_(db), deadline_(Clock::now() + limits.readTime), previousHeapLimit_(sqlite3_hard_heap_limit64(-1)) {
         sqlite3_hard_heap_limit64(sqlite3_memory_used() + static_cast<sqlite3_int64>(limits.memoryBytes));
         sqlite3_progress_handler(db_, 1000, StopAfterDeadline, &deadline_);
-        sqlite3_busy_timeout(db_, static_cast<int>(limits.writerWait.count()));
     }
     ~OpenBounds() {
-        sqlite3_busy_timeout(db_, 0);
         sqlite3_progress_handler(db_, 0, nullptr, nullptr);
         sqlite3_hard_heap_limit64(previousHeapLimit_);
     }
@@ -93,18 +91,8 @@ std::vector<ImportedTable> ImportAccessTables(sqlite3* db, const std::filesystem
 Connection::Connection(std::filesystem::path accessReader, OpenLimits limits)
     : accessReader_(std::move(accessReader)), limits_(limits) {}
 
-Connection::~Connection() { close(); }
-
-void Connection::close() {
-    prepared_.clear();
-    sqlite3_close(db_);
-    db_ = nullptr;
-}
-
 void Connection::open(const std::filesystem::path& file, const DatabaseDescription& database) {
     close();
-    digests_.clear();
-    changedTable_.clear();
     file_ = file;
     CheckQueries(database);
 
@@ -122,68 +110,74 @@ void Connection::open(const std::filesystem::path& file, const DatabaseDescripti
     }
     const DatabaseFormat format = RecogniseDatabaseFile(header, file);
 
-    sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(":memory:", &db, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw Error(SQLITE_NOMEM, "Cannot open the database " + Quoted(file) + ": out of memory.");
+    DatabaseHandle db = OpenMemoryDatabase(file);
+    RefuseQuotedStrings(db.get());
+    // The wait for another program's write to the file. It may stay: once the file is read, only the in-memory
+    // database is left, which no other program locks.
+    if (const int rc = sqlite3_busy_timeout(db.get(), static_cast<int>(limits_.writerWait.count())); rc != SQLITE_OK) {
+        throw Error(rc, "Cannot open the database " + Quoted(file) + ": " + sqlite3_errstr(rc) + ".");
     }
-    db_ = db;
-    try {
-        RefuseQuotedStrings(db);
-        // Sorting and temporary tables stay in memory: nothing is written to the system's temporary folder.
-        Execute(db, "PRAGMA temp_store = MEMORY", "");
-        std::vector<ImportedTable> imported;
-        {
-            const OpenBounds bounds(db, limits_);
-            if (format == DatabaseFormat::Sqlite) {
-                imported = CopySqliteTables(db, file, *opened, database.tables, limits_);
-            } else {
-                if (accessReader_.empty()) {
-                    throw Error(kErrAccessReaderMissing, "Cannot open the database " + Quoted(file) +
-                                                             ": it is an Access file, and this program has no reader "
-                                                             "of Access files.");
-                }
-                imported = ImportAccessTables(db, file, accessReader_, database.tables);
+    std::vector<ImportedTable> imported;
+    {
+        const OpenBounds bounds(db.get(), limits_);
+        if (format == DatabaseFormat::Sqlite) {
+            imported = CopySqliteTables(db.get(), file, *opened, database.tables, limits_);
+        } else {
+            if (accessReader_.empty()) {
+                throw Error(kErrAccessReaderMissing, "Cannot open the database " + Quoted(file) +
+                                                         ": it is an Access file, and this program has no reader "
+                                                         "of Access files.");
             }
-            for (const ImportedTable& table : imported) {
-                if (table.present) {
-                    FinishMemoryTable(db, *table.description, file);
-                }
-            }
+            imported = ImportAccessTables(db.get(), file, accessReader_, database.tables);
         }
         for (const ImportedTable& table : imported) {
-            if (!table.present) {
-                continue;
-            }
-            const std::string_view name = table.description->name;
-            const std::string digest = TableDigest(db, "main", name, TableContext(name, file));
-            if (table.storedDigest && *table.storedDigest != digest && changedTable_.empty()) {
-                changedTable_ = name;
-            }
-            digests_.emplace(name, digest);
-        }
-        Execute(db, "PRAGMA query_only = 1", "");
-        for (const Query& query : database.queries) {
-            PreparedQuery& entry = prepared_[query.sql];
-            if (!hasTable(query.table)) {
-                entry.failure = Error(kErrTableMissing, MissingTableText(file, query.table));
-                continue;
-            }
-            try {
-                entry.statement = std::make_unique<Statement>(db, query.sql, "The query failed: ");
-            } catch (const Error& error) {
-                // A value column the file lacks: the query fails each time it runs, as it would unprepared.
-                entry.failure = error;
+            if (table.present) {
+                FinishMemoryTable(db.get(), *table.description, file);
             }
         }
-    } catch (...) {
-        digests_.clear();
-        changedTable_.clear();
-        close();
-        throw;
     }
+    std::map<std::string, std::string, std::less<>> digests;
+    std::string changedTable;
+    for (const ImportedTable& table : imported) {
+        if (!table.present) {
+            continue;
+        }
+        const std::string_view name = table.description->name;
+        const std::string digest = TableDigest(db.get(), "main", name, TableContext(name, file));
+        if (table.storedDigest && *table.storedDigest != digest && changedTable.empty()) {
+            changedTable = name;
+        }
+        digests.emplace(name, digest);
+    }
+    Execute(db.get(), "PRAGMA query_only = 1", "");
+    std::map<std::string, PreparedQuery, std::less<>> prepared;
+    for (const Query& query : database.queries) {
+        PreparedQuery& entry = prepared[query.sql];
+        if (!digests.contains(query.table)) {
+            entry.failure = Error(kErrTableMissing, MissingTableText(file, query.table));
+            continue;
+        }
+        try {
+            entry.statement = std::make_unique<Statement>(db.get(), query.sql, "The query failed: ");
+        } catch (const Error& error) {
+            // A value column the file lacks: the query fails each time it runs, as it would unprepared.
+            entry.failure = error;
+        }
+    }
+    db_ = std::move(db);
+    prepared_ = std::move(prepared);
+    digests_ = std::move(digests);
+    changedTable_ = std::move(changedTable);
     format_ = format;
+}
+
+Connection::~Connection() = default;
+
+void Connection::close() {
+    prepared_.clear();
+    db_.reset();
+    digests_.clear();
+    changedTable_.clear();
 }
 
 bool Connection::hasTable(std::string_view table) const { return digests_.contains(table); }

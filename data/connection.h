@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "data/database_description.h"
+#include "data/database_handle.h"
 #include "data/db_error.h"
 #include "data/open_limits.h"
-
-struct sqlite3;
 
 namespace db {
 
@@ -42,7 +41,7 @@ public:
     void open(const std::filesystem::path& file, const DatabaseDescription& database);
 
     bool isOpen() const { return db_ != nullptr; }
-    sqlite3* handle() const { return db_; }
+    sqlite3* handle() const { return db_.get(); }
 
     // After open(): whether the file holds the described table.
     bool hasTable(std::string_view table) const;
@@ -68,14 +67,14 @@ private:
     std::filesystem::path accessReader_;
     OpenLimits limits_;
     std::filesystem::path file_;
+    DatabaseHandle db_;
     // A query of the database, by its SQL text: its statement, or why it cannot run on this file.
     struct PreparedQuery {
         std::unique_ptr<Statement> statement;
         std::optional<Error> failure;
     };
-    // Finalised before the handle closes (close()).
+    // Declared after the handle, so that its statements are finalised first.
     std::map<std::string, PreparedQuery, std::less<>> prepared_;
-    sqlite3* db_ = nullptr;
     std::map<std::string, std::string, std::less<>> digests_;
     std::string changedTable_;
     DatabaseFormat format_ = DatabaseFormat::Sqlite;

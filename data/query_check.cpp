@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <memory>
 
+#include "data/database_handle.h"
 #include "data/db_error.h"
 #include "data/memory_table.h"
 #include "data/program_error.h"
@@ -15,10 +15,6 @@ namespace db {
 
 namespace {
 
-struct CloseDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-
 std::string Described(const Query& query) {
     return "The program's query on the table " + std::string(query.table) + " does not fit the table's description";
 }
@@ -26,12 +22,8 @@ std::string Described(const Query& query) {
 }  // namespace
 
 void CheckQueries(const DatabaseDescription& database) {
-    sqlite3* opened = nullptr;
-    const int rc = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    const std::unique_ptr<sqlite3, CloseDatabase> db(opened);
-    if (rc != SQLITE_OK) {
-        throw Error(SQLITE_NOMEM, "The program's queries cannot be checked: out of memory.");
-    }
+    const DatabaseHandle db =
+        OpenDatabase(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, "The program's queries cannot be checked: ");
     RefuseQuotedStrings(db.get());
     for (const TableDescription& table : database.tables) {
         std::vector<std::string> columns;

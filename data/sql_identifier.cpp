@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "data/db_error.h"
+#include "data/platform/platform.h"
 
 namespace db {
 
@@ -27,6 +28,6 @@ void RefuseQuotedStrings(sqlite3* db) {
 
 std::string QuotedText(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string Quoted(const std::filesystem::path& file) { return QuotedText(file.string()); }
+std::string Quoted(const std::filesystem::path& file) { return QuotedText(Utf8(file)); }
 
 }  // namespace db

@@ -6,7 +6,7 @@
 
 #include "data/memory_table.h"
 #include "data/open_limits.h"
-#include "data/regular_file.h"
+#include "data/platform/platform.h"
 #include "data/table_description.h"
 
 struct sqlite3;
