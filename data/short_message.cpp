@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "data/platform/platform.h"
 #include "data/sql_identifier.h"
 
 namespace db {
@@ -74,7 +75,7 @@ ShortMessage Shorten(const std::string& text) {
 }
 
 std::string ChangedSinceBuiltWarning(const std::filesystem::path& file, std::string_view table) {
-    return file.filename().string() + " has been changed or damaged since it was built: its table " +
+    return Utf8(file.filename()) + " has been changed or damaged since it was built: its table " +
            std::string(table) + " in " + Quoted(file) +
            " no longer matches the digest written with it. The program goes on with the data as they are; check "
            "the values it shows against the standard, or install the program again.";
