@@ -26,13 +26,13 @@ constexpr std::array<ColumnName, hg20615::kColumns.size()> kColumnNames = {{
     {hg20615::kFLf1, {"f1", "密封面高度", "raised-face height", "mm"}},
     {hg20615::kFLth, {"", "螺纹", "stud bolt thread", "in"}},
     {hg20615::kLZR, {"", "螺柱长度", "stud bolt length", "mm"}},
-    {hg20615::kLZRWT, {"", "螺柱重量", "one stud bolt", "kg"}},
-    {hg20615::kNUTWT, {"", "螺母重量", "one nut", "kg"}},
-    {hg20615::kFLWNWT, {"", "法兰重量", "weld-neck flange", "kg"}},
+    {hg20615::kLZRWT, {"", "螺柱重量", "weight of one stud bolt", "kg"}},
+    {hg20615::kNUTWT, {"", "螺母重量", "weight of one nut", "kg"}},
+    {hg20615::kFLWNWT, {"", "法兰重量", "weld-neck flange weight", "kg"}},
     {hg20615::kPipedo, {"A", "焊端外径", "pipe outside diameter at the welding end", "mm"}},
     {hg20615::kFLWNN, {"N", "法兰颈部直径", "hub at the base", "mm"}},
     {hg20615::kFLWNH, {"H", "法兰高度", "length through hub", "mm"}},
-    {hg20615::kBLWT, {"", "法兰盖重量", "blind flange", "kg"}},
+    {hg20615::kBLWT, {"", "法兰盖重量", "blind flange weight", "kg"}},
 }};
 
 // The names follow the table's description, column by column.
@@ -54,6 +54,8 @@ constexpr SubjectName kSubjectNames[] = {
     {Subject::BoltingSet, {"", "螺栓组", "bolting set", "kg"}},
     {Subject::StudBolts, {"", "螺柱", "stud bolts", ""}},
     {Subject::Nuts, {"", "螺母", "nuts", ""}},
+    {Subject::Source, {"", "来源", "source", ""}},
+    {Subject::TableCheck, {"", "数据校验", "table check", ""}},
 };
 
 }  // namespace

@@ -136,24 +136,27 @@ void Connection::open(const std::filesystem::path& file, const DatabaseDescripti
             }
         }
     }
-    std::map<std::string, std::string, std::less<>> digests;
+    std::map<std::string, ReadTable, std::less<>> tables;
     std::string changedTable;
     for (const ImportedTable& table : imported) {
         if (!table.present) {
             continue;
         }
         const std::string_view name = table.description->name;
-        const std::string digest = TableDigest(db.get(), "main", name, TableContext(name, file));
-        if (table.storedDigest && *table.storedDigest != digest && changedTable.empty()) {
+        std::string digest = TableDigest(db.get(), "main", name, TableContext(name, file));
+        const TableState state = !table.storedDigest              ? TableState::Unverified
+                                 : *table.storedDigest == digest ? TableState::Verified
+                                                                 : TableState::ChangedSinceBuilt;
+        if (state == TableState::ChangedSinceBuilt && changedTable.empty()) {
             changedTable = name;
         }
-        digests.emplace(name, digest);
+        tables.emplace(name, ReadTable{std::move(digest), state});
     }
     Execute(db.get(), "PRAGMA query_only = 1", "");
     std::map<std::string, PreparedQuery, std::less<>> prepared;
     for (const Query& query : database.queries) {
         PreparedQuery& entry = prepared[query.sql];
-        if (!digests.contains(query.table)) {
+        if (!tables.contains(query.table)) {
             entry.failure = Error(kErrTableMissing, MissingTableText(file, query.table));
             continue;
         }
@@ -166,7 +169,7 @@ void Connection::open(const std::filesystem::path& file, const DatabaseDescripti
     }
     db_ = std::move(db);
     prepared_ = std::move(prepared);
-    digests_ = std::move(digests);
+    tables_ = std::move(tables);
     changedTable_ = std::move(changedTable);
     format_ = format;
 }
@@ -176,11 +179,11 @@ Connection::~Connection() = default;
 void Connection::close() {
     prepared_.clear();
     db_.reset();
-    digests_.clear();
+    tables_.clear();
     changedTable_.clear();
 }
 
-bool Connection::hasTable(std::string_view table) const { return digests_.contains(table); }
+bool Connection::hasTable(std::string_view table) const { return tables_.contains(table); }
 
 Statement& Connection::prepared(const Query& query) const {
     const auto found = prepared_.find(query.sql);
@@ -194,11 +197,16 @@ Statement& Connection::prepared(const Query& query) const {
 }
 
 const std::string& Connection::tableDigest(std::string_view table) const {
-    const auto found = digests_.find(table);
-    if (found == digests_.end()) {
+    const auto found = tables_.find(table);
+    if (found == tables_.end()) {
         throw Error(kErrTableMissing, MissingTableText(file_, table));
     }
-    return found->second;
+    return found->second.digest;
+}
+
+TableState Connection::tableState(std::string_view table) const {
+    const auto found = tables_.find(table);
+    return found == tables_.end() ? TableState::Unverified : found->second.state;
 }
 
 }  // namespace db

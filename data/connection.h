@@ -12,6 +12,7 @@
 #include "data/database_handle.h"
 #include "data/db_error.h"
 #include "data/open_limits.h"
+#include "data/table_digest.h"
 
 namespace db {
 
@@ -58,6 +59,9 @@ public:
     // longer matches it; changedTable() names the first such table.
     bool changedSinceBuilt() const { return !changedTable_.empty(); }
     const std::string& changedTable() const { return changedTable_; }
+    // After open(): whether a table matches the digest its file carries; unverified when there is none, and for a
+    // table the file lacks.
+    TableState tableState(std::string_view table) const;
     // After open(): what kind of file the table was read from, told by its contents.
     DatabaseFormat format() const { return format_; }
 
@@ -75,7 +79,12 @@ private:
     };
     // Declared after the handle, so that its statements are finalised first.
     std::map<std::string, PreparedQuery, std::less<>> prepared_;
-    std::map<std::string, std::string, std::less<>> digests_;
+    // The tables the file holds, by name.
+    struct ReadTable {
+        std::string digest;
+        TableState state;
+    };
+    std::map<std::string, ReadTable, std::less<>> tables_;
     std::string changedTable_;
     DatabaseFormat format_ = DatabaseFormat::Sqlite;
 };

@@ -31,6 +31,9 @@ const Queries& TheQueries() {
         .rowsByPnAndDn = RowsBy(kFLPN, kFLDN),
         .rowsByClassAndNps = RowsBy(kFLClass, kFLNPS),
         .rowCount = {kName, "SELECT COUNT(*) AS n FROM " + Name(kName)},
+        .ratingsInOrder = {kName, "SELECT DISTINCT " + Name(kFLPN) + ", " + Name(kFLClass) + " FROM " + Name(kName) +
+                                      " ORDER BY CAST(" + Name(kFLPN) + " AS REAL), CAST(" + Name(kFLClass) +
+                                      " AS REAL), " + Name(kFLPN) + ", " + Name(kFLClass)},
         .allRows = {kName, "SELECT * FROM " + Name(kName)},
     };
     return queries;
@@ -38,8 +41,8 @@ const Queries& TheQueries() {
 
 std::vector<Query> AllQueries() {
     const Queries& q = TheQueries();
-    return {q.distinctPn,    q.distinctClass,     q.distinctDn, q.distinctNps, q.dnInOrder,
-            q.rowsByPnAndDn, q.rowsByClassAndNps, q.rowCount,   q.allRows};
+    return {q.distinctPn,    q.distinctClass,     q.distinctDn, q.distinctNps,      q.dnInOrder,
+            q.rowsByPnAndDn, q.rowsByClassAndNps, q.rowCount,   q.ratingsInOrder, q.allRows};
 }
 
 }  // namespace db::hg20615

@@ -17,6 +17,8 @@ struct Queries {
     Query rowsByClassAndNps;
     // The number of rows, as the column "n".
     Query rowCount;
+    // The distinct pairs of PN and Class, in the order of their numbers.
+    Query ratingsInOrder;
     Query allRows;
 };
 

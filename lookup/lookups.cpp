@@ -1,5 +1,6 @@
 #include <span>
 
+#include "data/hg20615_table.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
@@ -57,6 +58,8 @@ void WindowBehaviour::showLookup(const LookupPage& page) {
     }
 
     FoundRow row = ReadFoundRow(*cursor, page.part, standard, page.columns);
+    const db::Connection* connection = ado_.openConnection();
+    row.table = connection ? connection->tableState(db::hg20615::kName) : db::TableState::Unverified;
     for (std::size_t i = 0; i < page.columns.size(); ++i) {
         std::optional<std::string>& shown = row.values[i].shown;
         bool set = false;

@@ -13,8 +13,8 @@
 #include "data/ascii_case.h"
 #include "data/hg20615_table.h"
 #include "data/inch_fraction.h"
-#include "data/sql_identifier.h"
 #include "data/number_text.h"
+#include "data/sql_identifier.h"
 #include "tools/table_check/table_cells.h"
 
 namespace db {
