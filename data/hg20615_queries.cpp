@@ -1,5 +1,7 @@
 #include "data/hg20615_queries.h"
 
+#include <array>
+
 #include "data/hg20615_table.h"
 #include "data/sql_identifier.h"
 
@@ -41,8 +43,11 @@ const Queries& TheQueries() {
 
 std::vector<Query> AllQueries() {
     const Queries& q = TheQueries();
-    return {q.distinctPn,    q.distinctClass,     q.distinctDn, q.distinctNps,      q.dnInOrder,
-            q.rowsByPnAndDn, q.rowsByClassAndNps, q.rowCount,   q.ratingsInOrder, q.allRows};
+    const std::array all = {q.distinctPn,    q.distinctClass,     q.distinctDn, q.distinctNps,      q.dnInOrder,
+                            q.rowsByPnAndDn, q.rowsByClassAndNps, q.rowCount,   q.ratingsInOrder, q.allRows};
+    // Every member of Queries is listed: a query left out would not be prepared, and would fail only when run.
+    static_assert(sizeof(all) == sizeof(Queries));
+    return {all.begin(), all.end()};
 }
 
 }  // namespace db::hg20615
