@@ -144,7 +144,7 @@ void Connection::open(const std::filesystem::path& file, const DatabaseDescripti
         }
         const std::string_view name = table.description->name;
         std::string digest = TableDigest(db.get(), "main", name, TableContext(name, file));
-        const TableState state = !table.storedDigest              ? TableState::Unverified
+        const TableState state = !table.storedDigest             ? TableState::Unverified
                                  : *table.storedDigest == digest ? TableState::Verified
                                                                  : TableState::ChangedSinceBuilt;
         if (state == TableState::ChangedSinceBuilt && changedTable.empty()) {

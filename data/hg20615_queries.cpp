@@ -43,7 +43,7 @@ const Queries& TheQueries() {
 
 std::vector<Query> AllQueries() {
     const Queries& q = TheQueries();
-    const std::array all = {q.distinctPn,    q.distinctClass,     q.distinctDn, q.distinctNps,      q.dnInOrder,
+    const std::array all = {q.distinctPn,    q.distinctClass,     q.distinctDn, q.distinctNps,    q.dnInOrder,
                             q.rowsByPnAndDn, q.rowsByClassAndNps, q.rowCount,   q.ratingsInOrder, q.allRows};
     // Every member of Queries is listed: a query left out would not be prepared, and would fail only when run.
     static_assert(sizeof(all) == sizeof(Queries));

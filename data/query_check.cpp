@@ -22,8 +22,8 @@ std::string Described(const Query& query) {
 }  // namespace
 
 void CheckQueries(const DatabaseDescription& database) {
-    const DatabaseHandle db =
-        OpenDatabase(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, "The program's queries cannot be checked: ");
+    const DatabaseHandle db = OpenDatabase(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                           "The program's queries cannot be checked: ");
     RefuseQuotedStrings(db.get());
     for (const TableDescription& table : database.tables) {
         std::vector<std::string> columns;

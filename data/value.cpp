@@ -30,7 +30,8 @@ double Value::toNumber() const {
             if (const auto number = ParseNumber(std::get<std::string>(v_))) {
                 return *number;
             }
-            throw Error(kErrTypeMismatch, "Type mismatch: " + QuotedText(std::get<std::string>(v_)) + " is not a number.");
+            throw Error(kErrTypeMismatch,
+                        "Type mismatch: " + QuotedText(std::get<std::string>(v_)) + " is not a number.");
         case Kind::Null:
             break;
     }

@@ -18,7 +18,8 @@ using testing_support::WriteDatabase;
 
 // A second table beside HG20615, which a database may lack.
 constexpr std::array<std::string_view, 1> kBoltKeys = {"Thread"};
-constexpr std::array<db::ColumnSpec, 2> kBoltColumns = {{{"Thread", db::ColumnType::Text}, {"Pitch", db::ColumnType::Real}}};
+constexpr std::array<db::ColumnSpec, 2> kBoltColumns = {
+    {{"Thread", db::ColumnType::Text}, {"Pitch", db::ColumnType::Real}}};
 constexpr db::TableDescription kBolts{"BOLTS", kBoltKeys, kBoltColumns, true};
 
 const db::Query kPnQuery{db::hg20615::kName, "SELECT FLPN FROM HG20615"};
@@ -37,7 +38,7 @@ struct Answer {
 };
 
 Answer FirstValue(const db::Connection& connection, const db::Query& query, std::string_view column,
-           std::span<const std::string> parameters = {}) {
+                  std::span<const std::string> parameters = {}) {
     try {
         db::Recordset cursor;
         cursor.open(query, connection, parameters);

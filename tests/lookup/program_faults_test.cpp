@@ -50,8 +50,7 @@ TEST(ProgramQueries, AQueryThatDoesNotFitItsTableStopsTheProgramAtStartNamingThe
         {"misspelt_quoted_column", WithQuery(queries.distinctNps, R"(SELECT distinct "FLNPZ" FROM "HG20615")"), true,
          "FLNPZ"},
         // The file has the column, the table's description does not.
-        {"undescribed_column", WithQuery(queries.distinctPn, "SELECT distinct FLEXTRA FROM HG20615"), true,
-         "FLEXTRA"},
+        {"undescribed_column", WithQuery(queries.distinctPn, "SELECT distinct FLEXTRA FROM HG20615"), true, "FLEXTRA"},
         {"misspelt_table", WithQuery(queries.rowCount, "SELECT COUNT(*) AS n FROM HG20651"), true, "HG20651"},
         {"no_database_file", WithQuery(queries.distinctClass, "SELECT distinct FLCLAS FROM HG20615"), false, "FLCLAS"},
     };
@@ -107,7 +106,9 @@ TEST(ProgramQueries, MisuseIsNotSkipped) {
         {"two_statements", [&] { db::Recordset().open("SELECT 1; SELECT 2", connection); }},
         {"parameter_the_query_lacks", [&] { db::Recordset().open(queries.distinctPn, connection, oneParameter); }},
         {"query_not_prepared_at_open",
-         [&] { db::Recordset().open(db::Query{"HG20615", "SELECT FLD FROM HG20615"}, connection); }},
+         [&] {
+             db::Recordset().open(db::Query{"HG20615", "SELECT FLD FROM HG20615"}, connection);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
