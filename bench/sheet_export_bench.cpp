@@ -15,6 +15,7 @@
 #include <string>
 
 #include "data/connection.h"
+#include "data/hg20615_queries.h"
 #include "data/program_database.h"
 #include "data/recordset.h"
 #include "lookup/found_row.h"
@@ -27,7 +28,7 @@ std::optional<lookup::FoundRow> ReadRow(const db::Connection& connection, db::Su
                                         std::span<const lookup::ReadoutColumn> columns) {
     db::Recordset cursor;
     const std::array<std::string, 3> keys = {"5.0", "100", "RF"};
-    cursor.open("SELECT * FROM HG20615 WHERE FLPN = ?1 AND FLDN = ?2 AND FLFACING = ?3", connection, keys);
+    cursor.open(db::hg20615::TheQueries().rowsByPnAndDn, connection, keys);
     if (cursor.isEof()) {
         return std::nullopt;
     }
