@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/table_contract.h"
+#include "data/ascii_case.h"
 
 namespace lookup {
 

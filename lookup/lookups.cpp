@@ -25,15 +25,19 @@ void WindowBehaviour::lookUp(std::size_t pageIndex) {
         return;
     }
 
-    bool found = false;
-    RunStep([&] { found = queryRow(page.page.table, page.rating.value(), page.size.value(), page.facing.value()); });
-    if (!found) {
+    // OpenQuarterlyWQFLRecordset on the page's table, keeping the cursor it reports on.
+    const db::Recordset* cursor = nullptr;
+    RunStep([&] {
+        cursor = &queryRecord(page.page.queries(), page.rating.value(), page.size.value(), page.facing.value());
+    });
+    if (!cursor || !FoundRows(*cursor)) {
         RunStep([&] { controls_.messages.show("NO find", db::MessageIcon::None, ""); });
         return;
     }
 
-    FoundRow row = ReadFoundRow(*ado_.LookupRecordset, page.page, standard);
-    row.table = ado_.DbConnection ? ado_.DbConnection->tableState() : db::TableState::Unverified;
+    FoundRow row = ReadFoundRow(*cursor, page.page, standard);
+    const db::Connection* connection = ado_.openConnection();
+    row.table = connection ? connection->tableState(page.page.table) : db::TableState::Unverified;
     for (std::size_t i = 0; i < page.readouts.size(); ++i) {
         std::optional<std::string>& shown = row.values[i].shown;
         bool set = false;

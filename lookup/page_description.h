@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "data/column_names.h"
+#include "data/hg20615_queries.h"
+#include "data/hg20615_table.h"
 #include "lookup/readout_columns.h"
 
 namespace lookup {
@@ -29,8 +31,9 @@ struct PageDescription {
     // The page's name in the layout.
     std::string_view name;
     db::Subject part;
-    // The table the page's lookups and lists read.
+    // The table the page's lookups and lists read, and the program's queries on it.
     std::string_view table;
+    const db::hg20615::Queries& (*queries)();
     // The type text its lookup passes to the record query.
     std::string_view type;
     // The part's drawing in the drawing set, and the first part of its drawing files' names: "Flange" in
@@ -79,7 +82,8 @@ inline constexpr std::array<ReadoutColumn, 12> kBlindReadouts = {{
 inline constexpr std::array<PageDescription, 2> kWindowPages = {{
     {.name = "Flange",
      .part = db::Subject::WeldNeckFlange,
-     .table = "HG20615",
+     .table = db::hg20615::kName,
+     .queries = db::hg20615::TheQueries,
      .type = "Flange",
      .drawing = "Flange",
      .readouts = kFlangeReadouts,
@@ -93,7 +97,8 @@ inline constexpr std::array<PageDescription, 2> kWindowPages = {{
                   .picture = "FlangePic"}},
     {.name = "blind",
      .part = db::Subject::BlindFlange,
-     .table = "HG20615",
+     .table = db::hg20615::kName,
+     .queries = db::hg20615::TheQueries,
      .type = "blind",
      .drawing = "Blind",
      .readouts = kBlindReadouts,

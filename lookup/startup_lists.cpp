@@ -24,9 +24,10 @@ void WindowBehaviour::fillLists() {
         }
     }
     for (const std::string_view table : tables) {
-        const auto fill = [&](const std::string& sql, const char* column, PickList& (*listOf)(const PageControls&)) {
+        const auto fill = [&](const db::Query& query, std::string_view column,
+                              PickList& (*listOf)(const PageControls&)) {
             db::Recordset& cursor = ado_.ReplaceLookupRecordset();
-            RunStep([&] { cursor.open(sql, ado_.connection()); });
+            RunStep([&] { cursor.open(query, ado_.connection()); });
             ForEachRow(cursor, [&] {
                 for (auto page = controls_.pages.rbegin(); page != controls_.pages.rend(); ++page) {
                     if (page->page.table == table) {
@@ -35,10 +36,11 @@ void WindowBehaviour::fillLists() {
                 }
             });
         };
-        const std::string name(table);
-        fill("SELECT distinct FLPN FROM " + name, "FLPN", [](const PageControls& page) -> PickList& { return page.rating; });
-        fill("SELECT distinct " + name + ".FLDN FROM " + name + " order By " + name + ".FLDN", "FLDN",
-             [](const PageControls& page) -> PickList& { return page.size; });
+        const db::hg20615::Queries& queries =
+            std::ranges::find(controls_.pages, table, [](const PageControls& page) { return page.page.table; })
+                ->page.queries();
+        fill(queries.distinctPn, db::hg20615::kFLPN, [](const PageControls& page) -> PickList& { return page.rating; });
+        fill(queries.dnInOrder, db::hg20615::kFLDN, [](const PageControls& page) -> PickList& { return page.size; });
     }
 
     for (auto page = controls_.pages.rbegin(); page != controls_.pages.rend(); ++page) {

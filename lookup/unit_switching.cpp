@@ -1,4 +1,3 @@
-#include "data/table_contract.h"
 #include "lookup/row_loop.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
@@ -18,24 +17,28 @@ void WindowBehaviour::unitClicked(std::size_t pageIndex, const std::string& unit
     UnitType = unit;
     page.rating.clear();
     page.size.clear();
-    loadDesignations(page.page.table, UnitType, page.rating, page.size);
+    loadDesignations(page.page.queries(), UnitType, page.rating, page.size);
 }
 
 void WindowBehaviour::ShowPNname(const std::string& unitType, PickList& ratingList, PickList& sizeList) {
-    loadDesignations(db::kTableName, unitType, ratingList, sizeList);
+    loadDesignations(db::hg20615::TheQueries(), unitType, ratingList, sizeList);
 }
 
-void WindowBehaviour::loadDesignations(std::string_view table, const std::string& unitType, PickList& ratingList,
-                                       PickList& sizeList) {
-    const bool imperial = unitType == "in";
-    // The SQL is built from the page descriptions' table names and these fixed column names only.
-    const auto fill = [&](const std::string& column, PickList& list) {
+void WindowBehaviour::loadDesignations(const db::hg20615::Queries& queries, const std::string& unitType,
+                                       PickList& ratingList, PickList& sizeList) {
+    const auto fill = [this](const db::Query& query, std::string_view column, PickList& list) {
         db::Recordset& cursor = ado_.ReplaceListRecordset();
-        RunStep([&] { cursor.open("SELECT distinct " + column + " FROM " + std::string(table), ado_.connection()); });
+        RunStep([&] { cursor.open(query, ado_.connection()); });
         ForEachRow(cursor, [&] { RunStep([&] { list.addItem(cursor.value(column).toText()); }); });
     };
-    fill(imperial ? "FLCLASS" : "FLPN", ratingList);
-    fill(imperial ? "FLNPS" : "FLDN", sizeList);
+    namespace table = db::hg20615;
+    if (unitType == "in") {
+        fill(queries.distinctClass, table::kFLClass, ratingList);
+        fill(queries.distinctNps, table::kFLNPS, sizeList);
+    } else {
+        fill(queries.distinctPn, table::kFLPN, ratingList);
+        fill(queries.distinctDn, table::kFLDN, sizeList);
+    }
 }
 
 }  // namespace lookup

@@ -69,9 +69,13 @@ public:
     const FoundRow* lastFoundRow(Page page) const { return lastFoundRow(IndexOf(page)); }
 
 private:
-    bool queryRow(std::string_view table, const std::string& rating, const std::string& size,
-                  const std::string& facing);
-    void loadDesignations(std::string_view table, const std::string& unitType, PickList& ratingList,
+    // The record query of OpenQuarterlyWQFLRecordset on a table: the replaced LookupRecordset, unopened when the
+    // query failed.
+    const db::Recordset& queryRecord(const db::hg20615::Queries& queries, const std::string& rating,
+                                     const std::string& size, const std::string& facing);
+    // False for an empty result, and when the flags cannot be read (the query did not open).
+    static bool FoundRows(const db::Recordset& cursor);
+    void loadDesignations(const db::hg20615::Queries& queries, const std::string& unitType, PickList& ratingList,
                           PickList& sizeList);
 
     WindowControls controls_;

@@ -1,6 +1,8 @@
 #include "tests/ui/program_database.h"
 
-#include "data/table_contract.h"
+#include <filesystem>
+
+#include "data/program_database.h"
 #include "tests/access/access_test_support.h"
 
 namespace ui_testing {
