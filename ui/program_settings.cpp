@@ -1,0 +1,39 @@
+#include "ui/program_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace ui {
+
+namespace {
+
+// The organisation under which Qt's file dialog keeps its state.
+constexpr char kQtOwnSettings[] = "QtProject";
+
+void KeepUserSettingsInProgramFolder() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder());
+}
+
+void RemoveQtOwnSettings() {
+    KeepUserSettingsInProgramFolder();
+    QFile::remove(QSettings(QSettings::UserScope, QString::fromLatin1(kQtOwnSettings)).fileName());
+}
+
+}  // namespace
+
+QString SettingsFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("hgflange");
+}
+
+std::unique_ptr<QSettings> RememberedSettings() {
+    KeepUserSettingsInProgramFolder();
+    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("hgflange"));
+}
+
+FileDialogStateCleared::FileDialogStateCleared() { RemoveQtOwnSettings(); }
+
+FileDialogStateCleared::~FileDialogStateCleared() { RemoveQtOwnSettings(); }
+
+}  // namespace ui
