@@ -45,6 +45,11 @@ QString ProposalFolder() {
     return QDir::tempPath();
 }
 
+// The sheet's file name in ProposalFolder().
+QString ProposedFile(const lookup::FoundRow& row) {
+    return QDir(ProposalFolder()).filePath(QString::fromStdString(lookup::SheetFileName(row)));
+}
+
 void ShowProblem(QWidget& window, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
@@ -79,14 +84,15 @@ void CopyResult(const lookup::FoundRow& row) {
 }
 
 void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row) {
-    const QString proposed = QDir(ProposalFolder()).filePath(QString::fromStdString(lookup::SheetFileName(row)));
-    SheetSaveDialog dialog(window, QStringLiteral("导出 PDF Export PDF"), proposed);
+    SheetSaveDialog dialog(window, QStringLiteral("导出 PDF Export PDF"), ProposedFile(row));
+    auto* titleBlock = new TitleBlockFields;
+    dialog.addRowBelow(titleBlock);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    dialog.titleBlock().remember();
+    titleBlock->remember();
     const QString file = dialog.file();
-    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Stamp(dialog.titleBlock().titleBlock()))) {
+    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Stamp(titleBlock->titleBlock()))) {
         ShowCannotWrite(window, file, *problem);
     }
 }
@@ -94,7 +100,7 @@ void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row) {
 void PrintSheet(QWidget& window, const lookup::FoundRow& row) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpForSheet(printer, row);
-    SheetPrintDialog dialog(printer, window);
+    SheetPrintDialog dialog(printer, window, ProposedFile(row));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -6,12 +6,11 @@
 #include "ui/generic_file_icons.h"
 #include "ui/output_problem.h"
 #include "ui/output_target.h"
-#include "ui/title_block_fields.h"
 
 namespace ui {
 
 SheetSaveDialog::SheetSaveDialog(QWidget& parent, const QString& caption, const QString& proposedFile)
-    : QFileDialog(&parent, caption), titleBlock_(new TitleBlockFields(this)) {
+    : QFileDialog(&parent, caption) {
     setOption(QFileDialog::DontUseNativeDialog);
     setIconProvider(&GenericFileIcons());
     setAcceptMode(QFileDialog::AcceptSave);
@@ -19,9 +18,12 @@ SheetSaveDialog::SheetSaveDialog(QWidget& parent, const QString& caption, const 
     setDefaultSuffix(QStringLiteral("pdf"));
     setDirectory(QFileInfo(proposedFile).absolutePath());
     selectFile(proposedFile);
-    // Qt's own dialog lays itself out on a grid; the title block takes a row of its own below it.
+}
+
+void SheetSaveDialog::addRowBelow(QWidget* widget) {
+    // Qt's own dialog lays itself out on a grid.
     auto* grid = qobject_cast<QGridLayout*>(layout());
-    grid->addWidget(titleBlock_, grid->rowCount(), 0, 1, grid->columnCount());
+    grid->addWidget(widget, grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QString SheetSaveDialog::file() const { return selectedFiles().value(0); }

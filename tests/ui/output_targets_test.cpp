@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -359,7 +360,8 @@ TEST(ExportSheetPdf, OpensOnTheProposedFolderWhateverQtsHistorySaysAndRemembersT
     EXPECT_TRUE(open.messages().empty());
 }
 
-// The preview shows the one page of the sheet, and its Print goes through the program's print dialog.
+// The preview shows the one page of the sheet, and its Print goes through the program's print dialog, which shows
+// the title block's fields in front and browses for its output file in the program's own save dialog.
 TEST(PrintPreview, ShowsTheSheetAndPrintsThroughThePrintDialog) {
     OpenWindow open;
     open.findFlangeRow();
@@ -372,11 +374,23 @@ TEST(PrintPreview, ShowsTheSheetAndPrintsThroughThePrintDialog) {
             }
         }
     });
-    WhenDialogOpens<QPrintDialog> print([](QPrintDialog& dialog) { dialog.reject(); });
+    bool titleBlockShown = false;
+    QString browsedIn;
+    WhenDialogOpens<QPrintDialog> print([&](QPrintDialog& dialog) {
+        titleBlockShown = Named<QLineEdit>(dialog, "titleProject").isVisible();
+        WhenDialogOpens<QFileDialog> browse([&](QFileDialog& save) {
+            browsedIn = save.windowTitle();
+            save.reject();
+        });
+        Named<QAbstractButton>(dialog, "fileBrowser").click();
+        dialog.reject();
+    });
     QTest::keyClick(&open.window(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(preview.ran());
     EXPECT_EQ(pages, 1);
-    EXPECT_TRUE(print.ran());
+    ASSERT_TRUE(print.ran());
+    EXPECT_TRUE(titleBlockShown);
+    EXPECT_EQ(browsedIn, "打印到文件 Print to file");
 }
 
 }  // namespace
