@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +10,10 @@ namespace ui {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The most a file system of Linux takes: bytes of one name (NAME_MAX), bytes of a path with its end (PATH_MAX).
+constexpr qsizetype kMaxNameBytes = 255;
+constexpr qsizetype kMaxPathBytes = 4096;
 
 std::optional<QString> KindProblem(fs::file_type type) {
     switch (type) {
@@ -38,17 +41,17 @@ std::optional<QString> OutputTargetProblem(const QString& file) {
         return QStringLiteral("no file name was given");
     }
     const QByteArray path = QFile::encodeName(file);
-    if (path.size() >= PATH_MAX) {
+    if (path.size() >= kMaxPathBytes) {
         return QStringLiteral("the path is %1 bytes long; the system takes paths of at most %2 bytes")
             .arg(path.size())
-            .arg(PATH_MAX - 1);
+            .arg(kMaxPathBytes - 1);
     }
     const QFileInfo info(file);
     const qsizetype nameBytes = QFile::encodeName(info.fileName()).size();
-    if (nameBytes > NAME_MAX) {
+    if (nameBytes > kMaxNameBytes) {
         return QStringLiteral("the name is %1 bytes long; the system takes names of at most %2 bytes")
             .arg(nameBytes)
-            .arg(NAME_MAX);
+            .arg(kMaxNameBytes);
     }
     std::error_code error;
     const fs::path target(path.toStdString());
