@@ -163,14 +163,6 @@ const TargetCase kTargets[] = {
      "the path is \\d+ bytes long; the system takes paths of at most 4095 bytes"},
 };
 
-// Names the target in a dialog of the route, as a user types it, and accepts; a dialog that refuses the target
-// stays open, and is then cancelled.
-struct Route {
-    const char* what;
-    const char* action;
-    std::function<void(const QString& target, const std::function<void()>& run)> answer;
-};
-
 void AcceptOrCancel(QDialog& dialog, QLineEdit& fileName, const QString& target) {
     fileName.setText(target);
     dialog.accept();
@@ -179,23 +171,26 @@ void AcceptOrCancel(QDialog& dialog, QLineEdit& fileName, const QString& target)
     }
 }
 
+// Names the target in the dialog's file name field, as a user types it, and accepts; a dialog that refuses the
+// target stays open, and is then cancelled.
+template <class Dialog>
+void NameTargetIn(const char* field, const QString& target, const std::function<void()>& run) {
+    WhenDialogOpens<Dialog> answer(
+        [&](Dialog& dialog) { AcceptOrCancel(dialog, Named<QLineEdit>(dialog, field), target); });
+    run();
+    EXPECT_TRUE(answer.ran());
+}
+
+struct Route {
+    const char* what;
+    const char* action;
+    const char* field;
+    void (*nameTarget)(const char* field, const QString& target, const std::function<void()>& run);
+};
+
 const Route kRoutes[] = {
-    {"export", "exportSheetPdf",
-     [](const QString& target, const std::function<void()>& run) {
-         WhenDialogOpens<QFileDialog> answer([&](QFileDialog& dialog) {
-             AcceptOrCancel(dialog, Named<QLineEdit>(dialog, "fileNameEdit"), target);
-         });
-         run();
-         EXPECT_TRUE(answer.ran());
-     }},
-    {"print to a file", "printSheet",
-     [](const QString& target, const std::function<void()>& run) {
-         WhenDialogOpens<QPrintDialog> answer([&](QPrintDialog& dialog) {
-             AcceptOrCancel(dialog, Named<QLineEdit>(dialog, "filename"), target);
-         });
-         run();
-         EXPECT_TRUE(answer.ran());
-     }},
+    {"export", "exportSheetPdf", "fileNameEdit", &NameTargetIn<QFileDialog>},
+    {"print to a file", "printSheet", "filename", &NameTargetIn<QPrintDialog>},
 };
 
 QString WholeText(const SeenMessage& message) {
@@ -219,7 +214,7 @@ TEST(OutputTargets, AreWrittenWholeOrLeftAsTheyWereWithAMessage) {
 
             OpenWindow open;
             open.findFlangeRow();
-            route.answer(target, [&] {
+            route.nameTarget(route.field, target, [&] {
                 std::optional<FileSizeLimit> limit;
                 if (row.tooLittleRoom) {
                     limit.emplace(16 * 1024);
