@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -24,7 +25,10 @@ void RemoveQtOwnSettings() {
 }  // namespace
 
 QString SettingsFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("hgflange");
+    // A configuration folder that does not exist (HOME unset or naming no folder) is not made up on the way.
+    const QString configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const bool usable = QDir::isAbsolutePath(configuration) && QFileInfo(configuration).isDir();
+    return QDir(usable ? configuration : QDir::tempPath()).filePath(usable ? "hgflange" : "hgflange-settings");
 }
 
 std::unique_ptr<QSettings> RememberedSettings() {

@@ -8,7 +8,7 @@ class QSettings;
 namespace ui {
 
 // The folder of the program's remembered settings: hgflange in the user's configuration folder
-// ($XDG_CONFIG_HOME, else ~/.config).
+// ($XDG_CONFIG_HOME, else ~/.config), or hgflange-settings in the temporary folder where that does not exist.
 QString SettingsFolder();
 
 // The program's remembered settings, in hgflange.conf of SettingsFolder(). Every user-scope QSettings of the

@@ -253,13 +253,14 @@ TEST(OutputTargets, AFullDiskIsNamedAsSuch) {
     EXPECT_EQ(ui::WriteAll(full, kOldSheet), "the disk is full (No space left on device)");
 }
 
-// Where HOME is unset or names no folder, the sheet is proposed in a folder that exists.
+// Where HOME is unset or names no folder, the sheet is proposed in a folder that exists, and no folder is made up
+// for the remembered settings.
 TEST(ExportSheetPdf, ProposesTheSheetInAFolderThatExists) {
     const testing_support::ScratchFolder scratch;
     const QDir folder(QString::fromStdString(scratch.path().string()));
-    ASSERT_TRUE(folder.mkpath("home") && folder.mkpath("with-documents/Documents") && folder.mkpath("config"));
-    // No user-dirs.dirs: the documents folder is Documents in the home folder.
-    const ScopedVariable configHome("XDG_CONFIG_HOME", folder.filePath("config"));
+    ASSERT_TRUE(folder.mkpath("home") && folder.mkpath("with-documents/Documents"));
+    // No configuration folder of its own: the documents folder is Documents in the home folder.
+    const ScopedVariable configHome("XDG_CONFIG_HOME", std::nullopt);
     const struct {
         const char* what;
         std::optional<QString> home;
@@ -283,6 +284,8 @@ TEST(ExportSheetPdf, ProposesTheSheetInAFolderThatExists) {
         Named<QAction>(open.window(), "exportSheetPdf").trigger();
         EXPECT_EQ(proposed, QDir(row.proposedFolder).filePath("HG20615-WN-Class150-NPS1_2-RF.pdf"));
     }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
+    EXPECT_FALSE(QFileInfo::exists("/.config/hgflange"));
 }
 
 // Holds a named pipe open for writing, so that a reader's open succeeds and its read blocks for ever.
