@@ -10,6 +10,7 @@ namespace ui {
 // folder whatever an earlier dialog visited, its listing decorated without reading any file. A target that
 // cannot take the sheet (OutputTargetProblem) is refused with a message naming it and the reason, and the
 // dialog stays open for another name.
+//
 // The cleared state comes first among the bases, so that it is cleared before the dialog reads it and again once
 // the dialog has written it.
 class SheetSaveDialog final : private FileDialogStateCleared, public QFileDialog {
