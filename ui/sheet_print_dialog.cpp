@@ -53,6 +53,8 @@ void ShowOptionsTab(QPrintDialog& dialog, QWidget& tab) {
 
 SheetPrintDialog::SheetPrintDialog(QPrinter& printer, QWidget& parent, const QString& proposedFile)
     : QPrintDialog(&printer, &parent), titleBlock_(new TitleBlockFields) {
+    // The tab names the fields already.
+    titleBlock_->setTitle(QString());
     setOptionTabs({titleBlock_});
     ShowOptionsTab(*this, *titleBlock_);
     if (QLineEdit* field = OutputFileField(*this)) {

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QScreen>
 
 #include "ui/generic_file_icons.h"
 #include "ui/output_problem.h"
@@ -24,6 +25,9 @@ void SheetSaveDialog::addRowBelow(QWidget* widget) {
     // Qt's own dialog lays itself out on a grid.
     auto* grid = qobject_cast<QGridLayout*>(layout());
     grid->addWidget(widget, grid->rowCount(), 0, 1, grid->columnCount());
+    // Taller by the row, so that the listing keeps its room, within three quarters of the screen.
+    const int height = sizeHint().height() + widget->sizeHint().height();
+    resize(sizeHint().width(), qMin(height, screen()->availableGeometry().height() * 3 / 4));
 }
 
 QString SheetSaveDialog::file() const { return selectedFiles().value(0); }
