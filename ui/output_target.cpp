@@ -60,6 +60,9 @@ std::optional<QString> OutputTargetProblem(const QString& file) {
         return QString::fromStdString(error.message());
     }
     const fs::file_status resolved = fs::status(target, error);
+    if (resolved.type() == fs::file_type::none) {
+        return QString::fromStdString(error.message());
+    }
     if (fs::is_symlink(link) && resolved.type() == fs::file_type::not_found) {
         return QStringLiteral("it is a symbolic link to %1, which does not exist").arg(info.symLinkTarget());
     }

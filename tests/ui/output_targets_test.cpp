@@ -150,6 +150,12 @@ const TargetCase kTargets[] = {
          return folder.filePath("link.pdf");
      },
      "it is a symbolic link to .*/elsewhere/missing.pdf, which does not exist"},
+    {"a symbolic link to itself",
+     [](const QDir& folder) {
+         QFile::link("loop.pdf", folder.filePath("loop.pdf"));
+         return folder.filePath("loop.pdf");
+     },
+     "Too many levels of symbolic links"},
     {"an append-only sheet",
      [](const QDir& folder) {
          WriteFile(folder.filePath("sheet.pdf"), kOldSheet);
