@@ -20,9 +20,9 @@ struct Field {
 
 constexpr Field kFields[] = {
     {&TitleBlock::project, "titleProject", "项目 Project", ""},
-    {&TitleBlock::documentNumber, "titleDocumentNumber", "文件号 Document number", ""},
+    {&TitleBlock::documentNumber, "titleDocumentNumber", "文件号 Document No.", ""},
     {&TitleBlock::revision, "titleRevision", "版次 Revision", "A, 0, 1…"},
-    {&TitleBlock::item, "titleItem", "位号 Item or tag", ""},
+    {&TitleBlock::item, "titleItem", "位号 Item / tag", ""},
     {&TitleBlock::material, "titleMaterial", "材料 Material", "A105, 16Mn…"},
 };
 

@@ -346,7 +346,8 @@ TEST(ExportSheetPdf, OpensOnTheProposedFolderWhateverQtsHistorySaysAndRemembersT
     ASSERT_TRUE(first.ran());
     EXPECT_EQ(shownFolder, folder.filePath("home/Documents"));
     EXPECT_FALSE(shownHistory.join(' ').contains("blocking")) << shownHistory.join(' ').toStdString();
-    EXPECT_TRUE(QFileInfo(target).isFile());
+    const QString sheet = OutputOf("pdftotext", {"-layout", target, "-"});
+    EXPECT_TRUE(sheet.contains("Cooling water loop") && sheet.contains("16Mn")) << sheet.toStdString();
     EXPECT_EQ(Contents(folder.filePath("config/QtProject.conf")), history);
     EXPECT_EQ(QDir(folder.filePath("config/hgflange")).entryList(QDir::Files), QStringList{"hgflange.conf"});
 
@@ -362,6 +363,27 @@ TEST(ExportSheetPdf, OpensOnTheProposedFolderWhateverQtsHistorySaysAndRemembersT
     EXPECT_EQ(project, "Cooling water loop");
     EXPECT_EQ(material, "16Mn");
     EXPECT_TRUE(open.messages().empty());
+}
+
+// Printed to a file, the sheet carries the title block entered in the print dialog.
+TEST(PrintSheet, ToAFileCarriesTheTitleBlockOfThePrintDialog) {
+    const testing_support::ScratchFolder scratch;
+    const QDir folder(QString::fromStdString(scratch.path().string()));
+    const QString target = folder.filePath("printed.pdf");
+    // The fields are remembered in a configuration folder of the test's own, so no other test's sheet shows them.
+    const ScopedVariable configHome("XDG_CONFIG_HOME", folder.path());
+    OpenWindow open;
+    open.findFlangeRow();
+    WhenDialogOpens<QPrintDialog> print([&](QPrintDialog& dialog) {
+        Named<QLineEdit>(dialog, "titleDocumentNumber").setText("P-4711-DS-02");
+        Named<QLineEdit>(dialog, "titleItem").setText("FV-101");
+        AcceptOrCancel(dialog, Named<QLineEdit>(dialog, "filename"), target);
+    });
+    Named<QAction>(open.window(), "printSheet").trigger();
+    ASSERT_TRUE(print.ran());
+    EXPECT_TRUE(open.messages().empty());
+    const QString sheet = OutputOf("pdftotext", {"-layout", target, "-"});
+    EXPECT_TRUE(sheet.contains("P-4711-DS-02") && sheet.contains("FV-101")) << sheet.toStdString();
 }
 
 // The preview shows the one page of the sheet, and its Print goes through the program's print dialog, which shows
