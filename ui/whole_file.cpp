@@ -1,6 +1,6 @@
 #include "ui/whole_file.h"
 
-#include <QFileDevice>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -21,10 +21,12 @@ QString WriteFailure(const QFileDevice& device, qint64 needed) {
     if (disk.isValid() && disk.bytesAvailable() < needed) {
         return QStringLiteral("the disk is full: %1 bytes free, %2 needed").arg(disk.bytesAvailable()).arg(needed);
     }
-    return QStringLiteral("only %1 of %2 bytes could be written (%3)")
-        .arg(device.size())
-        .arg(needed)
-        .arg(device.errorString());
+    const QString written = QStringLiteral("only %1 of %2 bytes could be written").arg(device.size()).arg(needed);
+    // A fresh device tells what Qt says when it has no reason.
+    if (device.errorString() == QFile().errorString()) {
+        return written + QStringLiteral("; the disk may be nearly full, or the file larger than a file may be here");
+    }
+    return QStringLiteral("%1 (%2)").arg(written, device.errorString());
 }
 
 }  // namespace

@@ -124,13 +124,13 @@ const TargetCase kTargets[] = {
      },
      ""},
     {"a new name with too little room", [](const QDir& folder) { return folder.filePath("sheet.pdf"); },
-     "only \\d+ of \\d+ bytes could be written", true},
+     "only \\d+ of \\d+ bytes could be written; the disk may be nearly full", true},
     {"an existing sheet with too little room",
      [](const QDir& folder) {
          WriteFile(folder.filePath("sheet.pdf"), kOldSheet);
          return folder.filePath("sheet.pdf");
      },
-     "only \\d+ of \\d+ bytes could be written", true},
+     "only \\d+ of \\d+ bytes could be written; the disk may be nearly full", true},
     {"a named pipe",
      [](const QDir& folder) {
          ::mkfifo(QFile::encodeName(folder.filePath("pipe.pdf")).constData(), 0644);
@@ -242,6 +242,16 @@ TEST(OutputTargets, AreWrittenWholeOrLeftAsTheyWereWithAMessage) {
                 const QByteArray written = Contents(target);
                 EXPECT_TRUE(written.startsWith("%PDF-1.") && written.trimmed().endsWith("%%EOF"));
                 EXPECT_EQ(QFileInfo(target).isSymLink(), linked);
+                // Nothing beside the sheet: no temporary file is left behind.
+                QStringList names = {QFileInfo(target).fileName()};
+                for (const auto& [name, state] : before) {
+                    names << QString::fromStdString(name);
+                }
+                names.removeDuplicates();
+                names.sort();
+                EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                           QDir::Name),
+                          names);
                 continue;
             }
             ASSERT_EQ(problems.size(), 1u);
