@@ -114,7 +114,7 @@ void PrintSheet(QWidget& window, const lookup::FoundRow& row) {
         }
         return;
     }
-    const QString printerName = printer.printerName();
+    const QString printerName = printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName();
     QPainter painter;
     if (!painter.begin(&printer)) {
         ShowProblem(window, QStringLiteral("无法打印 Cannot print on %1: the printer could not be started.")
