@@ -70,9 +70,9 @@ QImage DecodeDrawing(QIODevice& device, const QString& file, const QSize& requir
         throw CannotLoad(file, "not a picture of at most " + QString::number(kMaxDrawingPixels) + " pixels");
     }
     if (requiredSize.isValid() && size != requiredSize) {
-        throw CannotLoad(file, QStringLiteral("not a picture of %1 × %2 pixels")
-                                   .arg(requiredSize.width())
-                                   .arg(requiredSize.height()));
+        throw CannotLoad(
+            file,
+            QStringLiteral("not a picture of %1 × %2 pixels").arg(requiredSize.width()).arg(requiredSize.height()));
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -107,8 +107,8 @@ QPixmap PictureView::loadedPicture(const QString& file, const QSize& requiredSiz
         throw CannotLoad(file, error.what());
     }
     const db::FileIdentity identity = opened->identity();
-    if (const auto known = decoded_.find(file); known != decoded_.end() && known->second.identity == identity &&
-                                                known->second.requiredSize == requiredSize) {
+    if (const auto known = decoded_.find(file);
+        known != decoded_.end() && known->second.identity == identity && known->second.requiredSize == requiredSize) {
         if (known->second.picture.isNull()) {
             throw CannotLoad(file, "not a readable picture");
         }

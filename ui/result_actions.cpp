@@ -27,9 +27,7 @@ namespace ui {
 
 namespace {
 
-SheetStamp Stamp(const TitleBlock& titleBlock) {
-    return {ProgramNameAndVersion(), QDate::currentDate(), titleBlock};
-}
+SheetStamp Stamp(const TitleBlock& titleBlock) { return {ProgramNameAndVersion(), QDate::currentDate(), titleBlock}; }
 
 // The first of the documents folder, the home folder and the temporary folder that exists; a HOME that is unset
 // or names no folder is passed over, so that a proposal never lands in the working folder or in /.
@@ -117,8 +115,8 @@ void PrintSheet(QWidget& window, const lookup::FoundRow& row) {
     const QString printerName = printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        ShowProblem(window, QStringLiteral("无法打印 Cannot print on %1: the printer could not be started.")
-                                .arg(printerName));
+        ShowProblem(window,
+                    QStringLiteral("无法打印 Cannot print on %1: the printer could not be started.").arg(printerName));
         return;
     }
     PaintDataSheet(painter, row, stamp);

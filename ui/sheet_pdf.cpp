@@ -11,9 +11,7 @@
 
 namespace ui {
 
-QPageLayout SheetPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-}
+QPageLayout SheetPageLayout() { return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()); }
 
 QByteArray SheetPdf(const lookup::FoundRow& row, const SheetStamp& stamp, const QPageLayout& page) {
     QByteArray pdf;

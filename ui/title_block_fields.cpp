@@ -39,8 +39,7 @@ TitleBlock RememberedTitleBlock() {
     return block;
 }
 
-TitleBlockFields::TitleBlockFields(QWidget* parent)
-    : QGroupBox(QStringLiteral("标题栏 Title block"), parent) {
+TitleBlockFields::TitleBlockFields(QWidget* parent) : QGroupBox(QStringLiteral("标题栏 Title block"), parent) {
     setWindowTitle(title());
     auto* form = new QFormLayout(this);
     const TitleBlock remembered = RememberedTitleBlock();

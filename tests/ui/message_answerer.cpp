@@ -16,8 +16,8 @@ void MessageAnswerer::answer() {
     if (!box || !box->isVisible()) {
         return;
     }
-    seen_.push_back({box->text(), box->detailedText(), box->windowTitle(), box->icon(), box->standardButtons(),
-                     box->isModal()});
+    seen_.push_back(
+        {box->text(), box->detailedText(), box->windowTitle(), box->icon(), box->standardButtons(), box->isModal()});
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     (ok ? ok : box->button(QMessageBox::Yes))->click();
 }

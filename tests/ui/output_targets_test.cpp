@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,10 +17,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <csignal>
-#include <fcntl.h>
 #include <functional>
 #include <optional>
-#include <unistd.h>
 
 #include "tests/data/folder_snapshot.h"
 #include "tests/support/fixture_database.h"
@@ -80,9 +80,7 @@ QByteArray Contents(const QString& file) {
 // A sheet written before, of about the size of a real one.
 const QByteArray kOldSheet = QByteArray("%PDF-1.4 the sheet written before\n").repeated(1500);
 
-bool Run(const QString& program, const QStringList& arguments) {
-    return QProcess::execute(program, arguments) == 0;
-}
+bool Run(const QString& program, const QStringList& arguments) { return QProcess::execute(program, arguments) == 0; }
 
 // The file can no longer be replaced: append-only where the system lets the test say so (chattr as root),
 // else in a folder that cannot be written.
@@ -199,9 +197,7 @@ const Route kRoutes[] = {
     {"print to a file", "printSheet", "filename", &NameTargetIn<QPrintDialog>},
 };
 
-QString WholeText(const SeenMessage& message) {
-    return message.details.isEmpty() ? message.text : message.details;
-}
+QString WholeText(const SeenMessage& message) { return message.details.isEmpty() ? message.text : message.details; }
 
 // Every output is written whole or not at all: a target that cannot take it is refused or left as it was, byte
 // for byte, with a message naming the file and the reason, for export and print alike.
@@ -249,14 +245,14 @@ TEST(OutputTargets, AreWrittenWholeOrLeftAsTheyWereWithAMessage) {
                 }
                 names.removeDuplicates();
                 names.sort();
-                EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                           QDir::Name),
-                          names);
+                EXPECT_EQ(
+                    folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+                    names);
                 continue;
             }
             ASSERT_EQ(problems.size(), 1u);
-            const QRegularExpression expected(QString("^无法写入 Cannot write %1:\n(%2)")
-                                                  .arg(QRegularExpression::escape(target), row.reason));
+            const QRegularExpression expected(
+                QString("^无法写入 Cannot write %1:\n(%2)").arg(QRegularExpression::escape(target), row.reason));
             EXPECT_TRUE(expected.match(problems.front()).hasMatch()) << problems.front().toStdString();
             EXPECT_EQ(testing_support::FolderSnapshot(scratch.path()), before);
         }
@@ -330,8 +326,9 @@ TEST(ExportSheetPdf, OpensOnTheProposedFolderWhateverQtsHistorySaysAndRemembersT
     const PipeWithWriter blockingPipe(folder.filePath("blocking/pipe"));
     const PipeWithWriter proposedPipe(folder.filePath("home/Documents/pipe"));
     const QByteArray history =
-        QString("[FileDialog]\nhistory=file://%1\nlastVisited=file://%1\nshortcuts=file://%1, file://%1/pipe\n"
-                "qtVersion=6.4.2\nviewMode=Detail\n")
+        QString(
+            "[FileDialog]\nhistory=file://%1\nlastVisited=file://%1\nshortcuts=file://%1, file://%1/pipe\n"
+            "qtVersion=6.4.2\nviewMode=Detail\n")
             .arg(folder.filePath("blocking"))
             .toUtf8();
     WriteFile(folder.filePath("config/QtProject.conf"), history);

@@ -28,7 +28,7 @@
 namespace ui_testing {
 namespace {
 
-const QStringList kWindowActions = {"复制结果 Copy results", "打印… Print…", "打印预览 Print preview",
+const QStringList kWindowActions = {"复制结果 Copy results", "打印… Print…",  "打印预览 Print preview",
                                     "导出 PDF… Export PDF…", "数据表 Table…", "关于 About"};
 
 QAction& Action(wqmain2& window, const char* name) { return Named<QAction>(window, name); }
