@@ -106,28 +106,27 @@ struct TargetCase {
     bool unreplaceable = false;
 };
 
+// The sheet written before, as `name` in the folder.
+QString OldSheet(const QDir& folder, const char* name = "sheet.pdf") {
+    WriteFile(folder.filePath(name), kOldSheet);
+    return folder.filePath(name);
+}
+
+// A symbolic link `name` in the folder to `pointsTo`.
+QString Link(const QDir& folder, const QString& pointsTo, const char* name) {
+    QFile::link(pointsTo, folder.filePath(name));
+    return folder.filePath(name);
+}
+
 const TargetCase kTargets[] = {
     {"a new name", [](const QDir& folder) { return folder.filePath("sheet.pdf"); }, ""},
-    {"an existing sheet",
-     [](const QDir& folder) {
-         WriteFile(folder.filePath("sheet.pdf"), kOldSheet);
-         return folder.filePath("sheet.pdf");
-     },
-     ""},
+    {"an existing sheet", [](const QDir& folder) { return OldSheet(folder); }, ""},
     {"a symbolic link to an existing sheet, whose sheet is replaced",
-     [](const QDir& folder) {
-         WriteFile(folder.filePath("real.pdf"), kOldSheet);
-         QFile::link("real.pdf", folder.filePath("link.pdf"));
-         return folder.filePath("link.pdf");
-     },
+     [](const QDir& folder) { return Link(folder, QFileInfo(OldSheet(folder, "real.pdf")).fileName(), "link.pdf"); },
      ""},
     {"a new name with too little room", [](const QDir& folder) { return folder.filePath("sheet.pdf"); },
      "only \\d+ of \\d+ bytes could be written; the disk may be nearly full", true},
-    {"an existing sheet with too little room",
-     [](const QDir& folder) {
-         WriteFile(folder.filePath("sheet.pdf"), kOldSheet);
-         return folder.filePath("sheet.pdf");
-     },
+    {"an existing sheet with too little room", [](const QDir& folder) { return OldSheet(folder); },
      "only \\d+ of \\d+ bytes could be written; the disk may be nearly full", true},
     {"a named pipe",
      [](const QDir& folder) {
@@ -135,30 +134,18 @@ const TargetCase kTargets[] = {
          return folder.filePath("pipe.pdf");
      },
      "it is a named pipe, not a file"},
-    {"a device",
-     [](const QDir& folder) {
-         QFile::link("/dev/full", folder.filePath("device.pdf"));
-         return folder.filePath("device.pdf");
-     },
+    {"a device", [](const QDir& folder) { return Link(folder, "/dev/full", "device.pdf"); },
      "it is a device, not a file"},
     {"a dangling symbolic link",
      [](const QDir& folder) {
+         // A folder the link points into, which a write through the link would leave a sheet in.
          folder.mkdir("elsewhere");
-         QFile::link(folder.filePath("elsewhere/missing.pdf"), folder.filePath("link.pdf"));
-         return folder.filePath("link.pdf");
+         return Link(folder, folder.filePath("elsewhere/missing.pdf"), "link.pdf");
      },
      "it is a symbolic link to .*/elsewhere/missing.pdf, which does not exist"},
-    {"a symbolic link to itself",
-     [](const QDir& folder) {
-         QFile::link("loop.pdf", folder.filePath("loop.pdf"));
-         return folder.filePath("loop.pdf");
-     },
+    {"a symbolic link to itself", [](const QDir& folder) { return Link(folder, "loop.pdf", "loop.pdf"); },
      "Too many levels of symbolic links"},
-    {"an append-only sheet",
-     [](const QDir& folder) {
-         WriteFile(folder.filePath("sheet.pdf"), kOldSheet);
-         return folder.filePath("sheet.pdf");
-     },
+    {"an append-only sheet", [](const QDir& folder) { return OldSheet(folder); },
      "Operation not permitted|Permission denied", false, true},
     {"a name of 256 bytes", [](const QDir& folder) { return folder.filePath(QString(252, 'n') + ".pdf"); },
      "the name is 256 bytes long; the system takes names of at most 255 bytes"},
