@@ -16,7 +16,8 @@ void WindowBehaviour::ratingChanged(std::size_t pageIndex) {
     const Facing& facing = DrawnFacing();
     std::optional<double> rating;
     RunStep([&] { rating = db::ParseNumber(page.rating.value()); });
-    RunStep([&] { page.picture.loadPicture(FacingDrawingFile(page.page, facing, facing.drawingFor(rating, UnitType))); });
+    RunStep(
+        [&] { page.picture.loadPicture(FacingDrawingFile(page.page, facing, facing.drawingFor(rating, UnitType))); });
 }
 
 }  // namespace lookup

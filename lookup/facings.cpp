@@ -7,8 +7,8 @@
 namespace lookup {
 
 const Facing* FindFacing(std::string_view code) {
-    const auto found =
-        std::ranges::find_if(kFacings, [code](const Facing& facing) { return db::EqualsIgnoringCase(facing.code, code); });
+    const auto found = std::ranges::find_if(
+        kFacings, [code](const Facing& facing) { return db::EqualsIgnoringCase(facing.code, code); });
     return found == kFacings.end() ? nullptr : &*found;
 }
 

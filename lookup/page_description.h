@@ -117,6 +117,7 @@ enum class Page : std::size_t { Flange, Blind };
 
 constexpr std::size_t IndexOf(Page page) { return static_cast<std::size_t>(page); }
 
-static_assert(kWindowPages[IndexOf(Page::Flange)].name == "Flange" && kWindowPages[IndexOf(Page::Blind)].name == "blind");
+static_assert(kWindowPages[IndexOf(Page::Flange)].name == "Flange" &&
+              kWindowPages[IndexOf(Page::Blind)].name == "blind");
 
 }  // namespace lookup

@@ -36,9 +36,9 @@ void WindowBehaviour::fillLists() {
                 }
             });
         };
-        const db::hg20615::Queries& queries =
-            std::ranges::find(controls_.pages, table, [](const PageControls& page) { return page.page.table; })
-                ->page.queries();
+        const db::hg20615::Queries& queries = std::ranges::find(controls_.pages, table, [](const PageControls& page) {
+                                                  return page.page.table;
+                                              })->page.queries();
         fill(queries.distinctPn, db::hg20615::kFLPN, [](const PageControls& page) -> PickList& { return page.rating; });
         fill(queries.dnInOrder, db::hg20615::kFLDN, [](const PageControls& page) -> PickList& { return page.size; });
     }

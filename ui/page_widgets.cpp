@@ -39,7 +39,9 @@ WindowPages FindWindowPages(const WidgetFinder& controls, PageSwitcher& switcher
         const auto button = [&](std::string_view name) -> QAbstractButton& {
             return controls.find<QAbstractButton>(name, "button");
         };
-        const auto list = [&](std::string_view name) -> QComboBox& { return controls.find<QComboBox>(name, "pick list"); };
+        const auto list = [&](std::string_view name) -> QComboBox& {
+            return controls.find<QComboBox>(name, "pick list");
+        };
         found.pages.push_back({.page = page,
                                .pageWidget = controls.find<QWidget>(page.name, "page"),
                                .tab = TabOf(layout, page.name),

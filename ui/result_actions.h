@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QDate>
+
 #include "lookup/about_text.h"
 #include "lookup/found_row.h"
-
-#include <QDate>
 
 class QWidget;
 

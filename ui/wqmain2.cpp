@@ -1,10 +1,10 @@
 #include "ui/wqmain2.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
-#include <QAbstractButton>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -85,7 +85,8 @@ void wqmain2::connectEvents() {
         connect(&widgets.find, &QAbstractButton::clicked, this,
                 [this, page] { handle([this, page] { behaviour_->lookUp(page); }); });
         // Raised each time the option becomes selected, by mouse or keyboard.
-        for (const auto& [option, unit] : {std::pair{&widgets.metricOption, "mm"}, std::pair{&widgets.inchOption, "in"}}) {
+        for (const auto& [option, unit] :
+             {std::pair{&widgets.metricOption, "mm"}, std::pair{&widgets.inchOption, "in"}}) {
             connect(option, &QAbstractButton::toggled, this, [this, page, unit](bool selected) {
                 if (selected) {
                     handle([this, page, unit] { behaviour_->unitClicked(page, unit); });

@@ -96,8 +96,8 @@ std::vector<std::string> DescribedControls() {
     for (const lookup::PageDescription& page : lookup::kWindowPages) {
         const lookup::PageControlNames& controls = page.controls;
         for (const std::string_view name : {controls.standard, controls.rating, controls.size, controls.facing,
-                                            controls.metricOption, controls.inchOption, controls.find,
-                                            controls.picture, page.readouts.front().box, page.readouts.back().box}) {
+                                            controls.metricOption, controls.inchOption, controls.find, controls.picture,
+                                            page.readouts.front().box, page.readouts.back().box}) {
             names.emplace_back(name);
         }
     }

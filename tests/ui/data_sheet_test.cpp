@@ -1,6 +1,8 @@
 // The data sheet read back from its PDF as a person reads the paper: the words and where they stand
 // (pdftotext -bbox), and the lines left for a pen (pdftoppm).
 
+#include "ui/data_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -20,7 +22,6 @@
 #include "lookup/page_description.h"
 #include "tests/support/fixture_database.h"
 #include "tests/ui/window_probe.h"
-#include "ui/data_sheet.h"
 #include "ui/sheet_pdf.h"
 
 namespace ui_testing {

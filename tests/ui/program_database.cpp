@@ -36,7 +36,9 @@ ui::WindowOptions ScratchProgramFolder::options(db::OpenLimits limits) const {
     return options;
 }
 
-void WriteProgramDatabase(const ScratchProgramFolder& folder) { testing_support::WriteDatabase(folder.database(), kScript); }
+void WriteProgramDatabase(const ScratchProgramFolder& folder) {
+    testing_support::WriteDatabase(folder.database(), kScript);
+}
 
 void WriteShippedProgramDatabase(const ScratchProgramFolder& folder, ShippedForm form) {
     if (form == ShippedForm::Sqlite) {

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <map>
 
-
 namespace ui_testing {
 
 QString OutputOf(const QString& program, const QStringList& arguments) {
