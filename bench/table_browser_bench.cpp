@@ -14,6 +14,7 @@
 
 #include "bench/window_benchmarks.h"
 #include "data/column_names.h"
+#include "data/wqcon_ado.h"
 #include "lookup/flange_table.h"
 #include "ui/table_browser.h"
 #include "ui/wqmain2.h"
@@ -83,7 +84,9 @@ void Keystroke(QWidget& box, int key, const QString& text) {
 // With K measured, each keystroke in D, a digit taken back ("70") or typed again ("700"), identifies anew over
 // every row.
 void IdentificationKeystroke(benchmark::State& state) {
-    auto* browser = new ui::TableBrowser(*window, SyntheticTable());
+    // No row is shown on a page, so the browser needs no database of its own.
+    const db::WqconAdo unopened(".");
+    auto* browser = new ui::TableBrowser(*window, unopened, SyntheticTable());
     browser->show();
     QCoreApplication::processEvents();
     auto& k = NamedChild<QLineEdit>(*browser, "measuredK");

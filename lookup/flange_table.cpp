@@ -78,6 +78,11 @@ bool SortsBefore(const TableCell& a, const TableCell& b) {
     return false;
 }
 
+bool SameKey(const TableCell& a, const TableCell& b) {
+    return a.kind == b.kind && (a.kind == TableCell::Kind::Number ? a.number == b.number
+                                                                   : db::EqualsIgnoringCase(a.text, b.text));
+}
+
 FlangeTable::FlangeTable(const std::vector<std::vector<db::Value>>& rows) : rowCount_(rows.size()) {
     const auto columns = db::ColumnNames();
     cells_.reserve(rows.size() * columns.size());
@@ -89,9 +94,10 @@ FlangeTable::FlangeTable(const std::vector<std::vector<db::Value>>& rows) : rowC
     }
 }
 
-FlangeTable FlangeTable::Read(const db::Connection& connection) {
+FlangeTable FlangeTable::Read(const db::Connection& connection, std::string_view sql,
+                              std::span<const std::string> parameters) {
     db::Recordset cursor;
-    cursor.open("SELECT * FROM HG20615", connection);
+    cursor.open(sql, connection, parameters);
     const auto columns = db::ColumnNames();
     std::vector<bool> present(columns.size(), true);
     std::vector<std::vector<db::Value>> rows;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ struct TableCell {
 
 // Ascending order: numbers by value, then texts without regard to letter case, then empty cells.
 bool SortsBefore(const TableCell& a, const TableCell& b);
+// The same key as a reader takes it, in that order's terms: the same number, the same text but for letter case,
+// or both empty.
+bool SameKey(const TableCell& a, const TableCell& b);
 
 // Every row of the dimension table with every column of db::ColumnNames(), in that order, keys first.
 class FlangeTable {
@@ -34,10 +38,11 @@ public:
     // The rows' values in the order of db::ColumnNames(); a missing value at the end of a row is empty.
     explicit FlangeTable(const std::vector<std::vector<db::Value>>& rows);
 
-    // Reads every row of HG20615 once, through a cursor of its own, in the order the database returns them.
-    // A column the table lacks stays empty; columns beyond these are not read. Throws db::Error when the
-    // table cannot be read.
-    static FlangeTable Read(const db::Connection& connection);
+    // Reads every row of HG20615 once, or the rows of a query of it, through a cursor of its own, in the order
+    // the database returns them. A column the table lacks stays empty; columns beyond these are not read.
+    // Throws db::Error when the table cannot be read.
+    static FlangeTable Read(const db::Connection& connection, std::string_view sql = "SELECT * FROM HG20615",
+                            std::span<const std::string> parameters = {});
 
     std::size_t rowCount() const { return rowCount_; }
     static std::size_t columnCount();

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "data/number_text.h"
+#include "lookup/key_query.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
@@ -10,12 +10,9 @@ bool WindowBehaviour::OpenQuarterlyWQFLRecordset(const std::string& FlangPN, con
                                                  [[maybe_unused]] const std::string& Flangetype,
                                                  const std::string& FlangeFACING) {
     db::Recordset& cursor = ado_.ReplaceLookupRecordset();
-    const bool imperial = UnitType == "in";
-    const std::string sql = std::string("SELECT * FROM HG20615 WHERE ") + (imperial ? "FLClass" : "FLPN") +
-                            " = ?1 AND " + (imperial ? "FLNPS" : "FLDN") + " = ?2 AND FLFACING = ?3";
+    const std::string sql = KeyQuerySql(UnitType == "in");
     // The texts travel as bound parameters: an apostrophe or any other text is matched literally.
-    const std::array<std::string, 3> keys = {std::string(db::TrimSpaces(FlangPN)), std::string(db::TrimSpaces(FlangDN)),
-                                             std::string(db::TrimSpaces(FlangeFACING))};
+    const std::array<std::string, 3> keys = KeyQueryParameters(FlangPN, FlangDN, FlangeFACING);
     RunStep([&] { cursor.open(sql, ado_.connection(), keys); });
     return KnownTrue([&] { return !(cursor.isEof() && cursor.isBof()); });
 }

@@ -18,6 +18,7 @@
 
 #include "data/number_text.h"
 #include "tools/table_check/table_text.h"
+#include "lookup/designation_reading.h"
 #include "lookup/readout_columns.h"
 #include "tests/access/access_test_support.h"
 #include "tests/ui/window_probe.h"
@@ -96,16 +97,14 @@ void ClickHeading(QDialog& browser, std::string_view column) {
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
 }
 
-// Picks the item of that text and designation column from a filter's list.
+// Picks the item of that key of a designation column from a filter's list, named as "DN 20" or "NPS 20".
 void ChooseItem(QDialog& browser, const char* list, const QString& text, const char* column) {
     auto& combo = Named<QComboBox>(browser, list);
-    for (int i = 0; i < combo.count(); ++i) {
-        if (combo.itemText(i) == text && combo.itemData(i).toString() == column) {
-            combo.setCurrentIndex(i);
-            return;
-        }
+    const int item = combo.findText(QString::fromStdString(lookup::KeyName(column, text.toStdString())));
+    if (item < 0) {
+        throw std::runtime_error("no item " + text.toStdString() + " of " + column + " in " + list);
     }
-    throw std::runtime_error("no item " + text.toStdString() + " of " + column + " in " + list);
+    combo.setCurrentIndex(item);
 }
 
 void TypeInto(QLineEdit& box, const QString& text) {
@@ -159,9 +158,15 @@ TEST(TableBrowser, OpensByItsShortcutOverEveryRowUnderNamedHeadings) {
     const auto heading = [&](const char* column, int role) {
         return model.headerData(FlangeTableModel::columnOf(column), Qt::Horizontal, role).toString();
     };
+    // Symbol (or Chinese name), English name in short lines, unit.
     const std::vector<std::pair<const char*, QString>> headings = {
-        {"FLPN", "PN\nMPa"}, {"FLClass", "Class\n"}, {"FLDN", "DN\n"},         {"FLNPS", "NPS\nin"},
-        {"FLD", "D\nmm"},    {"FLn", "n\n"},         {"LZRWT", "螺柱重量\nkg"}};
+        {"FLPN", "PN\nnominal pressure\nMPa"},
+        {"FLClass", "Class\npressure class\n"},
+        {"FLDN", "DN\nnominal size\n"},
+        {"FLNPS", "NPS\nnominal pipe\nsize\nin"},
+        {"FLD", "D\noutside diameter\nmm"},
+        {"FLn", "n\nnumber of bolt\nholes\n"},
+        {"LZRWT", "螺柱重量\none stud bolt\nkg"}};
     for (const auto& [column, text] : headings) {
         EXPECT_EQ(heading(column, Qt::DisplayRole), text) << column;
     }
@@ -234,7 +239,7 @@ TEST(TableBrowser, FiltersByRatingAndSizeInEitherDesignation) {
          "1-1/4",
          nullptr,
          {"150 1-1/4", "300 1-1/4", "600 1-1/4", "900 1-1/4", "1500 1-1/4", "2500 1-1/4"}},
-        {"a PN typed, completed, and an NPS", "5", "4", "FLNPS", {"300 4"}},
+        {"a PN typed in MPa, and an NPS", "5", "4", "FLNPS", {"300 4"}},
         {"a class typed and a DN", "1500", "100", "FLDN", {"1500 4"}},
         {"a size the class lacks", "2500", "500", "FLDN", {}},
     };
