@@ -43,6 +43,7 @@ public:
         outcome_.namesNothing = !any;
         const auto ambiguous = std::ranges::find_if(named, [](const auto& keys) { return keys.size() > 1; });
         if (ambiguous != named.end()) {
+            std::ranges::stable_sort(*ambiguous, {}, [](const auto& key) { return key.first; });
             for (const auto& [column, key] : *ambiguous) {
                 outcome_.readings.push_back(KeyName(db::ColumnNames()[column].column, key->text));
             }

@@ -60,8 +60,8 @@ QComboBox* DesignationList(const char* name, const std::vector<std::vector<std::
     list->setEditable(true);
     list->setCompleter(nullptr);
     list->setInsertPolicy(QComboBox::NoInsert);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(12);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setMinimumContentsLength(7);
     list->lineEdit()->setPlaceholderText("全部 all");
     list->addItem(QString());
     for (const std::vector<std::string>& group : groups) {
@@ -81,6 +81,17 @@ std::vector<std::string> SizeNames(const lookup::FlangeTable& table, std::string
         names.push_back(lookup::KeyName(column, size));
     }
     return names;
+}
+
+// The width of a heading, its sort arrow and margins; QHeaderView's own hint leaves room for an arrow as wide as
+// the heading is high, which widens a heading of three lines much. The text may be shown bold.
+int HeadingWidth(const QHeaderView& header, const QString& heading) {
+    const QStyle& style = *header.style();
+    const int margin = style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int arrow = style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+    QFont bold = header.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).size(0, heading).width() + 3 * margin + arrow;
 }
 
 // The measurement boxes take digits with one decimal point or comma; the count of bolt holes takes digits only.
@@ -139,6 +150,14 @@ TableBrowser::TableBrowser(QWidget& window, const db::WqconAdo& data, lookup::Fl
     duplicateKeys_ = lookup::DuplicateKeysWarning(model_->table());
 }
 
+TableBrowser::~TableBrowser() {
+    // QDialog hides itself as it goes; the list that loses the focus then may settle on the item of its text and
+    // signal a change, which is no longer to reach this dialog.
+    for (QComboBox* list : {filterRating_, filterSize_}) {
+        disconnect(list, nullptr, this, nullptr);
+    }
+}
+
 void TableBrowser::setVisible(bool visible) {
     if (visible && !windowHandle()) {
         // Qt makes a window with a parent widget transient for that parent's window, which window managers keep
@@ -169,7 +188,7 @@ void TableBrowser::fitColumns() {
     const lookup::FlangeTable& table = model_->table();
     const QHeaderView& header = *view_->horizontalHeader();
     for (int column = 0; column < proxy_->columnCount(); ++column) {
-        int width = header.sectionSizeHint(column);
+        int width = HeadingWidth(header, proxy_->headerData(column, Qt::Horizontal).toString());
         if (column == FlangeTableModel::kDeviationColumn) {
             QFont bold = view_->font();
             bold.setBold(true);
@@ -231,7 +250,7 @@ QLayout* TableBrowser::buildFilters() {
                          (list == filterRating_ ? kRatingForms : kSizeForms));
         label->setToolTip(list->toolTip());
         row->addWidget(label);
-        row->addWidget(list, 1);
+        row->addWidget(list);
         row->addSpacing(12);
         connect(list, &QComboBox::editTextChanged, this, &TableBrowser::browse);
         connect(list, &QComboBox::currentIndexChanged, this, &TableBrowser::browse);

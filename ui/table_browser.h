@@ -37,6 +37,7 @@ public:
     // `problem` says why there are no rows, when the table could not be read. A row is shown on a page only when
     // the page's look-up in `data` gives that very row.
     TableBrowser(QWidget& window, const db::WqconAdo& data, lookup::FlangeTable table, const QString& problem = {});
+    ~TableBrowser() override;
 
     // Names the keys that more than one row of the table holds, in one modal warning over the dialog; nothing
     // when each row has keys of its own.

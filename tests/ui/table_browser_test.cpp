@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <map>
 #include <span>
 #include <string>
@@ -259,6 +267,145 @@ TEST(TableBrowser, FiltersByRatingAndSizeInEitherDesignation) {
     open.type("filterRating", "");
     open.type("filterSize", "");
     EXPECT_EQ(View(browser).model()->rowCount(), 109);
+}
+
+struct FormCase {
+    const char* rating;
+    const char* size;
+    QStringList flanges;  // "Class NPS", in table order
+    // What the status line says beside the count, or instead of it when nothing is found.
+    const char* note;
+};
+
+// Every form an engineer writes a rating or a size in, typed key by key: the text stays as typed (never completed
+// to a neighbouring item) and is read as that designation.
+TEST(TableBrowser, ReadsTheFormsOfARatingAndASizeAsTyped) {
+    const QStringList class300Nps2 = {"300 2"};
+    const FormCase cases[] = {
+        {"5.0", "2", class300Nps2, nullptr},
+        {"50", "2\"", class300Nps2, nullptr},
+        {"PN50", "NPS 2", class300Nps2, nullptr},
+        {"PN 50", "DN50", class300Nps2, nullptr},
+        {"Class 300", "50", class300Nps2, nullptr},
+        {"CL300", "DN 50", class300Nps2, nullptr},
+        {"300#", "2 in", class300Nps2, nullptr},
+        {"300 lb", "nps2", class300Nps2, nullptr},
+        {"5.0 MPa", "NPS 2", class300Nps2, nullptr},
+        // An item's own name, typed.
+        {"PN 50 (5.0 MPa) / Class 300", "DN 50", class300Nps2, nullptr},
+        // "6" is NPS 6, never DN 65; "3" is NPS 3, never 3/4.
+        {"cl 600", "6", {"600 6"}, nullptr},
+        {"Class 150", "3", {"150 3"}, nullptr},
+        {"150", "2", {"150 2", "900 2"}, "“150”: PN 150 (15.0 MPa) or Class 150"},
+        {"2500", "20", {"2500 3/4"}, "“20”: DN 20 or NPS 20"},
+        {"PN 51", "", {}, "没有找到 Nothing found: no rating of the table is “PN 51”"},
+        {"Class 300", "DN 51", {}, "没有找到 Nothing found: no size of the table is “DN 51”"},
+        {"PN 50 lb", "2", {}, "no rating of the table is “PN 50 lb”"},
+        {"Class 2500", "NPS 20", {}, "没有找到 Nothing found: no row has this rating and size"},
+    };
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QDialog& browser = OpenBrowser(open);
+    for (const FormCase& form : cases) {
+        SCOPED_TRACE(std::string(form.rating) + " | " + form.size);
+        open.type("filterRating", form.rating);
+        open.type("filterSize", form.size);
+        EXPECT_EQ(Named<QComboBox>(browser, "filterRating").currentText(), QString(form.rating));
+        EXPECT_EQ(Named<QComboBox>(browser, "filterSize").currentText(), QString(form.size));
+        EXPECT_EQ(ShownFlanges(browser, false), form.flanges);
+        const QString status = Status(browser);
+        EXPECT_EQ(status.startsWith("没有找到"), form.flanges.isEmpty()) << status.toStdString();
+        if (form.note) {
+            EXPECT_TRUE(status.contains(QString(form.note))) << status.toStdString();
+        } else {
+            EXPECT_FALSE(status.contains("—")) << status.toStdString();
+        }
+    }
+    EXPECT_TRUE(open.messages().empty());
+}
+
+// Ctrl-clicks a row of the view, adding it to the selection.
+void AddToSelection(QTableView& view, int row) {
+    const QModelIndex index = view.model()->index(row, FlangeTableModel::columnOf("FLD"));
+    view.scrollTo(index);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, view.visualRect(index).center());
+}
+
+// The cells of the first table of an HTML text, row by row.
+std::vector<QStringList> HtmlTableCells(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    std::vector<QStringList> cells;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            for (int row = 0; row < table->rows(); ++row) {
+                QStringList line;
+                for (int column = 0; column < table->columns(); ++column) {
+                    line << table->cellAt(row, column).firstCursorPosition().block().text();
+                }
+                cells.push_back(line);
+            }
+            break;
+        }
+    }
+    return cells;
+}
+
+TEST(TableBrowser, CopiesTheSelectedRowsWholeAsTextAndAsATable) {
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QDialog& browser = OpenBrowser(open);
+    open.type("filterRating", "Class 600");
+    ClickHeading(browser, "FLD");
+    ClickHeading(browser, "FLD");
+    QTableView& view = View(browser);
+    view.setFocus(Qt::OtherFocusReason);
+    // Three rows picked out of order; they are copied in the view's order, largest D first.
+    for (int row : {4, 0, 2}) {
+        AddToSelection(view, row);
+    }
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+
+    const QMimeData& copied = *QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied.hasText());
+    ASSERT_TRUE(copied.hasHtml());
+    std::vector<QStringList> expected;
+    QStringList headings;
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+        if (!view.isColumnHidden(column)) {
+            headings << view.model()->headerData(column, Qt::Horizontal).toString().replace('\n', ' ').trimmed();
+        }
+    }
+    expected.push_back(headings);
+    for (int row : {0, 2, 4}) {
+        QStringList values;
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            if (!view.isColumnHidden(column)) {
+                values << view.model()->index(row, column).data().toString();
+            }
+        }
+        expected.push_back(values);
+    }
+    ASSERT_EQ(headings.size(), view.model()->columnCount() - 1);
+
+    std::vector<QStringList> text;
+    for (const QString& line : copied.text().split('\n', Qt::SkipEmptyParts)) {
+        text.push_back(line.split('\t'));
+    }
+    ASSERT_EQ(text.size(), expected.size());
+    // The text's headings are on one line, the unit in parentheses: "D outside diameter (mm)".
+    EXPECT_EQ(text[0][FlangeTableModel::columnOf("FLD") - 1], QString("D outside diameter (mm)"));
+    EXPECT_EQ(text[0][FlangeTableModel::columnOf("LZRWT") - 1], QString("螺柱重量 one stud bolt (kg)"));
+    for (std::size_t line = 1; line < expected.size(); ++line) {
+        EXPECT_EQ(text[line], expected[line]) << "row " << line;
+    }
+    const std::vector<QStringList> html = HtmlTableCells(copied.html());
+    ASSERT_EQ(html.size(), expected.size());
+    EXPECT_EQ(html[0], text[0]);
+    for (std::size_t line = 1; line < expected.size(); ++line) {
+        EXPECT_EQ(html[line], expected[line]) << "row " << line;
+    }
+    EXPECT_EQ(expected[1][FlangeTableModel::columnOf("FLClass") - 1], QString("600"));
+    EXPECT_TRUE(open.messages().empty());
 }
 
 struct IdentifyCase {
