@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
@@ -642,6 +643,89 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1500", "12", "RF", "HG20615"},
                  "BlindRF2.jpg"}),
     [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
+
+// A user's table: a row of its own, two rows of the same keys in both designations (D 190 first, then D 999), and a
+// row keyed Class "150X" / NPS "3X" whose metric keys are those two rows' too.
+constexpr const char* kSharedKeysScript =
+    "CREATE TABLE HG20615 (FLPN TEXT, FLClass TEXT, FLDN TEXT, FLNPS TEXT, FLFACING TEXT, FLD REAL, FLK REAL, "
+    "FLn INTEGER, FLL REAL, FLC REAL, FLfd REAL, FLf1 REAL, FLth TEXT, LZR REAL, LZRWT REAL, NUTWT REAL, "
+    "FLWNWT REAL, Pipedo REAL, FLWNN REAL, FLWNH REAL, BLWT REAL);"
+    "INSERT INTO HG20615 VALUES "
+    "('2.0','150','50','2','RF',150,120.7,4,19.1,17.5,91.9,2,'5/8',85,0.097,0.053,2.607,60.3,78,62,2.374),"
+    "('2.0','150','80','3','RF',190,152.4,4,19.1,22.3,127,2,'5/8',90,0.103,0.053,5.081,88.9,108,68,4.962),"
+    "('2.0','150','80','3','RF',999,152.4,4,19.1,22.3,127,2,'5/8',90,0.103,0.053,5.081,88.9,108,68,4.962),"
+    "('2.0','150X','80','3X','RF',191,152.4,4,19.1,22.3,127,2,'5/8',90,0.103,0.053,5.081,88.9,108,68,4.962);";
+
+struct ExactRowCase {
+    const char* name;
+    const char* unitBefore;  // a unit option of the blind page clicked first, if any
+    const char* outside;     // the D of the row double-clicked
+    // Shown on the page, or else the warning's words, and the page left as it was.
+    bool shown;
+    const char* warning;
+};
+
+// What a page shows: the page in front, its unit options, lists and read-out boxes.
+QStringList PageState(wqmain2& window) {
+    QStringList state{Named<QWidget>(window, "blind").isVisible() ? "blind" : "Flange"};
+    for (const char* option : {"BLUnit_mm", "BLUnit_in", "FLUnit_mm", "FLUnit_in"}) {
+        state << (Named<QRadioButton>(window, option).isChecked() ? "checked" : "-");
+    }
+    for (const auto& [page, lists] : kPageLists) {
+        for (const char* list : lists) {
+            state << Named<QComboBox>(window, list).currentText();
+        }
+        for (const lookup::ReadoutColumn& readout : Readouts(page)) {
+            state << Named<QLineEdit>(window, std::string(readout.box).c_str()).text();
+        }
+    }
+    return state;
+}
+
+TEST(TableBrowser, ShowsARowOnAPageOnlyWhenThePagesLookUpGivesThatVeryRow) {
+    const ExactRowCase cases[] = {
+        {"the first of two rows of the same keys", nullptr, "190", true, nullptr},
+        {"a row of keys of its own", nullptr, "150", true, nullptr},
+        {"the second of two rows of the same keys", nullptr, "999", false,
+         "finds 3 rows and would show D 190 where this row has D 999"},
+        {"the same in inches", "BLUnit_in", "999", false, "finds 2 rows and would show D 190 where this row has D 999"},
+        {"odd keys in inches, which only it has", "BLUnit_in", "191", true, nullptr},
+        {"odd keys in mm, which give another row", "BLUnit_mm", "191", false,
+         "(PN 20 (2.0 MPa), DN 80, RF) finds 3 rows and would show Class 150 where this row has Class 150X"},
+    };
+    for (const ExactRowCase& exact : cases) {
+        SCOPED_TRACE(exact.name);
+        OpenWindow open{std::string(kSharedKeysScript)};
+        wqmain2& window = open.window();
+        ASSERT_TRUE(open.messages().empty());
+        if (exact.unitBefore) {
+            open.click(exact.unitBefore);
+        }
+        QDialog& browser = OpenBrowser(open);
+        // One warning as the dialog opens, naming every key that more than one row holds.
+        ASSERT_EQ(open.messages().size(), 1u);
+        const QString warning = open.messages().front().text;
+        EXPECT_TRUE(warning.contains("PN 20 (2.0 MPa), DN 80, RF: rows 2, 3, 4")) << warning.toStdString();
+        EXPECT_TRUE(warning.contains("Class 150, NPS 3, RF: rows 2, 3")) << warning.toStdString();
+        EXPECT_FALSE(warning.contains("DN 50")) << warning.toStdString();
+        EXPECT_EQ(open.messages().front().icon, QMessageBox::Warning);
+
+        const QStringList before = PageState(window);
+        const int row = static_cast<int>(Shown(browser, "FLD").indexOf(exact.outside));
+        ASSERT_GE(row, 0);
+        DoubleClick(View(browser), View(browser).model()->index(row, FlangeTableModel::columnOf("FLD")));
+        if (exact.shown) {
+            EXPECT_EQ(open.messages().size(), 1u);
+            EXPECT_EQ(Named<QLineEdit>(window, "BlindD").text(), QString(exact.outside));
+        } else {
+            ASSERT_EQ(open.messages().size(), 2u);
+            const QString refusal = open.messages().back().text;
+            EXPECT_TRUE(refusal.contains(exact.warning)) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains("the page is left as it was")) << refusal.toStdString();
+            EXPECT_EQ(PageState(window), before);
+        }
+    }
+}
 
 TEST(TableBrowser, ReadsAnAccessDatabaseAsTheWindowDoes) {
     if (testing_support::AccessReader().empty()) {
