@@ -27,6 +27,9 @@ NPS), shown over a dimension drawing of the part.")
 
 # The Access reader runs as the program's child; the dump command is for maintainers.
 install(TARGETS hgflange hgflange-dump-table RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
+# Started by a bare name, found on the PATH, the dump command looks for the Access reader where it is installed.
+target_compile_definitions(hgflange-dump-table
+                           PRIVATE HGFLANGE_INSTALLED_PROGRAM_DIR="${CMAKE_INSTALL_PREFIX}/${HGFLANGE_PROGRAM_DIR}")
 if(HGFLANGE_ACCESS)
   install(TARGETS hgflange-mdb-reader RUNTIME DESTINATION ${HGFLANGE_PROGRAM_DIR})
 endif()

@@ -1,7 +1,7 @@
 #include "data/access_import.h"
 
 #include "data/db_error.h"
-#include "data/process_runner.h"
+#include "data/platform/platform.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
 

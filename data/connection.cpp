@@ -9,7 +9,7 @@
 #include "data/access_import.h"
 #include "data/db_error.h"
 #include "data/memory_table.h"
-#include "data/regular_file.h"
+#include "data/platform/platform.h"
 #include "data/sql_identifier.h"
 #include "data/sqlite_import.h"
 #include "data/statement.h"
@@ -39,18 +39,16 @@ using Clock = std::chrono::steady_clock;
 
 int StopAfterDeadline(void* deadline) { return Clock::now() > *static_cast<Clock::time_point*>(deadline) ? 1 : 0; }
 
-// The limits on one open: SQLite's memory, the time spent in statements, the wait for a writer. The memory
-// limit is the process's, which holds this one connection; it is lifted again when the open is done.
+// The limits on one open: SQLite's memory and the time spent in statements. The memory limit is the
+// process's, which holds this one connection; it is lifted again when the open is done.
 class OpenBounds {
 public:
     OpenBounds(sqlite3* db, const OpenLimits& limits)
         : db_(db), deadline_(Clock::now() + limits.readTime), previousHeapLimit_(sqlite3_hard_heap_limit64(-1)) {
         sqlite3_hard_heap_limit64(sqlite3_memory_used() + static_cast<sqlite3_int64>(limits.memoryBytes));
         sqlite3_progress_handler(db_, 1000, StopAfterDeadline, &deadline_);
-        sqlite3_busy_timeout(db_, static_cast<int>(limits.writerWait.count()));
     }
     ~OpenBounds() {
-        sqlite3_busy_timeout(db_, 0);
         sqlite3_progress_handler(db_, 0, nullptr, nullptr);
         sqlite3_hard_heap_limit64(previousHeapLimit_);
     }
@@ -76,11 +74,8 @@ void ImportAccessTable(sqlite3* db, const std::filesystem::path& file, const std
 Connection::Connection(std::filesystem::path accessReader, OpenLimits limits)
     : accessReader_(std::move(accessReader)), limits_(limits) {}
 
-Connection::~Connection() { sqlite3_close(db_); }
-
 void Connection::open(const std::filesystem::path& file) {
-    sqlite3_close(db_);
-    db_ = nullptr;
+    db_.reset();
     digest_.clear();
     changedSinceBuilt_ = false;
 
@@ -98,39 +93,32 @@ void Connection::open(const std::filesystem::path& file) {
     }
     const DatabaseFormat format = RecogniseDatabaseFile(header, file);
 
-    sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(":memory:", &db, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw Error(SQLITE_NOMEM, "Cannot open the database " + Quoted(file) + ": out of memory.");
+    DatabaseHandle db = OpenMemoryDatabase(file);
+    // The wait for another program's write to the file. It may stay: once the file is read, only the in-memory
+    // database is left, which no other program locks.
+    if (const int rc = sqlite3_busy_timeout(db.get(), static_cast<int>(limits_.writerWait.count())); rc != SQLITE_OK) {
+        throw Error(rc, "Cannot open the database " + Quoted(file) + ": " + sqlite3_errstr(rc) + ".");
     }
-    try {
-        // Sorting and temporary tables stay in memory: nothing is written to the system's temporary folder.
-        Execute(db, "PRAGMA temp_store = MEMORY", "");
-        std::optional<std::string> stored;
-        {
-            const OpenBounds bounds(db, limits_);
-            if (format == DatabaseFormat::Sqlite) {
-                stored = CopySqliteTable(db, file, *opened, limits_);
-            } else {
-                if (accessReader_.empty()) {
-                    throw Error(kErrAccessReaderMissing, "Cannot open the database " + Quoted(file) +
-                                                             ": it is an Access file, and this program has no reader "
-                                                             "of Access files.");
-                }
-                ImportAccessTable(db, file, accessReader_);
+    std::optional<std::string> stored;
+    {
+        const OpenBounds bounds(db.get(), limits_);
+        if (format == DatabaseFormat::Sqlite) {
+            stored = CopySqliteTable(db.get(), file, *opened, limits_);
+        } else {
+            if (accessReader_.empty()) {
+                throw Error(kErrAccessReaderMissing, "Cannot open the database " + Quoted(file) +
+                                                         ": it is an Access file, and this program has no reader "
+                                                         "of Access files.");
             }
-            FinishMemoryTable(db, file);
+            ImportAccessTable(db.get(), file, accessReader_);
         }
-        digest_ = TableDigest(db, "main", kTableName,
-                              "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
-        changedSinceBuilt_ = stored.has_value() && *stored != digest_;
-        Execute(db, "PRAGMA query_only = 1", "");
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
+        FinishMemoryTable(db.get(), file);
     }
-    db_ = db;
+    digest_ = TableDigest(db.get(), "main", kTableName,
+                          "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
+    changedSinceBuilt_ = stored.has_value() && *stored != digest_;
+    Execute(db.get(), "PRAGMA query_only = 1", "");
+    db_ = std::move(db);
     format_ = format;
 }
 

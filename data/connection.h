@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "data/database_handle.h"
 #include "data/open_limits.h"
-
-struct sqlite3;
 
 namespace db {
 
@@ -19,7 +18,6 @@ class Connection {
 public:
     // Access files are read by the reader program `accessReader`; without one they are refused.
     explicit Connection(std::filesystem::path accessReader = {}, OpenLimits limits = {});
-    ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -30,7 +28,7 @@ public:
     void open(const std::filesystem::path& file);
 
     bool isOpen() const { return db_ != nullptr; }
-    sqlite3* handle() const { return db_; }
+    sqlite3* handle() const { return db_.get(); }
 
     // After open(): the digest of the table as the program reads it (see table_digest.h).
     const std::string& tableDigest() const { return digest_; }
@@ -43,7 +41,7 @@ public:
 private:
     std::filesystem::path accessReader_;
     OpenLimits limits_;
-    sqlite3* db_ = nullptr;
+    DatabaseHandle db_;
     std::string digest_;
     bool changedSinceBuilt_ = false;
     DatabaseFormat format_ = DatabaseFormat::Sqlite;

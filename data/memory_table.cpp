@@ -27,6 +27,14 @@ std::string Listed(const std::vector<std::string_view>& names) {
 
 }  // namespace
 
+DatabaseHandle OpenMemoryDatabase(const std::filesystem::path& file) {
+    const std::string context = "Cannot open the database " + Quoted(file) + ": ";
+    DatabaseHandle db = OpenDatabase(
+        ":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, context);
+    Execute(db.get(), "PRAGMA temp_store = MEMORY", context);
+    return db;
+}
+
 void CreateMemoryTable(sqlite3* db, const std::vector<std::string>& columns, const std::filesystem::path& file) {
     std::vector<std::string_view> missing;
     for (const std::string_view key : kKeyColumns) {

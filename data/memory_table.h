@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
+#include "data/database_handle.h"
 
 namespace db {
 
 // The program's private copy of the dimension table, in the in-memory database that every query runs on.
+
+// Opens that in-memory database, able to attach files by URI. Sorting and temporary tables stay in memory:
+// nothing is written to the system's temporary folder. Throws Error naming `file`, the database being read.
+DatabaseHandle OpenMemoryDatabase(const std::filesystem::path& file);
 
 // Creates the empty table with the given columns, after checking that the key columns are among them (throws
 // Error naming the missing ones). The key columns become text, so that they compare as text whatever the

@@ -1,5 +1,7 @@
 #include "data/sql_identifier.h"
 
+#include "data/platform/platform.h"
+
 namespace db {
 
 std::string QuotedIdentifier(std::string_view name) {
@@ -13,6 +15,6 @@ std::string QuotedIdentifier(std::string_view name) {
     return quoted + "\"";
 }
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+std::string Quoted(const std::filesystem::path& file) { return "\"" + Utf8(file) + "\""; }
 
 }  // namespace db

@@ -1,7 +1,6 @@
 #include "data/sqlite_import.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <string_view>
 #include <vector>
@@ -9,7 +8,6 @@
 #include "data/db_error.h"
 #include "data/memory_table.h"
 #include "data/sql_identifier.h"
-#include "data/sqlite_path.h"
 #include "data/statement.h"
 #include "data/table_contract.h"
 #include "data/table_digest.h"
@@ -30,21 +28,16 @@ enum class ReadMode {
 };
 
 // SQLite reads a WAL file beside the database even when the database's header names a rollback journal.
-struct Beside {
-    bool exists = false;
-    off_t size = 0;
-};
-
-Beside FileBeside(const std::filesystem::path& real, std::string_view suffix) {
-    struct stat status {};
-    if (::stat((real.string() + std::string(suffix)).c_str(), &status) != 0) {
-        return {};
-    }
-    return {true, status.st_size};
+std::optional<FileIdentity> FileBeside(const std::filesystem::path& real, std::string_view suffix) {
+    std::filesystem::path beside = real;
+    beside += suffix;
+    return CurrentIdentity(beside);
 }
 
+std::int64_t SizeOf(const std::optional<FileIdentity>& file) { return file ? file->size : 0; }
+
 std::string Name(const std::filesystem::path& file, std::string_view suffix) {
-    return file.filename().string() + std::string(suffix);
+    return Utf8(file.filename()) + std::string(suffix);
 }
 
 const char* kWhatToDo =
@@ -54,16 +47,16 @@ const char* kWhatToDo =
 ReadMode ChooseReadMode(const std::filesystem::path& file, const std::filesystem::path& real, std::string_view header) {
     // Bytes 18 and 19 of the header are 2 for a database in WAL mode, 1 for a rollback journal.
     const bool walFormat = header.size() >= 20 && (header[18] == 2 || header[19] == 2);
-    const Beside wal = FileBeside(real, "-wal");
-    const Beside shm = FileBeside(real, "-shm");
-    const Beside journal = FileBeside(real, "-journal");
-    if (!walFormat && !wal.exists) {
+    const auto wal = FileBeside(real, "-wal");
+    const auto shm = FileBeside(real, "-shm");
+    const auto journal = FileBeside(real, "-journal");
+    if (!walFormat && !wal) {
         return ReadMode::Locked;
     }
-    if (wal.exists && shm.exists) {
+    if (wal && shm) {
         return ReadMode::SharedMemoryReadOnly;
     }
-    if (wal.size == 0 && journal.size == 0) {
+    if (SizeOf(wal) == 0 && SizeOf(journal) == 0) {
         return ReadMode::Unlocked;
     }
     // A read-only connection would create the shared-memory file; without it the WAL cannot be read.
@@ -104,28 +97,28 @@ std::string Uri(const SqlitePath& path, ReadMode mode) {
 Error Explained(const Error& error, const std::filesystem::path& file, const OpenLimits& limits) {
     const std::string reading = "Cannot read the database " + Quoted(file) + ": ";
     const int number = error.number();
-    if (number == SQLITE_BUSY || number == SQLITE_BUSY_RECOVERY || number == SQLITE_BUSY_SNAPSHOT ||
-        number == SQLITE_BUSY_TIMEOUT) {
-        return Error(error.number(), reading + "it is being changed by another program, which did not finish within " +
-                                         DurationText(limits.writerWait) +
-                                         ". Close that program, or wait until it has finished, and start again.");
+    // The low byte is the primary result code of an extended one: SQLITE_BUSY_RECOVERY, _SNAPSHOT, _TIMEOUT.
+    if ((number & 0xFF) == SQLITE_BUSY) {
+        return Error(number, reading + "it is being changed by another program, which did not finish within " +
+                                 DurationText(limits.writerWait) +
+                                 ". Close that program, or wait until it has finished, and start again.");
     }
-    if (error.number() == SQLITE_READONLY_ROLLBACK) {
-        return Error(error.number(), reading +
-                                         "it was left half-written by a program that stopped while changing it. "
-                                         "Undoing that change (kept in " +
-                                         Name(file, "-journal") + ") means writing beside it." + kWhatToDo);
+    if (number == SQLITE_READONLY_ROLLBACK) {
+        return Error(number, reading +
+                                 "it was left half-written by a program that stopped while changing it. "
+                                 "Undoing that change (kept in " +
+                                 Name(file, "-journal") + ") means writing beside it." + kWhatToDo);
     }
     if (number == SQLITE_INTERRUPT) {
-        return Error(error.number(), reading + "checking and copying its table took longer than " +
-                                         DurationText(limits.readTime) + "; the file may be damaged, or " +
-                                         std::string(kTableName) + " may be a view that never ends.");
+        return Error(number, reading + "checking and copying its table took longer than " +
+                                 DurationText(limits.readTime) + "; the file may be damaged, or " +
+                                 std::string(kTableName) + " may be a view that never ends.");
     }
     if (number == SQLITE_NOMEM || number == SQLITE_IOERR_NOMEM) {
-        return Error(error.number(), reading + "copying its table needed more than " +
-                                         std::to_string(limits.memoryBytes / (1024 * 1024)) +
-                                         " MB of memory; the file may be damaged, or " + std::string(kTableName) +
-                                         " may be a view that never ends.");
+        return Error(number, reading + "copying its table needed more than " +
+                                 std::to_string(limits.memoryBytes / (1024 * 1024)) +
+                                 " MB of memory; the file may be damaged, or " + std::string(kTableName) +
+                                 " may be a view that never ends.");
     }
     return error;
 }
@@ -146,35 +139,6 @@ std::optional<std::string> StoredDigest(sqlite3* db, const std::filesystem::path
         return std::string();
     }
 }
-
-int KeepOwner(int, uid_t, gid_t) { return 0; }
-
-// Run as root, SQLite gives the journal, WAL and shared-memory files it opens the database's owner, even on
-// a read-only connection; a reader must not change them. SQLite's unix VFS takes its system calls from a
-// table that can be changed, for all its connections: while the file is read, the change of owner does
-// nothing. The program has this one connection.
-class OwnersKept {
-public:
-    OwnersKept() : vfs_(sqlite3_vfs_find(nullptr)) {
-        if (vfs_->iVersion >= 3 && vfs_->xGetSystemCall != nullptr) {
-            previous_ = vfs_->xGetSystemCall(vfs_, "fchown");
-        }
-        if (previous_ != nullptr) {
-            vfs_->xSetSystemCall(vfs_, "fchown", reinterpret_cast<sqlite3_syscall_ptr>(KeepOwner));
-        }
-    }
-    ~OwnersKept() {
-        if (previous_ != nullptr) {
-            vfs_->xSetSystemCall(vfs_, "fchown", previous_);
-        }
-    }
-    OwnersKept(const OwnersKept&) = delete;
-    OwnersKept& operator=(const OwnersKept&) = delete;
-
-private:
-    sqlite3_vfs* vfs_;
-    sqlite3_syscall_ptr previous_ = nullptr;
-};
 
 // One consistent read: the check, the table and the digest in one read transaction of the attached file.
 std::optional<std::string> CopyOnce(sqlite3* db, const std::filesystem::path& file, const std::string& uri) {
@@ -233,15 +197,13 @@ std::optional<std::string> CopySqliteTable(sqlite3* db, const std::filesystem::p
                                            const OpenLimits& limits) {
     try {
         const SqlitePath path = SqlitePathFor(file);
-        const OwnersKept owners;
+        const FileOwnersKept owners;
         // Without locks, another program's change while the file is read shows as a new identity: read again.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            FileIdentity before;
-            FileIdentity after;
-            const bool known = CurrentIdentity(path.real, before);
+            const auto before = CurrentIdentity(path.real);
             const ReadMode mode = ChooseReadMode(file, path.real, opened.read(0, 100));
             auto digest = CopyOnce(db, file, Uri(path, mode));
-            if (mode != ReadMode::Unlocked || (known && CurrentIdentity(path.real, after) && after == before)) {
+            if (mode != ReadMode::Unlocked || (before && CurrentIdentity(path.real) == before)) {
                 return digest;
             }
             Execute(db, "DROP TABLE main." + QuotedIdentifier(kTableName), "");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/open_limits.h"
-#include "data/regular_file.h"
+#include "data/platform/platform.h"
 
 struct sqlite3;
 

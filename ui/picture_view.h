@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "data/regular_file.h"
+#include "data/platform/platform.h"
 #include "lookup/controls.h"
 
 namespace ui {

@@ -56,6 +56,14 @@ TEST_F(DumpTableTest, CheckPassesOnTheShippedRows) {
                                                 " rows, 0 failures of the whole-table check\n");
 }
 
+// The tool finds the Access reader beside its real file, whatever folder the path it is started by lies in.
+TEST_F(DumpTableTest, StartedThroughALinkElsewhereItStillReadsAccessFiles) {
+    const fs::path link = folder.path() / "dump";
+    fs::create_symlink(HGFLANGE_DUMP_TABLE, link);
+    EXPECT_EQ(CommandOutput(ShellQuoted(link.string()) + " " + ShellQuoted(accessFile.string()) + " 2>&1"),
+              Dump("", sqliteFile));
+}
+
 TEST_F(DumpTableTest, UnreadableFileFailsWithTheConnectionError) {
     WriteFile(accessFile, jet4::FileWith({AccessForm(shipped)}).substr(0, 3 * 4096));
     const std::string command = ShellQuoted(HGFLANGE_DUMP_TABLE) + " " + ShellQuoted(accessFile.string()) + " 2>&1";

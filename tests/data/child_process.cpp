@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "data/sqlite_path.h"
+#include "data/platform/platform.h"
 
 namespace testing_support {
 

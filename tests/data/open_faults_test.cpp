@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <ostream>
 
 #include "data/connection.h"
@@ -201,6 +202,30 @@ TEST(OpenPath, AnyPathTheSystemCanOpenOpens) {
         const auto before = FolderSnapshot(file.parent_path());
         EXPECT_EQ(ReadFld(file), "FLD 90");
         EXPECT_EQ(FolderSnapshot(file.parent_path()), before);
+    }
+}
+
+// A folder named in Chinese and with an accent, at a short path and at one too long for SQLite's own names:
+// SQLite is given the names as UTF-8 (the file, and the WAL and shared memory beside it), and so is the message.
+TEST(OpenPath, NonAsciiFolderNamesReachSqliteAndTheMessagesAsUtf8) {
+    const std::string utf8Name = "\xE6\xB3\x95\xE5\x85\xB0 Ma\xC3\x9F";
+    for (const std::size_t length : {0u, 700u}) {
+        SCOPED_TRACE(length);
+        ScratchFolder scratch;
+        const fs::path named = scratch.path() / fs::path(u8"\u6CD5\u5170 Ma\u00DF");
+        fs::create_directory(named);
+        const fs::path folder = length == 0 ? named : FolderForPathOfLength(named, length, "wqmat.mdb");
+        const fs::path file = PlaceDatabase(scratch.path(), folder, kTable);
+        {
+            ChildWriter writer(file, kWalWrite);
+            const auto before = FolderSnapshot(folder);
+            EXPECT_EQ(ReadFld(file), "FLD 777");
+            EXPECT_EQ(FolderSnapshot(folder), before);
+        }
+        std::ofstream(folder / "wqmat.mdb", std::ios::trunc) << "not a database";
+        const std::string refused = ReadFld(file);
+        EXPECT_NE(refused.find("/" + utf8Name + "/"), std::string::npos) << refused;
+        EXPECT_NE(refused.find("is not a database"), std::string::npos) << refused;
     }
 }
 

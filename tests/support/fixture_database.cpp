@@ -6,22 +6,20 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "data/database_handle.h"
+#include "data/platform/platform.h"
 #include "data/recordset.h"
 
 namespace testing_support {
 
 void WriteDatabase(const std::filesystem::path& file, const std::string& sqlScript) {
     std::filesystem::remove(file);
-    sqlite3* db = nullptr;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot create " + file.string());
-    }
+    const db::DatabaseHandle db = db::OpenDatabase(db::Utf8(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                                   "cannot create " + db::Utf8(file) + ": ");
     char* message = nullptr;
-    const int rc = sqlite3_exec(db, sqlScript.c_str(), nullptr, nullptr, &message);
+    const int rc = sqlite3_exec(db.get(), sqlScript.c_str(), nullptr, nullptr, &message);
     const std::string error = message ? message : "";
     sqlite3_free(message);
-    sqlite3_close(db);
     if (rc != SQLITE_OK) {
         throw std::runtime_error("fixture SQL failed: " + error);
     }

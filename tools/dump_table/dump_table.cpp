@@ -84,12 +84,16 @@ db::TableText ReadTable(const db::Connection& connection) {
     return table;
 }
 
-// The Access reader beside this tool, where the build and the package put both; none when the system does not
-// tell where the tool is.
-std::filesystem::path AccessReaderBesideTool() {
+// The Access reader beside this tool, where the build and the package put both. The tool's folder is the one
+// of the path it was started by (`started`, its symbolic links resolved); started by a bare name, which the
+// shell found on the PATH, it is the folder the tool is installed into.
+std::filesystem::path AccessReaderBesideTool(const std::filesystem::path& started) {
+    if (!started.has_parent_path()) {
+        return db::AccessReaderIn(HGFLANGE_INSTALLED_PROGRAM_DIR);
+    }
     std::error_code error;
-    const auto tool = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : db::AccessReaderIn(tool.parent_path());
+    const auto tool = std::filesystem::canonical(started, error);
+    return db::AccessReaderIn((error ? started : tool).parent_path());
 }
 
 }  // namespace
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
     const std::string file = argv[argc - 1];
     db::TableText table;
     try {
-        db::Connection connection(AccessReaderBesideTool());
+        db::Connection connection(AccessReaderBesideTool(argv[0]));
         connection.open(file);
         if (connection.changedSinceBuilt()) {
             std::cerr << file << ": warning: " << db::ChangedSinceBuiltWarning(file) << "\n";

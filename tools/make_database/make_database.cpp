@@ -18,7 +18,9 @@
 #include <string>
 
 #include "data/connection.h"
+#include "data/database_handle.h"
 #include "data/number_text.h"
+#include "data/platform/platform.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
 #include "data/table_contract.h"
@@ -76,30 +78,17 @@ void CheckCells(const db::TableText& table, const std::vector<db::ColumnSpec>& s
     }
 }
 
-// A connection to the database being built, closed when it goes.
-class BuildConnection {
-public:
-    explicit BuildConnection(const std::filesystem::path& target) {
-        if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-            const std::string message = sqlite3_errmsg(db_);
-            sqlite3_close(db_);
-            throw std::runtime_error("cannot create " + target.string() + ": " + message);
-        }
-    }
-    ~BuildConnection() { sqlite3_close(db_); }
-    BuildConnection(const BuildConnection&) = delete;
-    BuildConnection& operator=(const BuildConnection&) = delete;
-    sqlite3* get() const { return db_; }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+// A connection to the database being built.
+db::DatabaseHandle OpenTarget(const std::filesystem::path& target) {
+    return db::OpenDatabase(db::Utf8(target), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            "cannot create " + db::Utf8(target) + ": ");
+}
 
 void WriteTable(const db::TableText& table, const std::vector<db::ColumnSpec>& specs,
                 const std::filesystem::path& target) {
-    const BuildConnection connection(target);
+    const db::DatabaseHandle connection = OpenTarget(target);
     sqlite3* db = connection.get();
-    const std::string context = "cannot write " + target.string() + ": ";
+    const std::string context = "cannot write " + db::Utf8(target) + ": ";
     std::string definition;
     std::string placeholders;
     for (const auto& spec : specs) {
@@ -139,8 +128,8 @@ void WriteDigest(const std::filesystem::path& target) {
         reading.open(target);
         digest = reading.tableDigest();
     }
-    const BuildConnection connection(target);
-    const std::string context = "cannot write " + target.string() + ": ";
+    const db::DatabaseHandle connection = OpenTarget(target);
+    const std::string context = "cannot write " + db::Utf8(target) + ": ";
     const std::string table = db::QuotedIdentifier(db::kDigestTableName);
     db::Execute(connection.get(), "CREATE TABLE " + table + " (name TEXT PRIMARY KEY, digest TEXT NOT NULL)", context);
     db::Statement insert(connection.get(), "INSERT INTO " + table + " VALUES (?1, ?2)", context);

@@ -1,10 +1,14 @@
-#include "data/regular_file.h"
+// Files: opened for reading without blocking, read, told apart by their identity.
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
+
+#include "data/platform/platform.h"
 
 namespace db {
 
@@ -52,6 +56,23 @@ FileIdentity IdentityOf(const struct stat& status) {
 }
 
 }  // namespace
+
+FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        reset();
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+void FileDescriptor::reset() noexcept {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    fd_ = -1;
+}
 
 RegularFile::RegularFile(const std::filesystem::path& path) {
     // O_NONBLOCK: opening a named pipe would otherwise wait for a writer, and some devices for a carrier.
@@ -102,13 +123,12 @@ std::string RegularFile::read(std::uint64_t offset, std::size_t size) const {
     return bytes;
 }
 
-bool CurrentIdentity(const std::filesystem::path& path, FileIdentity& identity) {
+std::optional<FileIdentity> CurrentIdentity(const std::filesystem::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        return false;
+        return std::nullopt;
     }
-    identity = IdentityOf(status);
-    return true;
+    return IdentityOf(status);
 }
 
 }  // namespace db

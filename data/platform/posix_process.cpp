@@ -1,4 +1,4 @@
-#include "data/process_runner.h"
+// Child processes: fork, pipes, poll, limits and wait.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <memory>
 
-#include "data/file_descriptor.h"
+#include "data/platform/platform.h"
 
 namespace db {
 
@@ -50,10 +50,11 @@ using Clock = std::chrono::steady_clock;
     const rlimit memory{limits.memoryBytes, limits.memoryBytes};
     const rlimit cpu{seconds, seconds + 1};
     const rlimit nothing{0, 0};
-    ::setrlimit(RLIMIT_AS, &memory);
-    ::setrlimit(RLIMIT_CPU, &cpu);
-    ::setrlimit(RLIMIT_CORE, &nothing);
-    ::setrlimit(RLIMIT_FSIZE, &nothing);
+    // A program that cannot be bounded is not run.
+    if (::setrlimit(RLIMIT_AS, &memory) != 0 || ::setrlimit(RLIMIT_CPU, &cpu) != 0 ||
+        ::setrlimit(RLIMIT_CORE, &nothing) != 0 || ::setrlimit(RLIMIT_FSIZE, &nothing) != 0) {
+        ::_exit(kCannotRun);
+    }
     ::execv(argv[0], argv);
     ::_exit(kCannotRun);
 }
