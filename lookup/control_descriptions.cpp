@@ -46,9 +46,9 @@ std::string Symbol(std::string_view column) { return std::string(db::NameOfColum
 
 std::string UnitOptionDescription(bool inch) {
     if (inch) {
-        return "in — 英制代号 imperial designations: the lists offer ratings as " + Symbol("FLClass") +
-               " instead of " + Symbol("FLPN") + " and sizes as " + Symbol("FLNPS") + " instead of " +
-               Symbol("FLDN") + ". 尺寸数值仍为 mm: the values stay in mm.";
+        return "in — 英制代号 imperial designations: the lists offer ratings as " + Symbol("FLClass") + " instead of " +
+               Symbol("FLPN") + " and sizes as " + Symbol("FLNPS") + " instead of " + Symbol("FLDN") +
+               ". 尺寸数值仍为 mm: the values stay in mm.";
     }
     return "mm — 公制代号 metric designations: the lists offer ratings as " + Symbol("FLPN") + " (MPa) and sizes as " +
            Symbol("FLDN") + ". 尺寸数值均为 mm: the values are in mm with either option.";

@@ -173,9 +173,8 @@ DesignationReading::DesignationReading(std::string_view text, std::span<const st
 }
 
 bool DesignationReading::partNames(const Part& part, const FlangeTable& table, std::size_t row) const {
-    return std::ranges::any_of(part, [&](const Alternative& alternative) {
-        return alternative.names(table.cell(row, alternative.column));
-    });
+    return std::ranges::any_of(
+        part, [&](const Alternative& alternative) { return alternative.names(table.cell(row, alternative.column)); });
 }
 
 bool DesignationReading::passes(const FlangeTable& table, std::size_t row) const {

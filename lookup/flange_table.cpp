@@ -79,8 +79,8 @@ bool SortsBefore(const TableCell& a, const TableCell& b) {
 }
 
 bool SameKey(const TableCell& a, const TableCell& b) {
-    return a.kind == b.kind && (a.kind == TableCell::Kind::Number ? a.number == b.number
-                                                                   : db::EqualsIgnoringCase(a.text, b.text));
+    return a.kind == b.kind &&
+           (a.kind == TableCell::Kind::Number ? a.number == b.number : db::EqualsIgnoringCase(a.text, b.text));
 }
 
 FlangeTable::FlangeTable(const std::vector<std::vector<db::Value>>& rows) : rowCount_(rows.size()) {

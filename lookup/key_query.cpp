@@ -10,7 +10,8 @@ std::string KeyQuerySql(bool imperial) {
 }
 
 std::array<std::string, 3> KeyQueryParameters(std::string_view rating, std::string_view size, std::string_view facing) {
-    return {std::string(db::TrimSpaces(rating)), std::string(db::TrimSpaces(size)), std::string(db::TrimSpaces(facing))};
+    return {std::string(db::TrimSpaces(rating)), std::string(db::TrimSpaces(size)),
+            std::string(db::TrimSpaces(facing))};
 }
 
 }  // namespace lookup

@@ -129,9 +129,8 @@ std::optional<std::string> WhyLookupMissesRow(const db::Connection& connection, 
         return std::nullopt;
     }
     const std::string rows = found.rowCount() == 1 ? "another row" : std::to_string(found.rowCount()) + " rows";
-    return "页面会显示另一行 The page's look-up of this row's keys (" + named + ") finds " + rows +
-           " and would show " + difference->first + " where this row has " + difference->second +
-           "; the page is left as it was.";
+    return "页面会显示另一行 The page's look-up of this row's keys (" + named + ") finds " + rows + " and would show " +
+           difference->first + " where this row has " + difference->second + "; the page is left as it was.";
 }
 
 }  // namespace lookup

@@ -105,7 +105,6 @@ std::vector<std::string> DistinctTexts(const FlangeTable& table, std::string_vie
     return texts;
 }
 
-
 std::vector<std::string> DistinctRatings(const FlangeTable& table) {
     const std::size_t pn = FlangeTable::columnIndex(kRatingColumns[0]);
     const std::size_t flangeClass = FlangeTable::columnIndex(kRatingColumns[1]);

@@ -28,8 +28,15 @@ inline constexpr PageControls kFlangeControls{db::Subject::WeldNeckFlange,
                                               "FlangeDN",
                                               "FlangeFACING",
                                               "Flangefind"};
-inline constexpr PageControls kBlindControls{db::Subject::BlindFlange, "blind", "BLUnit_mm", "BLUnit_in", "Blindstandard",
-                                             "BLinDPN", "BLinDDN", "BLinDFACING", "Blindfind"};
+inline constexpr PageControls kBlindControls{db::Subject::BlindFlange,
+                                             "blind",
+                                             "BLUnit_mm",
+                                             "BLUnit_in",
+                                             "Blindstandard",
+                                             "BLinDPN",
+                                             "BLinDDN",
+                                             "BLinDFACING",
+                                             "Blindfind"};
 inline constexpr std::array<PageControls, 2> kPageControls = {kFlangeControls, kBlindControls};
 
 }  // namespace ui

@@ -25,9 +25,9 @@
 
 #include "data/column_names.h"
 #include "data/db_error.h"
+#include "data/number_text.h"
 #include "data/short_message.h"
 #include "data/wqcon_ado.h"
-#include "data/number_text.h"
 #include "lookup/designation_reading.h"
 #include "lookup/identification.h"
 #include "lookup/row_keys.h"
@@ -122,8 +122,7 @@ QString ReadingsNote(const QComboBox& list, const std::vector<std::string>& read
 
 }  // namespace
 
-TableBrowser::TableBrowser(QWidget& window, const db::WqconAdo& data, lookup::FlangeTable table,
-                           const QString& problem)
+TableBrowser::TableBrowser(QWidget& window, const db::WqconAdo& data, lookup::FlangeTable table, const QString& problem)
     : QDialog(&window), window_(window), data_(data), problem_(problem) {
     setObjectName("tableBrowser");
     setWindowTitle("数据表 Table — HG20615");
@@ -404,8 +403,8 @@ void TableBrowser::showStatus() {
     } else {
         text = QString("%1 / %2 行 rows").arg(shown).arg(all);
     }
-    for (auto [list, readings] : {std::pair{filterRating_, &browsed.rating.readings},
-                                  std::pair{filterSize_, &browsed.size.readings}}) {
+    for (auto [list, readings] :
+         {std::pair{filterRating_, &browsed.rating.readings}, std::pair{filterSize_, &browsed.size.readings}}) {
         if (!readings->empty() && problem_.isEmpty()) {
             text += " — " + ReadingsNote(*list, *readings);
         }

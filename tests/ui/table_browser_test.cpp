@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "data/number_text.h"
-#include "tools/table_check/table_text.h"
 #include "lookup/designation_reading.h"
 #include "lookup/readout_columns.h"
 #include "tests/access/access_test_support.h"
 #include "tests/ui/window_probe.h"
+#include "tools/table_check/table_text.h"
 #include "ui/flange_table_model.h"
 #include "ui/picture_view.h"
 
@@ -169,12 +169,9 @@ TEST(TableBrowser, OpensByItsShortcutOverEveryRowUnderNamedHeadings) {
     };
     // Symbol (or Chinese name), English name in short lines, unit.
     const std::vector<std::pair<const char*, QString>> headings = {
-        {"FLPN", "PN\nnominal pressure\nMPa"},
-        {"FLClass", "Class\npressure class\n"},
-        {"FLDN", "DN\nnominal size\n"},
-        {"FLNPS", "NPS\nnominal pipe\nsize\nin"},
-        {"FLD", "D\noutside diameter\nmm"},
-        {"FLn", "n\nnumber of bolt\nholes\n"},
+        {"FLPN", "PN\nnominal pressure\nMPa"},   {"FLClass", "Class\npressure class\n"},
+        {"FLDN", "DN\nnominal size\n"},          {"FLNPS", "NPS\nnominal pipe\nsize\nin"},
+        {"FLD", "D\noutside diameter\nmm"},      {"FLn", "n\nnumber of bolt\nholes\n"},
         {"LZRWT", "螺柱重量\none stud bolt\nkg"}};
     for (const auto& [column, text] : headings) {
         EXPECT_EQ(heading(column, Qt::DisplayRole), text) << column;
