@@ -83,6 +83,18 @@ bool SameKey(const TableCell& a, const TableCell& b) {
            (a.kind == TableCell::Kind::Number ? a.number == b.number : db::EqualsIgnoringCase(a.text, b.text));
 }
 
+bool RowSortsBefore(const FlangeTable& table, std::size_t a, std::size_t b, std::span<const std::size_t> columns) {
+    for (std::size_t column : columns) {
+        if (SortsBefore(table.cell(a, column), table.cell(b, column))) {
+            return true;
+        }
+        if (SortsBefore(table.cell(b, column), table.cell(a, column))) {
+            return false;
+        }
+    }
+    return false;
+}
+
 FlangeTable::FlangeTable(const std::vector<std::vector<db::Value>>& rows) : rowCount_(rows.size()) {
     const auto columns = db::ColumnNames();
     cells_.reserve(rows.size() * columns.size());

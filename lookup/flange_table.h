@@ -32,6 +32,12 @@ bool SortsBefore(const TableCell& a, const TableCell& b);
 // or both empty.
 bool SameKey(const TableCell& a, const TableCell& b);
 
+class FlangeTable;
+
+// Ascending order of two rows by the cells of the columns (indices into db::ColumnNames()), the first column
+// deciding, then the next.
+bool RowSortsBefore(const FlangeTable& table, std::size_t a, std::size_t b, std::span<const std::size_t> columns);
+
 // Every row of the dimension table with every column of db::ColumnNames(), in that order, keys first.
 class FlangeTable {
 public:

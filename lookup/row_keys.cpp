@@ -42,17 +42,9 @@ std::vector<std::vector<std::size_t>> RowsOfTheSameKeys(const FlangeTable& table
             rows.push_back(row);
         }
     }
-    const auto before = [&](std::size_t a, std::size_t b) {
-        for (std::string_view column : columns) {
-            if (SortsBefore(table.cell(a, column), table.cell(b, column))) {
-                return true;
-            }
-            if (SortsBefore(table.cell(b, column), table.cell(a, column))) {
-                return false;
-            }
-        }
-        return false;
-    };
+    std::array<std::size_t, 3> indices{};
+    std::ranges::transform(columns, indices.begin(), FlangeTable::columnIndex);
+    const auto before = [&](std::size_t a, std::size_t b) { return RowSortsBefore(table, a, b, indices); };
     std::ranges::stable_sort(rows, before);
     std::vector<std::vector<std::size_t>> groups;
     for (std::size_t i = 0; i < rows.size();) {

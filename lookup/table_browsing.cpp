@@ -1,6 +1,7 @@
 #include "lookup/table_browsing.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "data/column_names.h"
@@ -115,17 +116,8 @@ std::vector<std::string> DistinctRatings(const FlangeTable& table) {
             rows.push_back(row);
         }
     }
-    const auto before = [&](std::size_t a, std::size_t b) {
-        for (std::size_t column : {pn, flangeClass}) {
-            if (SortsBefore(table.cell(a, column), table.cell(b, column))) {
-                return true;
-            }
-            if (SortsBefore(table.cell(b, column), table.cell(a, column))) {
-                return false;
-            }
-        }
-        return false;
-    };
+    const std::array<std::size_t, 2> columns = {pn, flangeClass};
+    const auto before = [&](std::size_t a, std::size_t b) { return RowSortsBefore(table, a, b, columns); };
     std::ranges::stable_sort(rows, before);
     const auto same = [&](std::size_t a, std::size_t b) {
         return SameKey(table.cell(a, pn), table.cell(b, pn)) &&
