@@ -1,9 +1,11 @@
 // The table browser through the real window and dialog: opening it by its action over the rows of wqmat.mdb beside
 // this executable, until it has been laid out and painted; and one keystroke into a measurement box over a
-// synthetic table of 10,000 rows, from the key until the view has been filtered, sorted by deviation and repainted.
+// synthetic table of 10,000 rows, from the key until the view has been filtered, sorted by deviation and repainted;
+// and one keystroke into the size filter over the same rows.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -108,6 +110,32 @@ void IdentificationKeystroke(benchmark::State& state) {
     delete browser;
 }
 
+// With a class typed, each keystroke in the size filter, a digit taken back ("DN 1") or typed again ("DN 10"), reads
+// the text anew and filters every row.
+void FilterKeystroke(benchmark::State& state) {
+    const db::WqconAdo unopened(".");
+    auto* browser = new ui::TableBrowser(*window, unopened, SyntheticTable());
+    browser->show();
+    QCoreApplication::processEvents();
+    auto& rating = NamedChild<QComboBox>(*browser, "filterRating");
+    auto& size = NamedChild<QComboBox>(*browser, "filterSize");
+    rating.setEditText("Class 300");
+    size.setEditText("DN 10");
+    QCoreApplication::processEvents();
+    const int shown = NamedChild<QTableView>(*browser, "tableView").model()->rowCount();
+    bool typed = true;
+    for (auto _ : state) {
+        if (typed) {
+            Keystroke(*size.lineEdit(), Qt::Key_Backspace, {});
+        } else {
+            Keystroke(*size.lineEdit(), Qt::Key_0, "0");
+        }
+        typed = !typed;
+    }
+    state.counters["rows of Class 300 DN 10"] = shown;
+    delete browser;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +144,7 @@ int main(int argc, char** argv) {
         for (auto* run : {
                  benchmark::RegisterBenchmark("open the table browser/109 rows", OpenBrowser),
                  benchmark::RegisterBenchmark("identification keystroke/10000 rows", IdentificationKeystroke),
+                 benchmark::RegisterBenchmark("filter keystroke/10000 rows", FilterKeystroke),
              }) {
             run->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
         }
