@@ -172,7 +172,7 @@ TEST(TableBrowser, OpensByItsShortcutOverEveryRowUnderNamedHeadings) {
         {"FLPN", "PN\nnominal pressure\nMPa"},   {"FLClass", "Class\npressure class\n"},
         {"FLDN", "DN\nnominal size\n"},          {"FLNPS", "NPS\nnominal pipe\nsize\nin"},
         {"FLD", "D\noutside diameter\nmm"},      {"FLn", "n\nnumber of bolt\nholes\n"},
-        {"LZRWT", "螺柱重量\none stud bolt\nkg"}};
+        {"LZRWT", "螺柱重量\nweight of one\nstud bolt\nkg"}};
     for (const auto& [column, text] : headings) {
         EXPECT_EQ(heading(column, Qt::DisplayRole), text) << column;
     }
@@ -392,7 +392,7 @@ TEST(TableBrowser, CopiesTheSelectedRowsWholeAsTextAndAsATable) {
     ASSERT_EQ(text.size(), expected.size());
     // The text's headings are on one line, the unit in parentheses: "D outside diameter (mm)".
     EXPECT_EQ(text[0][FlangeTableModel::columnOf("FLD") - 1], QString("D outside diameter (mm)"));
-    EXPECT_EQ(text[0][FlangeTableModel::columnOf("LZRWT") - 1], QString("螺柱重量 one stud bolt (kg)"));
+    EXPECT_EQ(text[0][FlangeTableModel::columnOf("LZRWT") - 1], QString("螺柱重量 weight of one stud bolt (kg)"));
     for (std::size_t line = 1; line < expected.size(); ++line) {
         EXPECT_EQ(text[line], expected[line]) << "row " << line;
     }
