@@ -147,10 +147,10 @@ DesignationReading::DesignationReading(std::string_view text, std::span<const st
             }
             const auto prefix = PrefixOf(lower, *form);
             const auto suffix = SuffixOf(lower, *form);
-            std::string_view value = lower;
-            value.remove_prefix(prefix ? prefix->size() : 0);
-            value.remove_suffix(suffix ? suffix->size() : 0);
-            value = db::TrimSpaces(value);
+            const std::size_t begin = prefix ? prefix->size() : 0;
+            const std::size_t end = lower.size() - (suffix ? suffix->size() : 0);
+            std::string_view value =
+                begin < end ? db::TrimSpaces(std::string_view(lower).substr(begin, end - begin)) : std::string_view();
             // "CL. 300", "PN.50"
             if (prefix && value.starts_with('.')) {
                 value = db::TrimSpaces(value.substr(1));

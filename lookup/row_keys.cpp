@@ -13,7 +13,8 @@ namespace lookup {
 
 namespace {
 
-constexpr std::size_t kListedKeys = 20;
+// The box shows the first few; the rest stand behind its details button.
+constexpr std::size_t kListedKeys = 200;
 
 std::array<std::string_view, 3> KeyColumns(bool imperial) {
     return imperial ? std::array<std::string_view, 3>{"FLClass", "FLNPS", "FLFACING"}

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -33,6 +32,7 @@
 #include "lookup/row_keys.h"
 #include "ui/beside_window.h"
 #include "ui/copied_rows.h"
+#include "ui/dialog_message_box.h"
 #include "ui/flange_table_model.h"
 #include "ui/flange_table_proxy.h"
 #include "ui/show_row_on_page.h"
@@ -171,12 +171,12 @@ void TableBrowser::warnOfDuplicateKeys() {
     if (duplicateKeys_.empty()) {
         return;
     }
-    const db::ShortMessage message = db::Shorten(duplicateKeys_);
-    QMessageBox box(QMessageBox::Warning, windowTitle(), QString::fromStdString(message.text), QMessageBox::Ok, this);
-    if (!message.details.empty()) {
-        box.setDetailedText(QString::fromStdString(message.details));
-    }
-    box.exec();
+    warn(duplicateKeys_);
+}
+
+void TableBrowser::warn(const std::string& text) {
+    const db::ShortMessage message = db::Shorten(text);
+    DialogMessageBox(*this).show(message.text, db::MessageIcon::Warning, windowTitle().toStdString(), message.details);
 }
 
 // Each column as wide as its heading and its widest text. Digits are of one width, so of the texts that differ
@@ -436,7 +436,7 @@ void TableBrowser::showRow(const QModelIndex& index) {
         problem = "页面无法查找 The page cannot look the row up: " + error.description();
     }
     if (problem) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(*problem));
+        warn(*problem);
         return;
     }
     ShowRowOnPage(window_, page, model_->table(), row);

@@ -57,6 +57,8 @@ private:
     void followIdentification(bool identifying);
     void showStatus();
     void copyRows();
+    // A modal warning over the dialog, shortened to fit its box, the whole text behind it.
+    void warn(const std::string& text);
     void showRow(const QModelIndex& index);
 
     QWidget& window_;
