@@ -77,7 +77,10 @@ TEST(TableBrowserOnThisScreen, FitsBesideTheWindowWhereThereIsRoomAndIsNeverKept
                      .arg(dialog.y())
                      .toStdString());
     EXPECT_TRUE(screen.contains(dialog));
-    if (ui::RoomBeside(main, screen) >= browser.minimumSizeHint().width() + frame.width()) {
+    const bool room = ui::RoomBeside(main, screen) >= browser.minimumSizeHint().width() + frame.width();
+    // Beside the window on a full HD screen, wherever the window stands, there is room for the dialog.
+    EXPECT_TRUE(room || screen.width() < 1920);
+    if (room) {
         EXPECT_FALSE(dialog.intersects(main));
     }
     EXPECT_EQ(browser.windowType(), Qt::Window);
