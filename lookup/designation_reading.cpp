@@ -5,9 +5,9 @@
 #include <cmath>
 #include <optional>
 
+#include "data/ascii_case.h"
 #include "data/column_names.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
 #include "lookup/fraction_number.h"
 #include "lookup/rating_name.h"
 

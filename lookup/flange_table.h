@@ -10,7 +10,8 @@
 
 namespace db {
 class Connection;
-}
+struct Query;
+}  // namespace db
 
 namespace lookup {
 
@@ -44,10 +45,11 @@ public:
     // The rows' values in the order of db::ColumnNames(); a missing value at the end of a row is empty.
     explicit FlangeTable(const std::vector<std::vector<db::Value>>& rows);
 
-    // Reads every row of HG20615 once, or the rows of a query of it, through a cursor of its own, in the order
-    // the database returns them. A column the table lacks stays empty; columns beyond these are not read.
-    // Throws db::Error when the table cannot be read.
-    static FlangeTable Read(const db::Connection& connection, std::string_view sql = "SELECT * FROM HG20615",
+    // Reads every row of HG20615 once, or the rows of one of the program's queries of it, through a cursor of its
+    // own, in the order the database returns them. A column the table lacks stays empty; columns beyond these are
+    // not read. Throws db::Error when the table cannot be read.
+    static FlangeTable Read(const db::Connection& connection);
+    static FlangeTable Read(const db::Connection& connection, const db::Query& query,
                             std::span<const std::string> parameters = {});
 
     std::size_t rowCount() const { return rowCount_; }

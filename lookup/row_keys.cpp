@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "data/column_names.h"
+#include "data/hg20615_queries.h"
+#include "data/number_text.h"
 #include "lookup/designation_reading.h"
-#include "lookup/key_query.h"
 
 namespace lookup {
 
@@ -109,9 +110,14 @@ std::string DuplicateKeysWarning(const FlangeTable& table) {
 std::optional<std::string> WhyLookupMissesRow(const db::Connection& connection, const FlangeTable& table,
                                               std::size_t row, bool imperial) {
     const auto columns = KeyColumns(imperial);
-    const auto keys = KeyQueryParameters(table.cell(row, columns[0]).text, table.cell(row, columns[1]).text,
-                                         table.cell(row, columns[2]).text);
-    const FlangeTable found = FlangeTable::Read(connection, KeyQuerySql(imperial), keys);
+    const db::hg20615::Queries& queries = db::hg20615::TheQueries();
+    // The keys as the page's look-up binds them, without the spaces around them.
+    std::array<std::string, 3> keys;
+    std::ranges::transform(columns, keys.begin(), [&](std::string_view column) {
+        return std::string(db::TrimSpaces(table.cell(row, column).text));
+    });
+    const FlangeTable found =
+        FlangeTable::Read(connection, imperial ? queries.rowsByClassAndNps : queries.rowsByPnAndDn, keys);
     const std::string named = KeysText(table, row, imperial);
     if (found.rowCount() == 0) {
         return "页面查不到这一行 The page's look-up finds no row of this row's keys as they stand (" + named +

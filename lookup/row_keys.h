@@ -21,7 +21,7 @@ namespace lookup {
 // compares them, and a key with an empty part is left out.
 std::string DuplicateKeysWarning(const FlangeTable& table);
 
-// Runs the page's look-up of the row's keys (KeyQuerySql) and says why it would not show that very row: it finds
+// Runs the page's look-up of the row's keys (the rows of a rating, a size and a facing) and says why it would not show that very row: it finds
 // no row, or first another one, which differs from it in a value; nothing when it gives the row. Throws db::Error
 // when the query cannot run.
 std::optional<std::string> WhyLookupMissesRow(const db::Connection& connection, const FlangeTable& table,

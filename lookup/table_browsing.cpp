@@ -4,9 +4,9 @@
 #include <array>
 #include <set>
 
+#include "data/ascii_case.h"
 #include "data/column_names.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
 #include "lookup/rating_name.h"
 
 namespace lookup {
