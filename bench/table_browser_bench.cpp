@@ -83,57 +83,57 @@ void Keystroke(QWidget& box, int key, const QString& text) {
     QCoreApplication::processEvents();
 }
 
-// With K measured, each keystroke in D, a digit taken back ("70") or typed again ("700"), identifies anew over
-// every row.
-void IdentificationKeystroke(benchmark::State& state) {
+// One keystroke a run: the box's last digit, a 0, taken back, then typed again.
+void TakeBackAndRetypeAZero(benchmark::State& state, QWidget& box) {
+    bool typed = true;
+    for (auto _ : state) {
+        if (typed) {
+            Keystroke(box, Qt::Key_Backspace, {});
+        } else {
+            Keystroke(box, Qt::Key_0, "0");
+        }
+        typed = !typed;
+    }
+}
+
+// The browser over the synthetic rows, shown, with texts set in some of its boxes, and one keystroke a run in the
+// last of them: its last digit, a 0, taken back, then typed again; the rows shown before the first counted.
+void KeystrokesOverSyntheticRows(benchmark::State& state, const std::vector<std::pair<const char*, QString>>& texts,
+                                 const char* counter) {
     // No row is shown on a page, so the browser needs no database of its own.
     const db::WqconAdo unopened(".");
     auto* browser = new ui::TableBrowser(*window, unopened, SyntheticTable());
     browser->show();
     QCoreApplication::processEvents();
-    auto& k = NamedChild<QLineEdit>(*browser, "measuredK");
-    auto& d = NamedChild<QLineEdit>(*browser, "measuredD");
-    k.setText("560");
-    d.setText("700");
-    QCoreApplication::processEvents();
-    const int shown = NamedChild<QTableView>(*browser, "tableView").model()->rowCount();
-    bool typed = true;
-    for (auto _ : state) {
-        if (typed) {
-            Keystroke(d, Qt::Key_Backspace, {});
-        } else {
-            Keystroke(d, Qt::Key_0, "0");
+    QLineEdit* box = nullptr;
+    for (const auto& [name, text] : texts) {
+        auto* named = browser->findChild<QWidget*>(name);
+        auto* list = qobject_cast<QComboBox*>(named);
+        box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(named);
+        if (!box) {
+            state.SkipWithError("the browser has no box of that name");
+            delete browser;
+            return;
         }
-        typed = !typed;
+        box->setText(text);
     }
-    state.counters["rows fitting D 700"] = shown;
+    QCoreApplication::processEvents();
+    state.counters[counter] = NamedChild<QTableView>(*browser, "tableView").model()->rowCount();
+    TakeBackAndRetypeAZero(state, *box);
     delete browser;
+}
+
+// With K measured, each keystroke in D, a digit taken back ("70") or typed again ("700"), identifies anew over
+// every row.
+void IdentificationKeystroke(benchmark::State& state) {
+    KeystrokesOverSyntheticRows(state, {{"measuredK", "560"}, {"measuredD", "700"}}, "rows fitting D 700");
 }
 
 // With a class typed, each keystroke in the size filter, a digit taken back ("DN 1") or typed again ("DN 10"), reads
 // the text anew and filters every row.
 void FilterKeystroke(benchmark::State& state) {
-    const db::WqconAdo unopened(".");
-    auto* browser = new ui::TableBrowser(*window, unopened, SyntheticTable());
-    browser->show();
-    QCoreApplication::processEvents();
-    auto& rating = NamedChild<QComboBox>(*browser, "filterRating");
-    auto& size = NamedChild<QComboBox>(*browser, "filterSize");
-    rating.setEditText("Class 300");
-    size.setEditText("DN 10");
-    QCoreApplication::processEvents();
-    const int shown = NamedChild<QTableView>(*browser, "tableView").model()->rowCount();
-    bool typed = true;
-    for (auto _ : state) {
-        if (typed) {
-            Keystroke(*size.lineEdit(), Qt::Key_Backspace, {});
-        } else {
-            Keystroke(*size.lineEdit(), Qt::Key_0, "0");
-        }
-        typed = !typed;
-    }
-    state.counters["rows of Class 300 DN 10"] = shown;
-    delete browser;
+    KeystrokesOverSyntheticRows(state, {{"filterRating", "Class 300"}, {"filterSize", "DN 10"}},
+                                "rows of Class 300 DN 10");
 }
 
 }  // namespace
