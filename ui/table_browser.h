@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "lookup/flange_table.h"
 #include "lookup/table_browsing.h"
@@ -15,44 +17,66 @@ class QModelIndex;
 class QRadioButton;
 class QTableView;
 
+namespace db {
+class WqconAdo;
+}
+
 namespace ui {
 
+struct WindowPages;
 class FlangeTableModel;
 class FlangeTableProxy;
 
 // The whole dimension table in a non-modal dialog: a view sortable by any column, filters for a rating and a
 // size in either designation, and identification of a flange from measured dimensions. Activating a row
-// (double-click or Enter) shows it on the chosen page of the main window, through the window's own controls.
-// The dialog holds the rows it was given and reaches nothing of the window but its controls.
+// (double-click or Enter) shows it on the chosen page of the main window, through the window's own controls, when
+// the page's look-up gives that very row; Ctrl+C copies the selected rows.
+// The dialog holds the rows it was given and reaches nothing of the window but its pages' bound controls.
 class TableBrowser final : public QDialog {
     Q_OBJECT
 
 public:
-    // `problem` says why there are no rows, when the table could not be read.
-    TableBrowser(QWidget& window, lookup::FlangeTable table, const QString& problem = {});
+    // `problem` says why there are no rows, when the table could not be read. A row is shown on a page only when
+    // the page's look-up in `data` gives that very row.
+    TableBrowser(QWidget& window, const WindowPages& pages, const db::WqconAdo& data, lookup::FlangeTable table,
+                 const QString& problem = {});
+    ~TableBrowser() override;
+
+    // Names the keys that more than one row of the table holds, in one modal warning over the dialog; nothing
+    // when each row has keys of its own.
+    void warnOfDuplicateKeys();
+
+    void setVisible(bool visible) override;
 
 private:
     QLayout* buildFilters();
+    QLayout* buildShowOn();
     QWidget* buildMeasurements();
     QWidget* buildTableView();
     void fitColumns();
-    void fitTable();
+    void placeBesideWindow();
     lookup::Measurements measurements() const;
     void browse();
     void followIdentification(bool identifying);
     void showStatus();
+    void copyRows();
+    // A modal warning over the dialog, shortened to fit its box, the whole text behind it.
+    void warn(const std::string& text);
     void showRow(const QModelIndex& index);
 
     QWidget& window_;
+    const WindowPages& pages_;
+    const db::WqconAdo& data_;
     QString problem_;
+    std::string duplicateKeys_;
     FlangeTableModel* model_;
     FlangeTableProxy* proxy_;
     QComboBox* filterRating_ = nullptr;
     QComboBox* filterSize_ = nullptr;
     std::array<QLineEdit*, lookup::kMeasuredColumns.size()> measured_{};
     QDoubleSpinBox* tolerance_ = nullptr;
-    QRadioButton* showOnFlange_ = nullptr;
-    QRadioButton* showOnBlind_ = nullptr;
+    // One a page, in the order of the window's pages.
+    std::vector<QRadioButton*> showOn_;
     QLabel* status_ = nullptr;
     QTableView* view_ = nullptr;
     lookup::BrowseChoice choice_;

@@ -13,7 +13,9 @@
 #include "lookup/about_text.h"
 #include "lookup/control_descriptions.h"
 #include "lookup/event_handler.h"
+#include "ui/button_descriptions.h"
 #include "ui/context_menus.h"
+#include "ui/find_on_enter.h"
 #include "ui/open_table_browser.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
@@ -48,8 +50,10 @@ wqmain2::wqmain2(ui::WindowOptions options)
     const lookup::WindowControls bound = lookup::FindControls(controls, messages_);
     windowPages_.emplace(ui::FindWindowPages(controls, *pages_, layout));
     lookup::DescribeControls(bound);
+    ui::DescribeButtons(*windowPages_);
     behaviour_.emplace(bound, ado_);
     connectEvents();
+    ui::FindOnEnter(*windowPages_);
     createActions();
     behaviour_->UserForm_Initialize();
 }
@@ -173,7 +177,7 @@ void wqmain2::exportSheetPdf() {
     }
 }
 
-void wqmain2::tableBrowser() { ui::OpenTableBrowser(*this, ado_); }
+void wqmain2::tableBrowser() { ui::OpenTableBrowser(*this, *windowPages_, ado_); }
 
 void wqmain2::about() {
     ui::ShowAbout(*this, lookup::ReadDatabaseFacts(ado_, options_.programFolder / db::kDatabaseFileName));

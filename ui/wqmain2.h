@@ -32,6 +32,9 @@ public:
     explicit wqmain2(ui::WindowOptions options = {});
     ~wqmain2() override;
 
+    // The widgets of the described pages, as the table browser reaches them.
+    const ui::WindowPages& pages() const { return *windowPages_; }
+
 private:
     void buildPages();
     void connectEvents();

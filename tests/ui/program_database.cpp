@@ -36,8 +36,10 @@ ui::WindowOptions ScratchProgramFolder::options(db::OpenLimits limits) const {
     return options;
 }
 
-void WriteProgramDatabase(const ScratchProgramFolder& folder) {
-    testing_support::WriteDatabase(folder.database(), kScript);
+void WriteProgramDatabase(const ScratchProgramFolder& folder) { WriteProgramDatabase(folder, kScript); }
+
+void WriteProgramDatabase(const ScratchProgramFolder& folder, const std::string& script) {
+    testing_support::WriteDatabase(folder.database(), script);
 }
 
 void WriteShippedProgramDatabase(const ScratchProgramFolder& folder, ShippedForm form) {

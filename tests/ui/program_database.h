@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <filesystem>
+#include <string>
 
 #include "tests/support/fixture_database.h"
 #include "ui/window_options.h"
@@ -31,6 +32,8 @@ private:
 // Writes a small HG20615 table as the folder's wqmat.mdb: metric ratings 2.0, 5.0, 11.0 (Class 150, 300, 600),
 // sizes 15 and 20 (NPS 1/2 and 3/4), facing RF.
 void WriteProgramDatabase(const ScratchProgramFolder& folder);
+// Writes the table a SQL script makes as the folder's wqmat.mdb.
+void WriteProgramDatabase(const ScratchProgramFolder& folder, const std::string& script);
 
 // Puts the shipped table there as the folder's wqmat.mdb: the program's own, or its rows as an Access file.
 enum class ShippedForm { Sqlite, Access };

@@ -100,6 +100,15 @@ OpenWindow::OpenWindow(Database database) {
         case Database::Missing:
             break;
     }
+    open();
+}
+
+OpenWindow::OpenWindow(const std::string& script) {
+    WriteProgramDatabase(programFolder_, script);
+    open();
+}
+
+void OpenWindow::open() {
     window_ = std::make_unique<wqmain2>(programFolder_.options());
     window_->show();
     window_->activateWindow();

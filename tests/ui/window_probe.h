@@ -104,6 +104,8 @@ public:
     // The small fixture table, the shipped table as the program's own database or as an Access file, or none.
     enum class Database { Present, Shipped, ShippedAsAccess, Missing };
     explicit OpenWindow(Database database = Database::Present);
+    // A table of the test's own: a SQL script that makes it.
+    explicit OpenWindow(const std::string& script);
 
     wqmain2& window() { return *window_; }
     const ScratchProgramFolder& programFolder() const { return programFolder_; }
@@ -122,6 +124,8 @@ public:
     void findFlangeRow();
 
 private:
+    void open();
+
     ScratchProgramFolder programFolder_;
     MessageAnswerer answerer_;
     std::unique_ptr<wqmain2> window_;
