@@ -15,30 +15,29 @@ void WindowBehaviour::UserForm_Initialize() {
 }
 
 void WindowBehaviour::fillLists() {
-    // Each table's values go to the lists of its pages, the last page's first: the blind page's before the flange
-    // page's.
-    std::vector<std::string_view> tables;
+    // The first page of each table: each table is read once, for every page of it.
+    std::vector<const PageDescription*> tables;
     for (const PageControls& page : controls_.pages) {
-        if (std::ranges::find(tables, page.page.table) == tables.end()) {
-            tables.push_back(page.page.table);
+        if (std::ranges::none_of(tables, [&](const PageDescription* seen) { return seen->table == page.page.table; })) {
+            tables.push_back(&page.page);
         }
     }
-    for (const std::string_view table : tables) {
+    for (const PageDescription* table : tables) {
+        // Each value goes to the lists of the table's pages, the last page's first: the blind page's before the
+        // flange page's.
         const auto fill = [&](const db::Query& query, std::string_view column,
                               PickList& (*listOf)(const PageControls&)) {
             db::Recordset& cursor = ado_.ReplaceLookupRecordset();
             RunStep([&] { cursor.open(query, ado_.connection()); });
             ForEachRow(cursor, [&] {
                 for (auto page = controls_.pages.rbegin(); page != controls_.pages.rend(); ++page) {
-                    if (page->page.table == table) {
+                    if (page->page.table == table->table) {
                         RunStep([&] { listOf(*page).addItem(cursor.value(column).toText()); });
                     }
                 }
             });
         };
-        const db::hg20615::Queries& queries = std::ranges::find(controls_.pages, table, [](const PageControls& page) {
-                                                  return page.page.table;
-                                              })->page.queries();
+        const db::hg20615::Queries& queries = table->queries();
         fill(queries.distinctPn, db::hg20615::kFLPN, [](const PageControls& page) -> PickList& { return page.rating; });
         fill(queries.dnInOrder, db::hg20615::kFLDN, [](const PageControls& page) -> PickList& { return page.size; });
     }
