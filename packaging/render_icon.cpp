@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
         QPainter painter(&image);
         svg.render(&painter);
         painter.end();
-        const QString file = outputFolder.filePath(sizeText + ".png");
+        const QString file = outputFolder.filePath(sizeText + QStringLiteral(".png"));
         if (!image.save(file)) {
             std::cerr << "render_icon: cannot write " << file.toStdString() << '\n';
             return 1;

@@ -13,16 +13,16 @@ namespace ui {
 namespace {
 
 QString OneLine(QString text) {
-    static const QRegularExpression kBreaks("[\\t\\r\\n]");
-    return text.replace(kBreaks, " ");
+    static const QRegularExpression kBreaks(QStringLiteral("[\\t\\r\\n]"));
+    return text.replace(kBreaks, QStringLiteral(" "));
 }
 
 QString HtmlRow(const char* cell, const QStringList& fields) {
-    QString row = "<tr>";
+    QString row = QStringLiteral("<tr>");
     for (const QString& field : fields) {
-        row += QString("<%1>%2</%1>").arg(cell, field.toHtmlEscaped());
+        row += QStringLiteral("<%1>%2</%1>").arg(QLatin1StringView(cell), field.toHtmlEscaped());
     }
-    return row + "</tr>\n";
+    return row + QStringLiteral("</tr>\n");
 }
 
 }  // namespace
@@ -52,16 +52,16 @@ QMimeData* CopiedRows(const QTableView& view, int headingRole) {
     };
     const QStringList headings =
         fields([&](int column) { return model.headerData(column, Qt::Horizontal, headingRole).toString(); });
-    QString text = headings.join('\t') + '\n';
-    QString html = "<table>\n" + HtmlRow("th", headings);
+    QString text = headings.join(u'\t') + u'\n';
+    QString html = QStringLiteral("<table>\n") + HtmlRow("th", headings);
     for (const QModelIndex& row : selected) {
         const QStringList values = fields([&](int column) { return model.index(row.row(), column).data().toString(); });
-        text += values.join('\t') + '\n';
+        text += values.join(u'\t') + u'\n';
         html += HtmlRow("td", values);
     }
     auto* data = new QMimeData;
     data->setText(text);
-    data->setHtml(html + "</table>\n");
+    data->setHtml(html + QStringLiteral("</table>\n"));
     return data;
 }
 

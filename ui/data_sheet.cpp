@@ -55,7 +55,7 @@ const QColor kWarningInk(170, 20, 20);
 // Latin text in DejaVu Sans, Chinese glyphs from the Ming face that the window falls back on too.
 QFont SheetFont(double points, bool bold = false) {
     QFont font;
-    font.setFamilies({"DejaVu Sans", "AR PL UMing CN"});
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN")});
     font.setPointSizeF(points);
     font.setBold(bold);
     // Without ligatures, so that a text extractor finds "flange", not "ﬂange".
@@ -206,11 +206,12 @@ private:
 
 double PaintTitle(Sheet& sheet, const lookup::FoundRow& row) {
     const db::Names& part = db::NameOf(row.part);
-    const QString title = Q(lookup::kStandardName) + "   " + Q(part.chinese) + "   " + Q(part.english);
+    const QString title =
+        Q(lookup::kStandardName) + QStringLiteral("   ") + Q(part.chinese) + QStringLiteral("   ") + Q(part.english);
     sheet.text(sheet.rect(kMargin, kTop, sheet.textWidth(), 8), title, SheetFont(kTitlePoints, true),
                Qt::AlignLeft | Qt::AlignVCenter);
-    const QString keys =
-        Printable(Q(lookup::RatingNameOf(row)) + "     " + Q(lookup::SizeNameOf(row)) + "     " + Q(row.facing));
+    const QString keys = Printable(Q(lookup::RatingNameOf(row)) + QStringLiteral("     ") + Q(lookup::SizeNameOf(row)) +
+                                   QStringLiteral("     ") + Q(row.facing));
     const Setting setting = sheet.fit(keys, sheet.textWidth(), 6, kSubtitlePoints);
     sheet.text(sheet.rect(kMargin, kTop + 8.5, sheet.textWidth(), 6), keys, setting, Qt::AlignLeft | Qt::AlignVCenter);
     const double end = kTop + 16.5;
@@ -246,7 +247,8 @@ double PaintDrawing(Sheet& sheet, const lookup::FoundRow& row, double top, doubl
             continue;
         }
         const lookup::ResultLine line = lookup::ValueLine(value);
-        const QString text = (line.symbol.empty() ? QString() : Q(line.symbol) + " ") + Printable(Q(line.value));
+        const QString text =
+            (line.symbol.empty() ? QString() : Q(line.symbol) + QStringLiteral(" ")) + Printable(Q(line.value));
         const QRectF blankRect = place.mapRect(QRectF(blank->pixels));
         const double perMm = sheet.perMm();
         const Setting setting = sheet.fit(text, blankRect.width() / perMm, blankRect.height() / perMm, kValuePoints);
@@ -293,7 +295,10 @@ std::vector<QString> Cells(const lookup::ResultLine& line) {
 // The table's rows in the order the drawing reads, the bolting set last.
 std::vector<TableRow> LaidOutTable(const Sheet& sheet, const lookup::FoundRow& row, double wrapPoints) {
     std::vector<TableRow> rows = {
-        LaidOutRow(sheet, {"符号 Symbol", "名称", "Name", "数值 Value", "单位 Unit"}, RowKind::Heading, wrapPoints)};
+        LaidOutRow(sheet,
+                   {QStringLiteral("符号 Symbol"), QStringLiteral("名称"), QStringLiteral("Name"),
+                    QStringLiteral("数值 Value"), QStringLiteral("单位 Unit")},
+                   RowKind::Heading, wrapPoints)};
     for (const lookup::FoundValue& value : lookup::InDrawingOrder(row)) {
         rows.push_back(LaidOutRow(sheet, Cells(lookup::ValueLine(value)), RowKind::Value, wrapPoints));
     }
@@ -365,9 +370,9 @@ std::vector<Note> NotesOf(const lookup::FoundRow& row) {
     notes.push_back({Q(lookup::kSourceLine), small, kInk});
     const lookup::StateNames state = lookup::NamesOfTableState(row.table);
     const bool verified = row.table == db::TableState::Verified;
-    notes.push_back(
-        {Q(db::BothNames(db::NameOf(db::Subject::TableCheck))) + ": " + Q(state.chinese) + " / " + Q(state.english),
-         SheetFont(kSmallPoints, !verified), verified ? kInk : kWarningInk});
+    notes.push_back({Q(db::BothNames(db::NameOf(db::Subject::TableCheck))) + QStringLiteral(": ") + Q(state.chinese) +
+                         QStringLiteral(" / ") + Q(state.english),
+                     SheetFont(kSmallPoints, !verified), verified ? kInk : kWarningInk});
     return notes;
 }
 

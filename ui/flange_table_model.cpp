@@ -19,12 +19,12 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 QString Wrapped(const QString& name) {
     QString wrapped;
     qsizetype line = 0;
-    for (const QString& word : name.split(' ', Qt::SkipEmptyParts)) {
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
         if (line > 0 && line + 1 + word.size() > kHeadingLineLength) {
-            wrapped += '\n';
+            wrapped += u'\n';
             line = 0;
         } else if (line > 0) {
-            wrapped += ' ';
+            wrapped += u' ';
             ++line;
         }
         wrapped += word;
@@ -39,11 +39,14 @@ QStringList HeadingLines(const db::Names& names) {
     return {Text(db::ShortName(names)), Text(names.english), Text(names.unit)};
 }
 
-QString Heading(const QStringList& lines) { return lines[0] + "\n" + Wrapped(lines[1]) + "\n" + lines[2]; }
+QString Heading(const QStringList& lines) {
+    return lines[0] + QStringLiteral("\n") + Wrapped(lines[1]) + QStringLiteral("\n") + lines[2];
+}
 
 // "D outside diameter (mm)", as a copy's heading names a column.
 QString OneLineHeading(const QStringList& lines) {
-    return lines[0] + " " + lines[1] + (lines[2].isEmpty() ? QString() : " (" + lines[2] + ")");
+    return lines[0] + QStringLiteral(" ") + lines[1] +
+           (lines[2].isEmpty() ? QString() : QStringLiteral(" (") + lines[2] + QStringLiteral(")"));
 }
 
 const db::Names kDeviationNames{"", "偏差", "deviation", "mm"};
@@ -103,8 +106,9 @@ QVariant FlangeTableModel::headerData(int section, Qt::Orientation orientation, 
         case kOneLineHeadingRole:
             return OneLineHeading(HeadingLines(names));
         case Qt::ToolTipRole:
-            return deviation ? QString("偏差 — the largest deviation of a measured dimension from the table (mm)")
-                             : QString::fromStdString(db::DescribeColumn(names));
+            return deviation
+                       ? QStringLiteral("偏差 — the largest deviation of a measured dimension from the table (mm)")
+                       : QString::fromStdString(db::DescribeColumn(names));
         default:
             return {};
     }

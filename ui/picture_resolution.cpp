@@ -7,7 +7,7 @@ namespace ui {
 
 QString CompanionAt2x(const QString& file) {
     const QFileInfo info(file);
-    return info.dir().filePath(info.completeBaseName() + "@2x." + info.suffix());
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("@2x.") + info.suffix());
 }
 
 }  // namespace ui

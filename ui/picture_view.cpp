@@ -58,16 +58,17 @@ bool EndsWhole(const QByteArray& format, QIODevice& device) {
 QImage DecodeDrawing(QIODevice& device, const QString& file, const QSize& requiredSize) {
     const QByteArray format = DrawingFormat(device.peek(8));
     if (format.isEmpty()) {
-        throw CannotLoad(file, "not a JPEG, PNG or BMP picture");
+        throw CannotLoad(file, QStringLiteral("not a JPEG, PNG or BMP picture"));
     }
     if (!EndsWhole(format, device)) {
-        throw CannotLoad(file, "the picture is cut short");
+        throw CannotLoad(file, QStringLiteral("the picture is cut short"));
     }
     QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > kMaxDrawingPixels) {
-        throw CannotLoad(file, "not a picture of at most " + QString::number(kMaxDrawingPixels) + " pixels");
+        throw CannotLoad(file, QStringLiteral("not a picture of at most ") + QString::number(kMaxDrawingPixels) +
+                                   QStringLiteral(" pixels"));
     }
     if (requiredSize.isValid() && size != requiredSize) {
         throw CannotLoad(
@@ -91,7 +92,7 @@ PictureView::PictureView(QWidget* parent) : QFrame(parent) {
 }
 
 QPixmap PictureView::loadedPicture(const QString& file, const QSize& requiredSize) {
-    if (file.startsWith(':')) {
+    if (file.startsWith(u':')) {
         QFile resource(file);
         if (!resource.open(QIODevice::ReadOnly)) {
             throw CannotLoad(file, resource.errorString());
@@ -104,13 +105,13 @@ QPixmap PictureView::loadedPicture(const QString& file, const QSize& requiredSiz
     try {
         opened.emplace(file.toStdString());
     } catch (const db::FileOpenError& error) {
-        throw CannotLoad(file, error.what());
+        throw CannotLoad(file, QString::fromUtf8(error.what()));
     }
     const db::FileIdentity identity = opened->identity();
     if (const auto known = decoded_.find(file);
         known != decoded_.end() && known->second.identity == identity && known->second.requiredSize == requiredSize) {
         if (known->second.picture.isNull()) {
-            throw CannotLoad(file, "not a readable picture");
+            throw CannotLoad(file, QStringLiteral("not a readable picture"));
         }
         return known->second.picture;
     }

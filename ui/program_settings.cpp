@@ -28,7 +28,8 @@ QString SettingsFolder() {
     // A configuration folder that does not exist (HOME unset or naming no folder) is not made up on the way.
     const QString configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const bool usable = QDir::isAbsolutePath(configuration) && QFileInfo(configuration).isDir();
-    return QDir(usable ? configuration : QDir::tempPath()).filePath(usable ? "hgflange" : "hgflange-settings");
+    return QDir(usable ? configuration : QDir::tempPath())
+        .filePath(usable ? QStringLiteral("hgflange") : QStringLiteral("hgflange-settings"));
 }
 
 std::unique_ptr<QSettings> RememberedSettings() {

@@ -18,7 +18,7 @@ namespace {
 // The program's icon in each size drawn at build time (ui/CMakeLists.txt), for the window manager to choose.
 QIcon ProgramIcon() {
     QIcon icon;
-    const QDir sizes(":/icon");
+    const QDir sizes(QStringLiteral(":/icon"));
     for (const QString& file : sizes.entryList(QDir::Files)) {
         icon.addFile(sizes.filePath(file));
     }
@@ -40,7 +40,7 @@ int ShowAndRun(const std::function<void(QWidget& window)>& beforeShow) {
 
 int RunHgflange(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeShow) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("hgflange");
+    QApplication::setApplicationName(QStringLiteral("hgflange"));
     QApplication::setWindowIcon(ProgramIcon());
     // The top for a fault while the window is built (memory ran out, a control the behaviour needs is missing);
     // the window reports the faults of its event handlers itself.

@@ -47,8 +47,8 @@ constexpr double kLargestToleranceMm = 50;
 constexpr int kPreferredHeight = 640;
 
 // The forms each filter reads, for its tooltip.
-const QString kRatingForms = "5.0, 50, PN50, PN 50, Class 300, CL300, 300#, 300 lb";
-const QString kSizeForms = "2, 2\", NPS 2, 1-1/4, DN50, 50";
+const QString kRatingForms = QStringLiteral("5.0, 50, PN50, PN 50, Class 300, CL300, 300#, 300 lb");
+const QString kSizeForms = QStringLiteral("2, 2\", NPS 2, 1-1/4, DN50, 50");
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -63,7 +63,7 @@ QComboBox* DesignationList(const char* name, const std::vector<std::vector<std::
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->setMinimumContentsLength(7);
-    list->lineEdit()->setPlaceholderText("全部 all");
+    list->lineEdit()->setPlaceholderText(QStringLiteral("全部 all"));
     list->addItem(QString());
     for (const std::vector<std::string>& group : groups) {
         if (list->count() > 1 && !group.empty()) {
@@ -99,12 +99,12 @@ int HeadingWidth(const QHeaderView& header, const QString& heading) {
 QLineEdit* MeasurementBox(std::string_view column, QWidget* parent) {
     const db::Names& names = db::NameOfColumn(column);
     auto* box = new QLineEdit(parent);
-    box->setObjectName("measured" + Text(db::ShortName(names)));
+    box->setObjectName(QStringLiteral("measured") + Text(db::ShortName(names)));
     box->setToolTip(QString::fromStdString(db::DescribeColumn(names)));
     const bool count = lookup::IsCount(column);
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(count ? R"(\d{0,3})" : R"(\d{0,4}([.,]\d{0,2})?)"), box));
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance("00000.00") + 12);
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(count ? QStringLiteral(R"(\d{0,3})") : QStringLiteral(R"(\d{0,4}([.,]\d{0,2})?)")), box));
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
     return box;
 }
 
@@ -118,7 +118,8 @@ QString ReadingsNote(const QComboBox& list, const std::vector<std::string>& read
     for (const std::string& reading : readings) {
         names << QString::fromStdString(reading);
     }
-    return "“" + list.currentText().trimmed() + "”: " + names.join(" or ");
+    return QStringLiteral("“") + list.currentText().trimmed() + QStringLiteral("”: ") +
+           names.join(QStringLiteral(" or "));
 }
 
 }  // namespace
@@ -127,7 +128,7 @@ TableBrowser::TableBrowser(QWidget& window, const WindowPages& pages, const db::
                            lookup::FlangeTable table, const QString& problem)
     : QDialog(&window), window_(window), pages_(pages), data_(data), problem_(problem) {
     setObjectName("tableBrowser");
-    setWindowTitle("数据表 Table — HG20615");
+    setWindowTitle(QStringLiteral("数据表 Table — HG20615"));
     // A window of its own beside the main one, with its own buttons to maximise it, and never held above the
     // main window, where it would hide a row shown on a page.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -193,7 +194,7 @@ void TableBrowser::fitColumns() {
         if (column == FlangeTableModel::kDeviationColumn) {
             QFont bold = view_->font();
             bold.setBold(true);
-            width = std::max(width, QFontMetrics(bold).horizontalAdvance("00.00") + margins);
+            width = std::max(width, QFontMetrics(bold).horizontalAdvance(QStringLiteral("00.00")) + margins);
         }
         std::set<std::string> shapes;
         for (std::size_t row = 0; column != FlangeTableModel::kDeviationColumn && row < table.rowCount(); ++row) {
@@ -245,9 +246,9 @@ QLayout* TableBrowser::buildFilters() {
          {std::pair{filterRating_, lookup::kRatingColumns}, std::pair{filterSize_, lookup::kSizeColumns}}) {
         const db::Names& metric = db::NameOfColumn(columns[0]);
         const db::Names& imperial = db::NameOfColumn(columns[1]);
-        auto* label = new QLabel(Text(metric.symbol) + " / " + Text(imperial.symbol), this);
+        auto* label = new QLabel(Text(metric.symbol) + QStringLiteral(" / ") + Text(imperial.symbol), this);
         label->setBuddy(list);
-        list->setToolTip(QString::fromStdString(db::DescribeDesignations(metric, imperial)) + "\n" +
+        list->setToolTip(QString::fromStdString(db::DescribeDesignations(metric, imperial)) + QStringLiteral("\n") +
                          (list == filterRating_ ? kRatingForms : kSizeForms));
         label->setToolTip(list->toolTip());
         row->addWidget(label);
@@ -262,11 +263,12 @@ QLayout* TableBrowser::buildFilters() {
 
 QLayout* TableBrowser::buildShowOn() {
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("双击显示于 Show on", this));
+    row->addWidget(new QLabel(QStringLiteral("双击显示于 Show on"), this));
     for (const PageWidgets& page : pages_.pages) {
         auto* option = new QRadioButton(QString::fromStdString(db::BothNames(db::NameOf(page.page.part))), this);
         // Named after the page's drawing: showOnFlange, showOnBlind.
-        option->setObjectName("showOn" + QString::fromUtf8(page.page.drawing.data(), page.page.drawing.size()));
+        option->setObjectName(QStringLiteral("showOn") +
+                              QString::fromUtf8(page.page.drawing.data(), page.page.drawing.size()));
         showOn_.push_back(option);
         row->addWidget(option);
     }
@@ -279,7 +281,7 @@ QLayout* TableBrowser::buildShowOn() {
 }
 
 QWidget* TableBrowser::buildMeasurements() {
-    auto* group = new QGroupBox("按实测尺寸识别 Identify from measurements", this);
+    auto* group = new QGroupBox(QStringLiteral("按实测尺寸识别 Identify from measurements"), this);
     auto* row = new QHBoxLayout(group);
     for (std::size_t i = 0; i < lookup::kMeasuredColumns.size(); ++i) {
         measured_[i] = MeasurementBox(lookup::kMeasuredColumns[i], group);
@@ -291,13 +293,13 @@ QWidget* TableBrowser::buildMeasurements() {
         row->addSpacing(8);
         connect(measured_[i], &QLineEdit::textChanged, this, &TableBrowser::browse);
     }
-    auto* toleranceLabel = new QLabel("允差 Tolerance ±", group);
+    auto* toleranceLabel = new QLabel(QStringLiteral("允差 Tolerance ±"), group);
     tolerance_ = new QDoubleSpinBox(group);
     tolerance_->setObjectName("measuredTolerance");
     tolerance_->setRange(0, kLargestToleranceMm);
     tolerance_->setDecimals(1);
     tolerance_->setSingleStep(0.5);
-    tolerance_->setSuffix(" mm");
+    tolerance_->setSuffix(QStringLiteral(" mm"));
     tolerance_->setValue(kDefaultToleranceMm);
     toleranceLabel->setBuddy(tolerance_);
     row->addWidget(toleranceLabel);
@@ -324,7 +326,7 @@ QWidget* TableBrowser::buildTableView() {
     fitColumns();
     connect(view_, &QAbstractItemView::activated, this, &TableBrowser::showRow);
     // Ctrl+C copies the selected rows whole, not the current cell as the view would.
-    auto* copy = new QAction("复制所选行 Copy rows", view_);
+    auto* copy = new QAction(QStringLiteral("复制所选行 Copy rows"), view_);
     copy->setObjectName("copyRows");
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -339,7 +341,7 @@ lookup::Measurements TableBrowser::measurements() const {
     measurements.toleranceMm = tolerance_->value();
     for (std::size_t i = 0; i < measured_.size(); ++i) {
         // A decimal comma is read as a point; a text that is not yet a number ("." alone) counts as not measured.
-        const std::string text = measured_[i]->text().replace(',', '.').toStdString();
+        const std::string text = measured_[i]->text().replace(u',', u'.').toStdString();
         if (const auto value = db::ParseNumber(text)) {
             measurements.measured.push_back({lookup::kMeasuredColumns[i], *value});
         }
@@ -385,33 +387,35 @@ void TableBrowser::showStatus() {
     const auto all = static_cast<qulonglong>(model_->rowCount());
     QStringList unread;
     if (browsed.rating.namesNothing) {
-        unread << "no rating of the table is “" + filterRating_->currentText().trimmed() + "”";
+        unread << QStringLiteral("no rating of the table is “") + filterRating_->currentText().trimmed() +
+                      QStringLiteral("”");
     }
     if (browsed.size.namesNothing) {
-        unread << "no size of the table is “" + filterSize_->currentText().trimmed() + "”";
+        unread << QStringLiteral("no size of the table is “") + filterSize_->currentText().trimmed() +
+                      QStringLiteral("”");
     }
     QString text;
     if (!problem_.isEmpty()) {
-        text = "数据表无法读取 The table could not be read: " + problem_;
+        text = QStringLiteral("数据表无法读取 The table could not be read: ") + problem_;
     } else if (!unread.isEmpty()) {
-        text = "没有找到 Nothing found: " + unread.join("; ");
+        text = QStringLiteral("没有找到 Nothing found: ") + unread.join(QStringLiteral("; "));
     } else if (browsed.identifying && shown == 0) {
-        text = QString("没有找到 Nothing found: no flange fits the measurements within ±%1 mm")
+        text = QStringLiteral("没有找到 Nothing found: no flange fits the measurements within ±%1 mm")
                    .arg(tolerance_->value(), 0, 'g');
     } else if (shown == 0) {
-        text = "没有找到 Nothing found: no row has this rating and size";
+        text = QStringLiteral("没有找到 Nothing found: no row has this rating and size");
     } else if (browsed.identifying) {
-        text = QString("%1 个匹配 %1 of %2 rows fit within ±%3 mm, closest first")
+        text = QStringLiteral("%1 个匹配 %1 of %2 rows fit within ±%3 mm, closest first")
                    .arg(shown)
                    .arg(all)
                    .arg(tolerance_->value(), 0, 'g');
     } else {
-        text = QString("%1 / %2 行 rows").arg(shown).arg(all);
+        text = QStringLiteral("%1 / %2 行 rows").arg(shown).arg(all);
     }
     for (auto [list, readings] :
          {std::pair{filterRating_, &browsed.rating.readings}, std::pair{filterSize_, &browsed.size.readings}}) {
         if (!readings->empty() && problem_.isEmpty()) {
-            text += " — " + ReadingsNote(*list, *readings);
+            text += QStringLiteral(" — ") + ReadingsNote(*list, *readings);
         }
     }
     status_->setText(text);

@@ -54,7 +54,7 @@ Drafter::Drafter(QPainter& painter, const Palette& palette, QSize drawingSize) :
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
-    QFont font("DejaVu Sans");
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kNotePixelSize);
     painter_.setFont(font);

@@ -97,7 +97,7 @@ QImage Draw(const NamedDrawing& drawing) { return Rasterise(drawing.part(), draw
 void WriteDrawing(const QImage& drawing, const QString& path) {
     QImageWriter writer(path);
     // The writer only settles the format from the suffix when it writes; a PNG takes its default compression.
-    if (QFileInfo(path).suffix().compare("jpg", Qt::CaseInsensitive) == 0) {
+    if (QFileInfo(path).suffix().compare(QLatin1StringView("jpg"), Qt::CaseInsensitive) == 0) {
         writer.setQuality(kJpegQuality);
     }
     if (!writer.write(drawing)) {
