@@ -14,6 +14,7 @@
 #include "data/column_names.h"
 #include "lookup/result_text.h"
 #include "tools/drawings/drawing_set.h"
+#include "ui/qt_text.h"
 
 namespace ui {
 
@@ -62,8 +63,6 @@ QFont SheetFont(double points, bool bold = false) {
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A value short enough for any page.
 QString Printable(QString printable) {
@@ -206,12 +205,13 @@ private:
 
 double PaintTitle(Sheet& sheet, const lookup::FoundRow& row) {
     const db::Names& part = db::NameOf(row.part);
-    const QString title =
-        Q(lookup::kStandardName) + QStringLiteral("   ") + Q(part.chinese) + QStringLiteral("   ") + Q(part.english);
+    const QString title = ToQString(lookup::kStandardName) + QStringLiteral("   ") + ToQString(part.chinese) +
+                          QStringLiteral("   ") + ToQString(part.english);
     sheet.text(sheet.rect(kMargin, kTop, sheet.textWidth(), 8), title, SheetFont(kTitlePoints, true),
                Qt::AlignLeft | Qt::AlignVCenter);
-    const QString keys = Printable(Q(lookup::RatingNameOf(row)) + QStringLiteral("     ") + Q(lookup::SizeNameOf(row)) +
-                                   QStringLiteral("     ") + Q(row.facing));
+    const QString keys =
+        Printable(ToQString(lookup::RatingNameOf(row)) + QStringLiteral("     ") + ToQString(lookup::SizeNameOf(row)) +
+                  QStringLiteral("     ") + ToQString(row.facing));
     const Setting setting = sheet.fit(keys, sheet.textWidth(), 6, kSubtitlePoints);
     sheet.text(sheet.rect(kMargin, kTop + 8.5, sheet.textWidth(), 6), keys, setting, Qt::AlignLeft | Qt::AlignVCenter);
     const double end = kTop + 16.5;
@@ -247,8 +247,8 @@ double PaintDrawing(Sheet& sheet, const lookup::FoundRow& row, double top, doubl
             continue;
         }
         const lookup::ResultLine line = lookup::ValueLine(value);
-        const QString text =
-            (line.symbol.empty() ? QString() : Q(line.symbol) + QStringLiteral(" ")) + Printable(Q(line.value));
+        const QString text = (line.symbol.empty() ? QString() : ToQString(line.symbol) + QStringLiteral(" ")) +
+                             Printable(ToQString(line.value));
         const QRectF blankRect = place.mapRect(QRectF(blank->pixels));
         const double perMm = sheet.perMm();
         const Setting setting = sheet.fit(text, blankRect.width() / perMm, blankRect.height() / perMm, kValuePoints);
@@ -289,7 +289,8 @@ TableRow LaidOutRow(const Sheet& sheet, std::vector<QString> cells, RowKind kind
 }
 
 std::vector<QString> Cells(const lookup::ResultLine& line) {
-    return {Q(line.symbol), Q(line.chinese), Q(line.english), Printable(Q(line.value)), Q(line.unit)};
+    return {ToQString(line.symbol), ToQString(line.chinese), ToQString(line.english), Printable(ToQString(line.value)),
+            ToQString(line.unit)};
 }
 
 // The table's rows in the order the drawing reads, the bolting set last.
@@ -363,15 +364,15 @@ std::vector<Note> NotesOf(const lookup::FoundRow& row) {
     std::vector<Note> notes;
     const QFont small = SheetFont(kSmallPoints);
     if (row.part == db::Subject::WeldNeckFlange) {
-        notes.push_back({Q(lookup::kWeldNeckBoreChinese), small, kInk});
-        notes.push_back({Q(lookup::kWeldNeckBore), small, kInk});
+        notes.push_back({ToQString(lookup::kWeldNeckBoreChinese), small, kInk});
+        notes.push_back({ToQString(lookup::kWeldNeckBore), small, kInk});
     }
-    notes.push_back({Q(lookup::kSourceLineChinese), small, kInk});
-    notes.push_back({Q(lookup::kSourceLine), small, kInk});
+    notes.push_back({ToQString(lookup::kSourceLineChinese), small, kInk});
+    notes.push_back({ToQString(lookup::kSourceLine), small, kInk});
     const lookup::StateNames state = lookup::NamesOfTableState(row.table);
     const bool verified = row.table == db::TableState::Verified;
-    notes.push_back({Q(db::BothNames(db::NameOf(db::Subject::TableCheck))) + QStringLiteral(": ") + Q(state.chinese) +
-                         QStringLiteral(" / ") + Q(state.english),
+    notes.push_back({ToQString(db::BothNames(db::NameOf(db::Subject::TableCheck))) + QStringLiteral(": ") +
+                         ToQString(state.chinese) + QStringLiteral(" / ") + ToQString(state.english),
                      SheetFont(kSmallPoints, !verified), verified ? kInk : kWarningInk});
     return notes;
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/qt_text.h"
+
 namespace ui {
 
 namespace {
@@ -23,12 +25,12 @@ QMessageBox::Icon ShownIcon(db::MessageIcon icon) {
 
 void DialogMessageBox::show(const std::string& text, db::MessageIcon icon, const std::string& title,
                             const std::string& details) {
-    const QString caption = title.empty() ? QApplication::applicationName() : QString::fromStdString(title);
+    const QString caption = title.empty() ? QApplication::applicationName() : ToQString(title);
     // Before the window is first shown it has no place on the screen to centre the box over.
     QWidget* owner = window_.isVisible() ? &window_ : nullptr;
-    QMessageBox box(ShownIcon(icon), caption, QString::fromStdString(text), QMessageBox::Ok, owner);
+    QMessageBox box(ShownIcon(icon), caption, ToQString(text), QMessageBox::Ok, owner);
     if (!details.empty()) {
-        box.setDetailedText(QString::fromStdString(details));
+        box.setDetailedText(ToQString(details));
     }
     box.exec();
 }

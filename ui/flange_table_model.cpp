@@ -6,14 +6,13 @@
 
 #include "data/column_names.h"
 #include "lookup/identification.h"
+#include "ui/qt_text.h"
 
 namespace ui {
 
 namespace {
 
 constexpr qsizetype kHeadingLineLength = 16;
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The English name in lines of a few words, so that a long name does not widen its column much.
 QString Wrapped(const QString& name) {
@@ -36,7 +35,7 @@ QString Wrapped(const QString& name) {
 // The symbol, or the Chinese name where there is none; the English name; the unit on a line of its own, so that
 // narrow values keep narrow columns.
 QStringList HeadingLines(const db::Names& names) {
-    return {Text(db::ShortName(names)), Text(names.english), Text(names.unit)};
+    return {ToQString(db::ShortName(names)), ToQString(names.english), ToQString(names.unit)};
 }
 
 QString Heading(const QStringList& lines) {
@@ -72,7 +71,7 @@ QVariant FlangeTableModel::data(const QModelIndex& index, int role) const {
     if (index.column() == kDeviationColumn) {
         const auto& shown = browsed_.rows[row];
         if (role == Qt::DisplayRole && shown && browsed_.identifying) {
-            return QString::fromStdString(lookup::DeviationText(shown->deviation));
+            return ToQString(lookup::DeviationText(shown->deviation));
         }
         if (role == Qt::FontRole) {
             QFont bold;
@@ -84,7 +83,7 @@ QVariant FlangeTableModel::data(const QModelIndex& index, int role) const {
     const lookup::TableCell& cell = table_.cell(row, static_cast<std::size_t>(index.column() - 1));
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromStdString(cell.text);
+            return ToQString(cell.text);
         case Qt::TextAlignmentRole:
             return cell.kind == lookup::TableCell::Kind::Number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                                 : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -108,7 +107,7 @@ QVariant FlangeTableModel::headerData(int section, Qt::Orientation orientation, 
         case Qt::ToolTipRole:
             return deviation
                        ? QStringLiteral("偏差 — the largest deviation of a measured dimension from the table (mm)")
-                       : QString::fromStdString(db::DescribeColumn(names));
+                       : ToQString(db::DescribeColumn(names));
         default:
             return {};
     }

@@ -3,6 +3,7 @@
 #include "data/db_error.h"
 #include "data/wqcon_ado.h"
 #include "lookup/flange_table.h"
+#include "ui/qt_text.h"
 #include "ui/table_browser.h"
 
 namespace ui {
@@ -14,8 +15,7 @@ TableBrowser* NewTableBrowser(QWidget& window, const WindowPages& pages, const d
     try {
         return new TableBrowser(window, pages, data, lookup::FlangeTable::Read(data.connection()));
     } catch (const db::Error& error) {
-        return new TableBrowser(window, pages, data, lookup::FlangeTable({}),
-                                QString::fromStdString(error.description()));
+        return new TableBrowser(window, pages, data, lookup::FlangeTable({}), ToQString(error.description()));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/qt_text.h"
+
 namespace ui {
 
 namespace {
@@ -57,11 +59,11 @@ std::optional<QString> OutputTargetProblem(const QString& file) {
     const fs::path target(path.toStdString());
     const fs::file_status link = fs::symlink_status(target, error);
     if (error && link.type() != fs::file_type::not_found) {
-        return QString::fromStdString(error.message());
+        return ToQString(error.message());
     }
     const fs::file_status resolved = fs::status(target, error);
     if (resolved.type() == fs::file_type::none) {
-        return QString::fromStdString(error.message());
+        return ToQString(error.message());
     }
     if (fs::is_symlink(link) && resolved.type() == fs::file_type::not_found) {
         return QStringLiteral("it is a symbolic link to %1, which does not exist").arg(info.symLinkTarget());

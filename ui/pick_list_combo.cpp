@@ -2,6 +2,8 @@
 
 #include <QSignalBlocker>
 
+#include "ui/qt_text.h"
+
 namespace ui {
 
 PickListCombo::PickListCombo(QWidget* parent) : QComboBox(parent) {
@@ -18,7 +20,7 @@ void PickListCombo::addItem(const std::string& text) {
     const QSignalBlocker quiet(this);
     const int selected = currentIndex();
     const QString shown = currentText();
-    QComboBox::addItem(QString::fromStdString(text));
+    QComboBox::addItem(ToQString(text));
     if (currentIndex() != selected) {
         setCurrentIndex(selected);
         setEditText(shown);
@@ -27,6 +29,6 @@ void PickListCombo::addItem(const std::string& text) {
 
 std::string PickListCombo::value() const { return currentText().toStdString(); }
 
-void PickListCombo::setDescription(const std::string& text) { setToolTip(QString::fromStdString(text)); }
+void PickListCombo::setDescription(const std::string& text) { setToolTip(ToQString(text)); }
 
 }  // namespace ui

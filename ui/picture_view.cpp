@@ -9,6 +9,7 @@
 
 #include "ui/picture_resolution.h"
 #include "ui/point_geometry.h"
+#include "ui/qt_text.h"
 
 namespace ui {
 
@@ -141,7 +142,7 @@ void PictureView::showPictureFile(const QString& file) {
     update();
 }
 
-void PictureView::loadPicture(const std::string& fileName) { showPictureFile(QString::fromStdString(fileName)); }
+void PictureView::loadPicture(const std::string& fileName) { showPictureFile(ToQString(fileName)); }
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -149,6 +150,6 @@ void PictureView::paintEvent(QPaintEvent*) {
     drawFrame(&painter);
 }
 
-void PictureView::setDescription(const std::string& text) { setToolTip(QString::fromStdString(text)); }
+void PictureView::setDescription(const std::string& text) { setToolTip(ToQString(text)); }
 
 }  // namespace ui

@@ -1,9 +1,11 @@
 #include "ui/readout_edit.h"
 
+#include "ui/qt_text.h"
+
 namespace ui {
 
-void ReadoutEdit::setText(const std::string& text) { QLineEdit::setText(QString::fromStdString(text)); }
+void ReadoutEdit::setText(const std::string& text) { QLineEdit::setText(ToQString(text)); }
 
-void ReadoutEdit::setDescription(const std::string& text) { setToolTip(QString::fromStdString(text)); }
+void ReadoutEdit::setDescription(const std::string& text) { setToolTip(ToQString(text)); }
 
 }  // namespace ui

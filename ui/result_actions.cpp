@@ -18,6 +18,7 @@
 #include "ui/data_sheet.h"
 #include "ui/output_problem.h"
 #include "ui/program_info.h"
+#include "ui/qt_text.h"
 #include "ui/sheet_pdf.h"
 #include "ui/sheet_print_dialog.h"
 #include "ui/sheet_save_dialog.h"
@@ -45,7 +46,7 @@ QString ProposalFolder() {
 
 // The sheet's file name in ProposalFolder().
 QString ProposedFile(const lookup::FoundRow& row) {
-    return QDir(ProposalFolder()).filePath(QString::fromStdString(lookup::SheetFileName(row)));
+    return QDir(ProposalFolder()).filePath(ToQString(lookup::SheetFileName(row)));
 }
 
 void ShowProblem(QWidget& window, const QString& text) {
@@ -58,7 +59,7 @@ void ShowProblem(QWidget& window, const QString& text) {
 void SetUpForSheet(QPrinter& printer, const lookup::FoundRow& row) {
     printer.setPageLayout(SheetPageLayout());
     printer.setFullPage(true);
-    printer.setDocName(QString::fromStdString(lookup::SheetFileName(row)).chopped(4));
+    printer.setDocName(ToQString(lookup::SheetFileName(row)).chopped(4));
 }
 
 // The preview dialog's own Print action, which would print past the checks of PrintSheet.
@@ -76,8 +77,8 @@ QAction* PrintActionOf(const QPrintPreviewDialog& preview) {
 
 void CopyResult(const lookup::FoundRow& row) {
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(lookup::ResultText(row)));
-    data->setHtml(QString::fromStdString(lookup::ResultHtml(row)));
+    data->setText(ToQString(lookup::ResultText(row)));
+    data->setHtml(ToQString(lookup::ResultHtml(row)));
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -152,8 +153,7 @@ void PreviewSheet(QWidget& window, const lookup::FoundRow& row, QDate day) {
 
 void ShowAbout(QWidget& window, const lookup::DatabaseFacts& facts) {
     const std::string text = lookup::AboutText(ProgramNameAndVersion().toStdString(), facts, kLicence);
-    QMessageBox box(QMessageBox::Information, QStringLiteral("关于 About"), QString::fromStdString(text),
-                    QMessageBox::Ok, &window);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("关于 About"), ToQString(text), QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

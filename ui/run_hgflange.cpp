@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "lookup/event_handler.h"
+#include "ui/qt_text.h"
 #include "ui/wqmain2.h"
 
 namespace ui {
@@ -47,8 +48,7 @@ int RunHgflange(int argc, char* argv[], const std::function<void(QWidget& window
     try {
         return ShowAndRun(beforeShow);
     } catch (const std::exception& fault) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(),
-                              QString::fromStdString(lookup::FaultMessage(fault.what())));
+        QMessageBox::critical(nullptr, QApplication::applicationName(), ToQString(lookup::FaultMessage(fault.what())));
         return EXIT_FAILURE;
     }
 }

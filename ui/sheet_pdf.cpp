@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 
 #include "lookup/result_text.h"
+#include "ui/qt_text.h"
 #include "ui/whole_file.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ QByteArray SheetPdf(const lookup::FoundRow& row, const SheetStamp& stamp, const 
     output.open(QIODevice::WriteOnly);
     QPdfWriter writer(&output);
     writer.setPageLayout(page);
-    writer.setTitle(QString::fromStdString(lookup::SheetFileName(row)).chopped(4));
+    writer.setTitle(ToQString(lookup::SheetFileName(row)).chopped(4));
     writer.setCreator(stamp.program);
     QPainter painter;
     if (!painter.begin(&writer)) {

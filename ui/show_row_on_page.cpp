@@ -9,6 +9,7 @@
 #include "lookup/table_browsing.h"
 #include "ui/page_switcher.h"
 #include "ui/page_widgets.h"
+#include "ui/qt_text.h"
 
 namespace ui {
 
@@ -20,7 +21,7 @@ constexpr const char* kStandard = "HG20615";
 // Picks the text from the list as a user does, or types it where the list does not hold it; a list that shows
 // it already is left alone, as a user would leave it.
 void Choose(QComboBox& list, const std::string& text) {
-    const QString wanted = QString::fromStdString(text);
+    const QString wanted = ToQString(text);
     if (list.currentText() == wanted) {
         return;
     }

@@ -36,6 +36,7 @@
 #include "ui/flange_table_model.h"
 #include "ui/flange_table_proxy.h"
 #include "ui/page_widgets.h"
+#include "ui/qt_text.h"
 #include "ui/show_row_on_page.h"
 
 namespace ui {
@@ -49,8 +50,6 @@ constexpr int kPreferredHeight = 640;
 // The forms each filter reads, for its tooltip.
 const QString kRatingForms = QStringLiteral("5.0, 50, PN50, PN 50, Class 300, CL300, 300#, 300 lb");
 const QString kSizeForms = QStringLiteral("2, 2\", NPS 2, 1-1/4, DN50, 50");
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // An editable list of the designations of a rating or of a size: empty for every row, then each group of names,
 // a separator between groups. The list never completes a typed text, which would read "6" as DN 65 or "3" as
@@ -70,7 +69,7 @@ QComboBox* DesignationList(const char* name, const std::vector<std::vector<std::
             list->insertSeparator(list->count());
         }
         for (const std::string& text : group) {
-            list->addItem(QString::fromStdString(text));
+            list->addItem(ToQString(text));
         }
     }
     return list;
@@ -99,8 +98,8 @@ int HeadingWidth(const QHeaderView& header, const QString& heading) {
 QLineEdit* MeasurementBox(std::string_view column, QWidget* parent) {
     const db::Names& names = db::NameOfColumn(column);
     auto* box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("measured") + Text(db::ShortName(names)));
-    box->setToolTip(QString::fromStdString(db::DescribeColumn(names)));
+    box->setObjectName(QStringLiteral("measured") + ToQString(db::ShortName(names)));
+    box->setToolTip(ToQString(db::DescribeColumn(names)));
     const bool count = lookup::IsCount(column);
     box->setValidator(new QRegularExpressionValidator(
         QRegularExpression(count ? QStringLiteral(R"(\d{0,3})") : QStringLiteral(R"(\d{0,4}([.,]\d{0,2})?)")), box));
@@ -116,7 +115,7 @@ lookup::DesignationFilter FilterOf(const QComboBox& list, std::span<const std::s
 QString ReadingsNote(const QComboBox& list, const std::vector<std::string>& readings) {
     QStringList names;
     for (const std::string& reading : readings) {
-        names << QString::fromStdString(reading);
+        names << ToQString(reading);
     }
     return QStringLiteral("“") + list.currentText().trimmed() + QStringLiteral("”: ") +
            names.join(QStringLiteral(" or "));
@@ -203,7 +202,7 @@ void TableBrowser::fitColumns() {
             std::ranges::replace_if(
                 shape, [](char c) { return c >= '1' && c <= '9'; }, '0');
             if (shapes.insert(std::move(shape)).second) {
-                width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(text)) + margins);
+                width = std::max(width, metrics.horizontalAdvance(ToQString(text)) + margins);
             }
         }
         view_->setColumnWidth(column, width);
@@ -246,9 +245,9 @@ QLayout* TableBrowser::buildFilters() {
          {std::pair{filterRating_, lookup::kRatingColumns}, std::pair{filterSize_, lookup::kSizeColumns}}) {
         const db::Names& metric = db::NameOfColumn(columns[0]);
         const db::Names& imperial = db::NameOfColumn(columns[1]);
-        auto* label = new QLabel(Text(metric.symbol) + QStringLiteral(" / ") + Text(imperial.symbol), this);
+        auto* label = new QLabel(ToQString(metric.symbol) + QStringLiteral(" / ") + ToQString(imperial.symbol), this);
         label->setBuddy(list);
-        list->setToolTip(QString::fromStdString(db::DescribeDesignations(metric, imperial)) + QStringLiteral("\n") +
+        list->setToolTip(ToQString(db::DescribeDesignations(metric, imperial)) + QStringLiteral("\n") +
                          (list == filterRating_ ? kRatingForms : kSizeForms));
         label->setToolTip(list->toolTip());
         row->addWidget(label);
@@ -265,10 +264,9 @@ QLayout* TableBrowser::buildShowOn() {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("双击显示于 Show on"), this));
     for (const PageWidgets& page : pages_.pages) {
-        auto* option = new QRadioButton(QString::fromStdString(db::BothNames(db::NameOf(page.page.part))), this);
+        auto* option = new QRadioButton(ToQString(db::BothNames(db::NameOf(page.page.part))), this);
         // Named after the page's drawing: showOnFlange, showOnBlind.
-        option->setObjectName(QStringLiteral("showOn") +
-                              QString::fromUtf8(page.page.drawing.data(), page.page.drawing.size()));
+        option->setObjectName(QStringLiteral("showOn") + ToQString(page.page.drawing));
         showOn_.push_back(option);
         row->addWidget(option);
     }
@@ -285,7 +283,7 @@ QWidget* TableBrowser::buildMeasurements() {
     auto* row = new QHBoxLayout(group);
     for (std::size_t i = 0; i < lookup::kMeasuredColumns.size(); ++i) {
         measured_[i] = MeasurementBox(lookup::kMeasuredColumns[i], group);
-        auto* label = new QLabel(Text(db::ShortName(db::NameOfColumn(lookup::kMeasuredColumns[i]))), group);
+        auto* label = new QLabel(ToQString(db::ShortName(db::NameOfColumn(lookup::kMeasuredColumns[i]))), group);
         label->setBuddy(measured_[i]);
         label->setToolTip(measured_[i]->toolTip());
         row->addWidget(label);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/drawings/drawing_set.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ int main(int argc, char* argv[]) {
     const QDir outputFolder(arguments[1]);
     try {
         for (const drawings::NamedDrawing* drawing : chosen) {
-            const QString fileName = QString::fromUtf8(drawing->fileName.data(), drawing->fileName.size());
+            const QString fileName = ui::ToQString(drawing->fileName);
             drawings::WriteDrawing(drawings::Draw(*drawing), outputFolder.filePath(fileName));
         }
     } catch (const std::runtime_error& error) {
