@@ -1,0 +1,168 @@
+#include "lookup/joint_lines.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "data/format_weight.h"
+#include "data/joint_tables.h"
+#include "data/number_text.h"
+#include "lookup/result_text.h"
+
+namespace lookup {
+
+namespace {
+
+struct ValueName {
+    std::string_view table;
+    std::string_view column;
+    std::string_view name;
+};
+
+// Every value column of the joint's tables, with its Chinese and English name; all are lengths in millimetres
+// but the ring number.
+constexpr std::array<ValueName, 22> kValueNames = {{
+    {"FlatGasket", "ID", "ID 内径 inside diameter"},
+    {"FlatGasket", "OD", "OD 外径 outside diameter"},
+    {"SpiralWound", "d1", "d1 内环内径 inner ring inside diameter"},
+    {"SpiralWound", "d2", "d2 缠绕内径 winding inside diameter"},
+    {"SpiralWound", "d3", "d3 缠绕外径 winding outside diameter"},
+    {"SpiralWound", "d4", "d4 定位环外径 centering ring outside diameter"},
+    {"RJGroove", "RingNo", "环号 ring number"},
+    {"RJGroove", "P", "P 节径 pitch diameter"},
+    {"RJGroove", "E", "E 槽深 groove depth"},
+    {"RJGroove", "F", "F 槽宽 groove width"},
+    {"RJGroove", "R", "R 槽底圆角 bottom radius"},
+    {"RJGroove", "K", "K 凸台直径 raised portion diameter"},
+    {"RJGroove", "S", "S 法兰间近似距离 approximate distance between flanges"},
+    {"RJRing", "P", "P 节径 pitch diameter"},
+    {"RJRing", "A", "A 环宽 width"},
+    {"RJRing", "B", "B 椭圆环高 oval height"},
+    {"RJRing", "H", "H 八角环高 octagonal height"},
+    {"RJRing", "C", "C 八角环平面宽 octagonal flat width"},
+    {"RJRing", "R1", "R1 圆角 radius"},
+    {"StudLength", "RF", "螺柱长度 stud length, raised face"},
+    {"StudLength", "RJ", "螺柱长度 stud length, ring joint"},
+    {"StudLength", "MFTG", "螺柱长度 stud length, male-female / tongue-groove"},
+}};
+
+constexpr std::string_view kFlatSection = "非金属平垫片 Non-metallic flat gasket (ASME B16.21)";
+constexpr std::string_view kSpiralSection = "缠绕垫片 Spiral-wound gasket (ASME B16.20)";
+constexpr std::string_view kGrooveSection = "环槽 Ring-joint groove (ASME B16.5)";
+constexpr std::string_view kRingSection = "R 型环垫 Type R ring gasket (ASME B16.20)";
+constexpr std::string_view kBoltingSection = "螺栓 Bolting";
+constexpr std::string_view kTorqueSection = "扭矩 Torque per stud";
+constexpr std::string_view kMissingSection = "缺少数据 Missing data";
+
+std::string NameOf(std::string_view table, std::string_view column) {
+    for (const ValueName& each : kValueNames)
+        if (each.table == table && each.column == column) return std::string(each.name);
+    return std::string(column);
+}
+
+std::string Millimetres(const std::string& text) { return text + " mm"; }
+
+void AddPart(std::vector<JointLine>& lines, std::string_view section, const JointPart& part) {
+    for (const JointValue& value : part.values) {
+        const bool length = value.column != db::joint::kRingNo;
+        lines.push_back({std::string(section), NameOf(part.table, value.column),
+                         length ? Millimetres(value.text) : value.text, value.mark});
+    }
+}
+
+const FoundValue* FoundColumn(const FoundRow& row, std::string_view column) {
+    for (const FoundValue& value : row.values)
+        if (value.column == column && value.shown) return &value;
+    return nullptr;
+}
+
+void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint& joint, const JointChoices& choices) {
+    const std::string section(kBoltingSection);
+    const std::optional<BoltingSet> set = BoltingSetOf(row);
+    const FoundValue* thread = FoundColumn(row, "FLth");
+    const FoundValue* rowLength = FoundColumn(row, "LZR");
+    const bool ringJoint = choices.facing == JointFacing::RingJoint;
+    const JointValue* tableLength =
+        joint.studLength ? joint.studLength->value(ringJoint ? db::joint::kRJ : db::joint::kRF) : nullptr;
+    // The raised face's length is HG20615's own where the stud table lacks it; a ring joint's only the table gives.
+    std::optional<std::string> length;
+    std::optional<TrustMark> lengthMark;
+    if (tableLength) {
+        length = tableLength->text;
+        lengthMark = tableLength->mark;
+    } else if (!ringJoint && rowLength) {
+        length = *rowLength->shown;
+    }
+    if (set) lines.push_back({section, "n 螺柱数 number of studs", std::to_string(set->studs), {}});
+    if (thread) {
+        const std::optional<BoltThread> parsed = ParseBoltThread(*thread->shown);
+        const bool inch = parsed && parsed->system == ThreadSystem::Inch;
+        lines.push_back({section, "螺纹 thread", *thread->shown + (inch ? " in" : ""), {}});
+    }
+    if (length) lines.push_back({section, NameOf(db::joint::kStudLength, ringJoint ? db::joint::kRJ : db::joint::kRF), Millimetres(*length), lengthMark});
+    if (set) lines.push_back({section, "2n 螺母数 number of heavy hex nuts", std::to_string(set->nuts), {}});
+    // A stud is threaded over its whole length, so its weight goes with its length.
+    const double rfLength = rowLength ? db::ParseNumber(*rowLength->shown).value_or(0) : 0;
+    const double facingLength = length ? db::ParseNumber(*length).value_or(0) : 0;
+    if (set && row.studWeight && row.nutWeight && rfLength > 0 && facingLength > 0) {
+        const double stud = *row.studWeight * facingLength / rfLength;
+        lines.push_back({section, "螺柱重 one stud", db::FormatWeight(stud) + " kg", {}});
+        lines.push_back({section, "螺母重 one nut", db::FormatWeight(*row.nutWeight) + " kg", {}});
+        lines.push_back({section, "螺栓组重 weight of the set",
+                         db::FormatWeight(set->studs * stud + set->nuts * *row.nutWeight) + " kg", {}});
+    }
+}
+
+}  // namespace
+
+std::optional<BoltThread> ThreadOf(const FoundRow& row) {
+    const FoundValue* thread = FoundColumn(row, "FLth");
+    return thread ? ParseBoltThread(*thread->shown) : std::nullopt;
+}
+
+std::optional<Torque> TorqueOf(const FoundRow& row, const JointChoices& choices) {
+    const std::optional<BoltThread> thread = ThreadOf(row);
+    if (!thread) return {};
+    const double newtonMetres = TorqueNewtonMetres(*thread, choices.stress, choices.nutFactor);
+    return Torque{TorqueInUnit(newtonMetres, choices.unit), choices.unit, TorqueAssumptions(*thread, choices)};
+}
+
+std::string TorqueText(const Torque& torque) {
+    const double magnitude = std::abs(torque.value);
+    const int decimals = magnitude >= 1000 ? 0 : magnitude >= 100 ? 1 : 2;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, torque.value);
+    return std::string(text) + " " + std::string(TorqueUnitName(torque.unit));
+}
+
+std::vector<JointLine> JointLines(const FoundRow& row, const Joint& joint, const JointChoices& choices) {
+    std::vector<JointLine> lines;
+    if (choices.facing == JointFacing::RaisedFace) {
+        if (joint.flatGasket) AddPart(lines, kFlatSection, *joint.flatGasket);
+        if (joint.spiralWound) AddPart(lines, kSpiralSection, *joint.spiralWound);
+    } else {
+        if (joint.groove) AddPart(lines, kGrooveSection, *joint.groove);
+        if (joint.ring) AddPart(lines, kRingSection, *joint.ring);
+    }
+    AddBolting(lines, row, joint, choices);
+    if (const std::optional<Torque> torque = TorqueOf(row, choices)) {
+        lines.push_back({std::string(kTorqueSection), "T 扭矩 target torque", TorqueText(*torque), {}});
+        lines.push_back({std::string(kTorqueSection), "假定 assumptions", torque->assumptions, {}});
+    }
+    for (const std::string_view table : joint.missingTables)
+        lines.push_back({std::string(kMissingSection), std::string(table), "the database lacks this table", {}});
+    return lines;
+}
+
+std::string JointText(const std::vector<JointLine>& lines) {
+    std::string text;
+    for (const JointLine& line : lines) {
+        text += line.section + "\t" + line.name + "\t" + line.value;
+        if (line.mark) text += "\t" + MarkReason(*line.mark);
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace lookup

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lookup/found_row.h"
+#include "lookup/joint.h"
+#include "lookup/joint_choices.h"
+#include "lookup/trust_marks.h"
+
+namespace lookup {
+
+// One line of the joint as the dialog, the copy and the data sheet show it.
+struct JointLine {
+    // The part it belongs to: "非金属平垫片 Non-metallic flat gasket (ASME B16.21)" and so on.
+    std::string section;
+    // The value's symbol and names: "ID 内径 inside diameter".
+    std::string name;
+    // The value with its unit: "21 mm".
+    std::string value;
+    std::optional<TrustMark> mark;
+};
+
+// The torque per stud for the found row's thread, in the chosen unit; none when the row's thread cannot be read.
+struct Torque {
+    double value = 0;
+    TorqueUnit unit = TorqueUnit::NewtonMetre;
+    std::string assumptions;
+};
+std::optional<BoltThread> ThreadOf(const FoundRow& row);
+std::optional<Torque> TorqueOf(const FoundRow& row, const JointChoices& choices);
+// "1234 N·m": four significant figures, no more decimals than two.
+std::string TorqueText(const Torque& torque);
+
+// The joint of the found row for the chosen facing: for a raised face the flat and the spiral-wound gasket, for a
+// ring joint the groove and its ring; then the stud set (n studs of the facing's length, 2n nuts, their weights),
+// the torque with its assumptions, and the tables the database lacks.
+std::vector<JointLine> JointLines(const FoundRow& row, const Joint& joint, const JointChoices& choices);
+
+// The lines joined by newlines, their fields by tabs, a mark's reason in the last field.
+std::string JointText(const std::vector<JointLine>& lines);
+
+}  // namespace lookup
