@@ -1,5 +1,6 @@
 #include "lookup/joint_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -77,12 +78,12 @@ const FoundValue* FoundColumn(const FoundRow& row, std::string_view column) {
     return nullptr;
 }
 
-void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint& joint, const JointChoices& choices) {
+void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint& joint, JointFacing facing) {
     const std::string section(kBoltingSection);
     const std::optional<BoltingSet> set = BoltingSetOf(row);
     const FoundValue* thread = FoundColumn(row, "FLth");
     const FoundValue* rowLength = FoundColumn(row, "LZR");
-    const bool ringJoint = choices.facing == JointFacing::RingJoint;
+    const bool ringJoint = facing == JointFacing::RingJoint;
     const JointValue* tableLength =
         joint.studLength ? joint.studLength->value(ringJoint ? db::joint::kRJ : db::joint::kRF) : nullptr;
     // The raised face's length is HG20615's own where the stud table lacks it; a ring joint's only the table gives.
@@ -128,30 +129,44 @@ std::optional<Torque> TorqueOf(const FoundRow& row, const JointChoices& choices)
     return Torque{TorqueInUnit(newtonMetres, choices.unit), choices.unit, TorqueAssumptions(*thread, choices)};
 }
 
-std::string TorqueText(const Torque& torque) {
-    const double magnitude = std::abs(torque.value);
+std::string TorqueNumberText(double value) {
+    const double magnitude = std::abs(value);
     const int decimals = magnitude >= 1000 ? 0 : magnitude >= 100 ? 1 : 2;
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, torque.value);
-    return std::string(text) + " " + std::string(TorqueUnitName(torque.unit));
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
 }
 
-std::vector<JointLine> JointLines(const FoundRow& row, const Joint& joint, const JointChoices& choices) {
+std::vector<JointLine> JointValueLines(const FoundRow& row, const Joint& joint, JointFacing facing) {
     std::vector<JointLine> lines;
-    if (choices.facing == JointFacing::RaisedFace) {
+    if (facing == JointFacing::RaisedFace) {
         if (joint.flatGasket) AddPart(lines, kFlatSection, *joint.flatGasket);
         if (joint.spiralWound) AddPart(lines, kSpiralSection, *joint.spiralWound);
     } else {
         if (joint.groove) AddPart(lines, kGrooveSection, *joint.groove);
         if (joint.ring) AddPart(lines, kRingSection, *joint.ring);
     }
-    AddBolting(lines, row, joint, choices);
-    if (const std::optional<Torque> torque = TorqueOf(row, choices)) {
-        lines.push_back({std::string(kTorqueSection), "T 扭矩 target torque", TorqueText(*torque), {}});
-        lines.push_back({std::string(kTorqueSection), "假定 assumptions", torque->assumptions, {}});
-    }
+    AddBolting(lines, row, joint, facing);
     for (const std::string_view table : joint.missingTables)
         lines.push_back({std::string(kMissingSection), std::string(table), "the database lacks this table", {}});
+    return lines;
+}
+
+std::vector<JointLine> TorqueLines(const FoundRow& row, const JointChoices& choices) {
+    const std::optional<Torque> torque = TorqueOf(row, choices);
+    if (!torque) return {};
+    const std::string section(kTorqueSection);
+    return {{section, "T 扭矩 target torque",
+             TorqueNumberText(torque->value) + " " + std::string(TorqueUnitName(torque->unit)), {}},
+            {section, "假定 assumptions", torque->assumptions, {}}};
+}
+
+std::vector<JointLine> JointLines(const FoundRow& row, const Joint& joint, const JointChoices& choices) {
+    std::vector<JointLine> lines = JointValueLines(row, joint, choices.facing);
+    const auto missing = std::find_if(lines.begin(), lines.end(),
+                                      [](const JointLine& line) { return line.section == kMissingSection; });
+    const std::vector<JointLine> torque = TorqueLines(row, choices);
+    lines.insert(missing, torque.begin(), torque.end());
     return lines;
 }
 

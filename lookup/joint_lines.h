@@ -30,12 +30,16 @@ struct Torque {
 };
 std::optional<BoltThread> ThreadOf(const FoundRow& row);
 std::optional<Torque> TorqueOf(const FoundRow& row, const JointChoices& choices);
-// "1234 N·m": four significant figures, no more decimals than two.
-std::string TorqueText(const Torque& torque);
+// The number as the read-out shows it: whole above 1000, one decimal above 100, else two ("1234", "456.7", "67.92").
+std::string TorqueNumberText(double value);
 
-// The joint of the found row for the chosen facing: for a raised face the flat and the spiral-wound gasket, for a
-// ring joint the groove and its ring; then the stud set (n studs of the facing's length, 2n nuts, their weights),
-// the torque with its assumptions, and the tables the database lacks.
+// The joint of the found row for a facing: for a raised face the flat and the spiral-wound gasket, for a ring joint
+// the groove and its ring; then the stud set (n studs of the facing's length, 2n nuts, their weights) and the tables
+// the database lacks.
+std::vector<JointLine> JointValueLines(const FoundRow& row, const Joint& joint, JointFacing facing);
+// The torque per stud and its assumptions; none when the row's thread cannot be read.
+std::vector<JointLine> TorqueLines(const FoundRow& row, const JointChoices& choices);
+// Both, the torque's lines before the missing tables.
 std::vector<JointLine> JointLines(const FoundRow& row, const Joint& joint, const JointChoices& choices);
 
 // The lines joined by newlines, their fields by tabs, a mark's reason in the last field.

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
-#include <tuple>
 
 #include "lookup/joint.h"
 #include "lookup/joint_lines.h"
 #include "lookup/trust_marks.h"
+#include "tests/support/fixture_joint.h"
 
 namespace {
 
-using lookup::JointRow;
 using lookup::Trust;
 
 TEST(TrustMarks, NameTheMarkOfEachColumn) {
@@ -45,41 +43,8 @@ TEST(TrustMarks, NameTheMarkOfEachColumn) {
               "unresolved: the sources disagree (127 against 124)");
 }
 
-// The joint's tables as a test gives them, any of them missing.
-class FixtureJoint : public lookup::JointSource {
-public:
-    std::set<std::string, std::less<>> tables{"FlatGasket", "SpiralWound", "RJGroove", "RJRing", "StudLength"};
-    std::map<std::tuple<std::string, std::string, std::string>, JointRow, std::less<>> rows;
-
-    bool hasTable(std::string_view table) const override { return tables.contains(table); }
-    std::optional<JointRow> sizeRow(std::string_view table, std::string_view flangeClass,
-                                    std::string_view nps) const override {
-        const auto row = rows.find(std::tuple{std::string(table), std::string(flangeClass), std::string(nps)});
-        return row == rows.end() ? std::nullopt : std::optional(row->second);
-    }
-    std::optional<JointRow> ringRow(std::string_view ringNo) const override {
-        return sizeRow("RJRing", ringNo, "");
-    }
-};
-
-FixtureJoint Class300Nps2AndHalf() {
-    FixtureJoint source;
-    source.rows[{"FlatGasket", "300", "2-1/2"}] = {{"ID", "73"}, {"OD", "149"}, {"Marks", ""}};
-    source.rows[{"SpiralWound", "300", "2-1/2"}] = {
-        {"d1", "63.5"}, {"d2", "79.2"}, {"d3", "98.6"}, {"d4", "149.4"}, {"Marks", ""}};
-    source.rows[{"RJGroove", "300", "2-1/2"}] = {{"RingNo", "R26"}, {"P", "101.6"}, {"E", "7.92"},
-                                                  {"F", "11.91"},   {"R", "0.8"},   {"K", "127"},
-                                                  {"S", "6"},       {"Marks", "K=unresolved:127 against 124"}};
-    source.rows[{"RJRing", "R26", ""}] = {{"P", "101.6"}, {"A", "11.13"}, {"B", "17.5"}, {"H", "16"},
-                                          {"C", "7.75"},  {"R1", "1.5"},  {"Marks", ""}};
-    source.rows[{"StudLength", "300", "2-1/2"}] = {{"RF", "100"}, {"RJ", "115"}, {"MFTG", ""}, {"Marks", "RJ=single"}};
-    // NPS 1/2 of Class 150 has no ring-joint facing.
-    source.rows[{"StudLength", "150", "1/2"}] = {{"RF", "55"}, {"RJ", ""}, {"MFTG", ""}, {"Marks", ""}};
-    return source;
-}
-
 TEST(Joint, GathersEveryTableOfTheSizeWithItsMarks) {
-    const FixtureJoint source = Class300Nps2AndHalf();
+    const testing_support::FixtureJoint source = testing_support::Class300Nps2AndHalfJoint();
     const lookup::Joint joint = lookup::LookupJoint(source, "300", "2-1/2");
     ASSERT_TRUE(joint.flatGasket && joint.spiralWound && joint.groove && joint.ring && joint.studLength);
     EXPECT_TRUE(joint.hasGroove());
@@ -95,7 +60,7 @@ TEST(Joint, GathersEveryTableOfTheSizeWithItsMarks) {
 }
 
 TEST(Joint, WithoutAGrooveOrWithoutTablesSaysWhatItLacks) {
-    FixtureJoint source = Class300Nps2AndHalf();
+    testing_support::FixtureJoint source = testing_support::Class300Nps2AndHalfJoint();
     const lookup::Joint noGroove = lookup::LookupJoint(source, "150", "1/2");
     EXPECT_FALSE(noGroove.hasGroove());
     EXPECT_FALSE(noGroove.ring);
@@ -109,18 +74,6 @@ TEST(Joint, WithoutAGrooveOrWithoutTablesSaysWhatItLacks) {
               (std::vector<std::string_view>{"FlatGasket", "SpiralWound", "RJGroove", "RJRing"}));
 }
 
-lookup::FoundRow Class300Nps2AndHalfRow() {
-    lookup::FoundRow row;
-    row.standard = "HG20615";
-    row.flangeClass = "300";
-    row.nps = "2-1/2";
-    row.values = {{"Flangeth", "FLth", "3/4"}, {"FlangeLZR", "LZR", "100"}};
-    row.boltHoles = 8;
-    row.studWeight = 0.2;
-    row.nutWeight = 0.1;
-    return row;
-}
-
 std::map<std::string, lookup::JointLine> ByName(const std::vector<lookup::JointLine>& lines) {
     std::map<std::string, lookup::JointLine> byName;
     for (const lookup::JointLine& line : lines) byName.emplace(line.section + " / " + line.name, line);
@@ -128,8 +81,8 @@ std::map<std::string, lookup::JointLine> ByName(const std::vector<lookup::JointL
 }
 
 TEST(JointLines, ShowTheFacingsPartsStudsAndTorque) {
-    const FixtureJoint source = Class300Nps2AndHalf();
-    const lookup::FoundRow row = Class300Nps2AndHalfRow();
+    const testing_support::FixtureJoint source = testing_support::Class300Nps2AndHalfJoint();
+    const lookup::FoundRow row = testing_support::Class300Nps2AndHalfRow();
     const lookup::Joint joint = lookup::LookupJoint(source, "300", "2-1/2");
     lookup::JointChoices choices = lookup::DefaultJointChoices(*lookup::ThreadOf(row));
 
