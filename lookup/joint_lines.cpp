@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "data/format_weight.h"
 #include "data/joint_tables.h"
 #include "data/number_text.h"
 #include "lookup/result_text.h"
@@ -64,6 +63,9 @@ std::string NameOf(std::string_view table, std::string_view column) {
 
 std::string Millimetres(const std::string& text) { return text + " mm"; }
 
+// With three decimals, as the outputs give every weight.
+std::string Weight(double kilograms) { return WeightText(db::ShortestNumberText(kilograms)) + " kg"; }
+
 void AddPart(std::vector<JointLine>& lines, std::string_view section, const JointPart& part) {
     for (const JointValue& value : part.values) {
         const bool length = value.column != db::joint::kRingNo;
@@ -97,9 +99,8 @@ void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint&
     }
     if (set) lines.push_back({section, "n 螺柱数 number of studs", std::to_string(set->studs), {}});
     if (thread) {
-        const std::optional<BoltThread> parsed = ParseBoltThread(*thread->shown);
-        const bool inch = parsed && parsed->system == ThreadSystem::Inch;
-        lines.push_back({section, "螺纹 thread", *thread->shown + (inch ? " in" : ""), {}});
+        const ResultLine shown = ValueLine(*thread);
+        lines.push_back({section, "螺纹 thread", shown.value + (shown.unit.empty() ? "" : " " + shown.unit), {}});
     }
     if (length) lines.push_back({section, NameOf(db::joint::kStudLength, ringJoint ? db::joint::kRJ : db::joint::kRF), Millimetres(*length), lengthMark});
     if (set) lines.push_back({section, "2n 螺母数 number of heavy hex nuts", std::to_string(set->nuts), {}});
@@ -108,10 +109,10 @@ void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint&
     const double facingLength = length ? db::ParseNumber(*length).value_or(0) : 0;
     if (set && row.studWeight && row.nutWeight && rfLength > 0 && facingLength > 0) {
         const double stud = *row.studWeight * facingLength / rfLength;
-        lines.push_back({section, "螺柱重 one stud", db::FormatWeight(stud) + " kg", {}});
-        lines.push_back({section, "螺母重 one nut", db::FormatWeight(*row.nutWeight) + " kg", {}});
+        lines.push_back({section, "螺柱重 one stud", Weight(stud), {}});
+        lines.push_back({section, "螺母重 one nut", Weight(*row.nutWeight), {}});
         lines.push_back({section, "螺栓组重 weight of the set",
-                         db::FormatWeight(set->studs * stud + set->nuts * *row.nutWeight) + " kg", {}});
+                         Weight(set->studs * stud + set->nuts * *row.nutWeight), {}});
     }
 }
 

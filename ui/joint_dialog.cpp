@@ -39,10 +39,7 @@ const QString kMark = QStringLiteral(" *");
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Heading(const lookup::FoundRow& row) {
-    const lookup::Designations rating = lookup::RatingOf(row);
-    const lookup::Designations size = lookup::SizeOf(row);
-    return row.standard + "  " + rating.imperial + " " + size.imperial + "  (" + rating.metric + " " + size.metric +
-           ")";
+    return std::string(lookup::kStandardName) + "  " + lookup::RatingNameOf(row) + "  " + lookup::SizeNameOf(row);
 }
 
 bool SameRow(const lookup::FoundRow& a, const lookup::FoundRow& b) {

@@ -91,7 +91,7 @@ TEST(JointLines, ShowTheFacingsPartsStudsAndTorque) {
     EXPECT_EQ(rf.at("螺栓 Bolting / 螺柱长度 stud length, raised face").value, "100 mm");
     EXPECT_EQ(rf.at("螺栓 Bolting / 2n 螺母数 number of heavy hex nuts").value, "16");
     // 8 × 0.2 + 16 × 0.1.
-    EXPECT_EQ(rf.at("螺栓 Bolting / 螺栓组重 weight of the set").value, "3.2 kg");
+    EXPECT_EQ(rf.at("螺栓 Bolting / 螺栓组重 weight of the set").value, "3.200 kg");
     EXPECT_FALSE(rf.contains("环槽 Ring-joint groove (ASME B16.5) / P 节径 pitch diameter"));
 
     choices.facing = lookup::JointFacing::RingJoint;
@@ -103,8 +103,8 @@ TEST(JointLines, ShowTheFacingsPartsStudsAndTorque) {
     EXPECT_EQ(length.value, "115 mm");
     ASSERT_TRUE(length.mark);
     // The longer stud weighs in proportion: 0.2 × 115 / 100, and the set 8 × 0.23 + 16 × 0.1.
-    EXPECT_EQ(rj.at("螺栓 Bolting / 螺柱重 one stud").value, "0.23 kg");
-    EXPECT_EQ(rj.at("螺栓 Bolting / 螺栓组重 weight of the set").value, "3.44 kg");
+    EXPECT_EQ(rj.at("螺栓 Bolting / 螺柱重 one stud").value, "0.230 kg");
+    EXPECT_EQ(rj.at("螺栓 Bolting / 螺栓组重 weight of the set").value, "3.440 kg");
     EXPECT_FALSE(rj.contains("非金属平垫片 Non-metallic flat gasket (ASME B16.21) / ID 内径 inside diameter"));
 
     const std::string assumptions = rj.at("扭矩 Torque per stud / 假定 assumptions").value;

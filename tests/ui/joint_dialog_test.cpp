@@ -53,7 +53,7 @@ TEST(JointDialog, ShowsTheFacingsOfTheSizeAndMarksWhatRestsOnOneSourceOrADisagre
     EXPECT_EQ(open.valueOf("OD 外径 outside diameter")->text(), "149 mm");
     EXPECT_EQ(open.valueOf("d4 定位环外径 centering ring outside diameter")->text(), "149.4 mm");
     EXPECT_EQ(open.valueOf("螺柱长度 stud length, raised face")->text(), "100 mm");
-    EXPECT_EQ(open.valueOf("螺栓组重 weight of the set")->text(), "3.2 kg");
+    EXPECT_EQ(open.valueOf("螺栓组重 weight of the set")->text(), "3.200 kg");
     EXPECT_EQ(open.valueOf("P 节径 pitch diameter"), nullptr);
 
     facing.setCurrentIndex(1);
@@ -152,7 +152,7 @@ TEST(JointDialog, CopiesTheJointAsTextAndAsATable) {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
     const QStringList lines = data->text().split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.front(), "HG20615  Class 300 NPS 2-1/2  (PN 5.0 DN 65)");
+    EXPECT_EQ(lines.front(), "HG/T 20615-2009  PN 50 (5.0 MPa) / Class 300  DN 65 / NPS 2-1/2");
     EXPECT_TRUE(lines.contains("环槽 Ring-joint groove (ASME B16.5)\tK 凸台直径 raised portion diameter\t127 mm\t"
                                "unresolved: the sources disagree (127 against 124)"))
         << data->text().toStdString();
