@@ -47,14 +47,6 @@ constexpr std::array<ValueName, 22> kValueNames = {{
     {"StudLength", "MFTG", "螺柱长度 stud length, male-female / tongue-groove"},
 }};
 
-constexpr std::string_view kFlatSection = "非金属平垫片 Non-metallic flat gasket (ASME B16.21)";
-constexpr std::string_view kSpiralSection = "缠绕垫片 Spiral-wound gasket (ASME B16.20)";
-constexpr std::string_view kGrooveSection = "环槽 Ring-joint groove (ASME B16.5)";
-constexpr std::string_view kRingSection = "R 型环垫 Type R ring gasket (ASME B16.20)";
-constexpr std::string_view kBoltingSection = "螺栓 Bolting";
-constexpr std::string_view kTorqueSection = "扭矩 Torque per stud";
-constexpr std::string_view kMissingSection = "缺少数据 Missing data";
-
 std::string NameOf(std::string_view table, std::string_view column) {
     for (const ValueName& each : kValueNames)
         if (each.table == table && each.column == column) return std::string(each.name);

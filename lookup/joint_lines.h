@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lookup/found_row.h"
@@ -10,6 +11,15 @@
 #include "lookup/trust_marks.h"
 
 namespace lookup {
+
+// The sections of the joint's lines.
+inline constexpr std::string_view kFlatSection = "非金属平垫片 Non-metallic flat gasket (ASME B16.21)";
+inline constexpr std::string_view kSpiralSection = "缠绕垫片 Spiral-wound gasket (ASME B16.20)";
+inline constexpr std::string_view kGrooveSection = "环槽 Ring-joint groove (ASME B16.5)";
+inline constexpr std::string_view kRingSection = "R 型环垫 Type R ring gasket (ASME B16.20)";
+inline constexpr std::string_view kBoltingSection = "螺栓 Bolting";
+inline constexpr std::string_view kTorqueSection = "扭矩 Torque per stud";
+inline constexpr std::string_view kMissingSection = "缺少数据 Missing data";
 
 // One line of the joint as the dialog, the copy and the data sheet show it.
 struct JointLine {

@@ -286,4 +286,16 @@ JointDialog* OpenJointDialog(QWidget& window) {
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
+lookup::JointSheet JointSheetFor(QWidget& window, const lookup::JointSource& source, lookup::Page page,
+                                 const lookup::FoundRow& row) {
+    const lookup::Joint joint = lookup::LookupJoint(source, row.flangeClass, row.nps);
+    const JointDialog* dialog = OpenJointDialog(window);
+    if (dialog && dialog->page() == page && SameRow(dialog->row(), row)) {
+        return lookup::JointSheetOf(row, joint, dialog->choices(), true);
+    }
+    const std::optional<lookup::BoltThread> thread = lookup::ThreadOf(row);
+    const lookup::JointChoices defaults = thread ? lookup::DefaultJointChoices(*thread) : lookup::JointChoices{};
+    return lookup::JointSheetOf(row, joint, defaults, false);
+}
+
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "lookup/found_row.h"
 #include "lookup/joint.h"
 #include "lookup/joint_choices.h"
+#include "lookup/joint_sheet.h"
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -71,5 +72,10 @@ void ShowJointDialog(QWidget& window, const lookup::JointSource& source, lookup:
                      JointDialog::RowOfPage rowOfPage);
 // The window's joint dialog while it is shown, nullptr when there is none.
 JointDialog* OpenJointDialog(QWidget& window);
+
+// The joint's block of the row's data sheet: with the choices of the open joint dialog when it shows this row of
+// this page, else at the reference defaults.
+lookup::JointSheet JointSheetFor(QWidget& window, const lookup::JointSource& source, lookup::Page page,
+                                 const lookup::FoundRow& row);
 
 }  // namespace ui

@@ -24,7 +24,7 @@ namespace ui {
 
 namespace {
 
-SheetStamp Today() { return {ProgramNameAndVersion(), QDate::currentDate()}; }
+SheetStamp Today(const lookup::JointSheet& joint) { return {ProgramNameAndVersion(), QDate::currentDate(), {}, joint}; }
 
 QString DocumentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -46,7 +46,7 @@ void CopyResult(const lookup::FoundRow& row) {
     QApplication::clipboard()->setMimeData(data);
 }
 
-void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row) {
+void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row, const lookup::JointSheet& joint) {
     const QString proposed = QDir(DocumentsFolder()).filePath(QString::fromStdString(lookup::SheetFileName(row)));
     QFileDialog dialog(&window, QStringLiteral("导出 PDF Export PDF"), proposed, QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -56,13 +56,13 @@ void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row) {
         return;
     }
     const QString file = dialog.selectedFiles().constFirst();
-    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Today())) {
+    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Today(joint))) {
         ShowProblem(window,
                     QStringLiteral("无法写入 Cannot write %1:\n%2").arg(QDir::toNativeSeparators(file), *problem));
     }
 }
 
-void PrintSheet(QWidget& window, const lookup::FoundRow& row) {
+void PrintSheet(QWidget& window, const lookup::FoundRow& row, const lookup::JointSheet& joint) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     printer.setFullPage(true);
@@ -76,7 +76,7 @@ void PrintSheet(QWidget& window, const lookup::FoundRow& row) {
         ShowProblem(window, QStringLiteral("无法打印 Cannot print on %1.").arg(printer.printerName()));
         return;
     }
-    PaintDataSheet(painter, row, Today());
+    PaintDataSheet(painter, row, Today(joint));
 }
 
 void ShowAbout(QWidget& window, const lookup::DatabaseFacts& facts) {

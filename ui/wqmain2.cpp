@@ -14,6 +14,7 @@
 #include "lookup/control_descriptions.h"
 #include "lookup/event_handler.h"
 #include "ui/context_menus.h"
+#include "ui/joint_dialog.h"
 #include "ui/open_table_browser.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
@@ -130,6 +131,7 @@ void wqmain2::createActions() {
         {"copyResults", "复制结果 Copy results", "Ctrl+Shift+C", true, &wqmain2::copyResults},
         {"printSheet", "打印… Print…", "Ctrl+P", true, &wqmain2::printSheet},
         {"exportSheetPdf", "导出 PDF… Export PDF…", "Ctrl+Shift+E", true, &wqmain2::exportSheetPdf},
+        {"jointDetails", "垫片与螺栓 Gasket & bolting…", "Ctrl+J", true, &wqmain2::jointDetails},
         {"tableBrowser", "数据表 Table…", "Ctrl+T", false, &wqmain2::tableBrowser},
         {"about", "关于 About", "F1", false, &wqmain2::about},
     };
@@ -159,16 +161,21 @@ void wqmain2::handle(const std::function<void()>& handler) {
         QCoreApplication::exit(EXIT_FAILURE);
     }
     refreshActions();
+    if (ui::JointDialog* joint = ui::OpenJointDialog(*this)) {
+        joint->follow();
+    }
 }
 
 void wqmain2::handle(void (lookup::WindowBehaviour::*handler)()) {
     handle([this, handler] { (*behaviour_.*handler)(); });
 }
 
-const lookup::FoundRow* wqmain2::frontRow() const {
+lookup::Page wqmain2::frontPage() const {
     const bool blind = pages_->currentPage()->objectName() == QLatin1String("blind");
-    return behaviour_->lastFoundRow(blind ? lookup::Page::Blind : lookup::Page::Flange);
+    return blind ? lookup::Page::Blind : lookup::Page::Flange;
 }
+
+const lookup::FoundRow* wqmain2::frontRow() const { return behaviour_->lastFoundRow(frontPage()); }
 
 void wqmain2::refreshActions() {
     const bool found = frontRow() != nullptr;
@@ -185,14 +192,19 @@ void wqmain2::copyResults() {
 
 void wqmain2::printSheet() {
     if (const lookup::FoundRow* row = frontRow()) {
-        ui::PrintSheet(*this, *row);
+        ui::PrintSheet(*this, *row, ui::JointSheetFor(*this, jointSource_, frontPage(), *row));
     }
 }
 
 void wqmain2::exportSheetPdf() {
     if (const lookup::FoundRow* row = frontRow()) {
-        ui::ExportSheetPdf(*this, *row);
+        ui::ExportSheetPdf(*this, *row, ui::JointSheetFor(*this, jointSource_, frontPage(), *row));
     }
+}
+
+void wqmain2::jointDetails() {
+    const lookup::Page page = frontPage();
+    ui::ShowJointDialog(*this, jointSource_, page, [this, page] { return behaviour_->lastFoundRow(page); });
 }
 
 void wqmain2::tableBrowser() { ui::OpenTableBrowser(*this, ado_); }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/wqcon_ado.h"
+#include "lookup/database_joint_source.h"
 #include "lookup/window_behaviour.h"
 #include "ui/dialog_message_box.h"
 
@@ -22,7 +23,7 @@ class WidgetFinder;
 // opens the database and fills the pick lists.
 //
 // Beside the controls of the layout the window has actions (copy, print, export, about...), each with a shortcut
-// and in a context menu on both pages; they act on the page in front, the first three on its last found row.
+// and in a context menu on both pages; they act on the page in front, the first four on its last found row.
 class wqmain2 final : public QWidget {
     Q_OBJECT
 
@@ -38,6 +39,7 @@ private:
     void handle(const std::function<void()>& handler);
     void handle(void (lookup::WindowBehaviour::*handler)());
 
+    lookup::Page frontPage() const;
     // The page in front's last found row; nullptr before its first.
     const lookup::FoundRow* frontRow() const;
     // Enables the actions on a found row while the page in front has one.
@@ -45,11 +47,13 @@ private:
     void copyResults();
     void printSheet();
     void exportSheetPdf();
+    void jointDetails();
     void tableBrowser();
     void about();
 
     ui::DialogMessageBox messages_;
     db::WqconAdo ado_;
+    lookup::DatabaseJointSource jointSource_{ado_};
     // Made once the pages hold the controls it is bound to.
     std::optional<lookup::WindowBehaviour> behaviour_;
     ui::PageSwitcher* pages_ = nullptr;
