@@ -36,7 +36,7 @@ std::string TorqueAssumptions(const BoltThread& thread, const JointChoices& choi
     const std::string pitch = inch ? std::to_string(static_cast<int>(1 / thread.pitch + 0.5)) + " threads per inch"
                                    : db::ShortestNumberText(thread.pitch) + " mm pitch";
     std::string text = "Target bolt stress " + db::ShortestNumberText(choices.stress.value) + " " +
-                       std::string(StressUnitName(choices.stress.system)) + " on the thread's root area (" + area +
+                       std::string(StressUnitName(choices.stress.system)) + " on the root area of the thread (" + area +
                        ", " + pitch + "); nut factor K = " + Rounded(choices.nutFactor, 3);
     if (choices.coating) {
         text += ", from a coefficient of friction of " + Rounded(FrictionCoefficient(*choices.coating), 2) +
