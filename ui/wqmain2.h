@@ -23,7 +23,8 @@ class WidgetFinder;
 // opens the database and fills the pick lists.
 //
 // Beside the controls of the layout the window has actions (copy, print, export, about...), each with a shortcut
-// and in a context menu on both pages; they act on the page in front, the first four on its last found row.
+// and in a context menu on both pages; they act on the page in front, all but the table and the About box on its
+// last found row.
 class wqmain2 final : public QWidget {
     Q_OBJECT
 
@@ -46,6 +47,7 @@ private:
     void refreshActions();
     void copyResults();
     void printSheet();
+    void printPreview();
     void exportSheetPdf();
     void jointDetails();
     void tableBrowser();
