@@ -80,6 +80,7 @@ JointDialog::JointDialog(QWidget& window, const lookup::JointSource& source, loo
     values_->setObjectName(QStringLiteral("jointValues"));
     values_->setHorizontalHeaderLabels({QStringLiteral("项目 Item"), QStringLiteral("值 Value")});
     values_->verticalHeader()->hide();
+    values_->verticalHeader()->setDefaultSectionSize(values_->fontMetrics().height() + 6);
     values_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     values_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -129,7 +130,7 @@ JointDialog::JointDialog(QWidget& window, const lookup::JointSource& source, loo
     layout->addWidget(values_, 1);
     layout->addWidget(legend);
     layout->addWidget(torqueBox);
-    resize(560, 640);
+    resize(600, 760);
 
     auto* copy = new QAction(QStringLiteral("复制 Copy"), this);
     copy->setObjectName(QStringLiteral("copyJoint"));
