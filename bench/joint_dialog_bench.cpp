@@ -19,7 +19,8 @@ namespace {
 
 wqmain2* window = nullptr;
 
-// Finds PN 5.0, DN 100, RF on the flange page, brought to the front; false when the lists lack them or nothing was found.
+// Finds PN 5.0, DN 100, RF on the flange page, brought to the front; false when the lists lack them or nothing was
+// found.
 bool FindFlangeRow() {
     NamedChild<ui::PageSwitcher>(*window, "wqmain2page").setCurrentIndex(0);
     NamedChild<QAbstractButton>(*window, "FLUnit_mm").click();

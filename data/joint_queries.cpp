@@ -33,8 +33,8 @@ const Query& RowBySize(std::string_view table) {
 }
 
 const Query& RingByNumber() {
-    static const Query query{kRJRing, "SELECT * FROM " + QuotedIdentifier(kRJRing) + " WHERE " +
-                                          QuotedIdentifier(kRingNo) + " = ?1"};
+    static const Query query{
+        kRJRing, "SELECT * FROM " + QuotedIdentifier(kRJRing) + " WHERE " + QuotedIdentifier(kRingNo) + " = ?1"};
     return query;
 }
 

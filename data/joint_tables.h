@@ -41,25 +41,54 @@ inline constexpr std::array<std::string_view, 3> kStudLengthValues = {kRF, kRJ, 
 
 // Every column of each table, keys first, in the order of its source in assets/joint/.
 inline constexpr std::array<ColumnSpec, 11> kRJGrooveColumns = {{
-    {kFLClass, ColumnType::Text}, {kFLNPS, ColumnType::Text}, {kFLDN, ColumnType::Text}, {kRingNo, ColumnType::Text},
-    {"P", ColumnType::Real},      {"E", ColumnType::Real},    {"F", ColumnType::Real},   {"R", ColumnType::Real},
-    {"K", ColumnType::Real},      {"S", ColumnType::Real},    {kMarks, ColumnType::Text},
+    {kFLClass, ColumnType::Text},
+    {kFLNPS, ColumnType::Text},
+    {kFLDN, ColumnType::Text},
+    {kRingNo, ColumnType::Text},
+    {"P", ColumnType::Real},
+    {"E", ColumnType::Real},
+    {"F", ColumnType::Real},
+    {"R", ColumnType::Real},
+    {"K", ColumnType::Real},
+    {"S", ColumnType::Real},
+    {kMarks, ColumnType::Text},
 }};
 inline constexpr std::array<ColumnSpec, 8> kRJRingColumns = {{
-    {kRingNo, ColumnType::Text}, {"P", ColumnType::Real}, {"A", ColumnType::Real},  {"B", ColumnType::Real},
-    {"H", ColumnType::Real},     {"C", ColumnType::Real}, {"R1", ColumnType::Real}, {kMarks, ColumnType::Text},
+    {kRingNo, ColumnType::Text},
+    {"P", ColumnType::Real},
+    {"A", ColumnType::Real},
+    {"B", ColumnType::Real},
+    {"H", ColumnType::Real},
+    {"C", ColumnType::Real},
+    {"R1", ColumnType::Real},
+    {kMarks, ColumnType::Text},
 }};
 inline constexpr std::array<ColumnSpec, 6> kFlatGasketColumns = {{
-    {kFLClass, ColumnType::Text}, {kFLNPS, ColumnType::Text}, {kFLDN, ColumnType::Text},
-    {"ID", ColumnType::Real},     {"OD", ColumnType::Real},   {kMarks, ColumnType::Text},
+    {kFLClass, ColumnType::Text},
+    {kFLNPS, ColumnType::Text},
+    {kFLDN, ColumnType::Text},
+    {"ID", ColumnType::Real},
+    {"OD", ColumnType::Real},
+    {kMarks, ColumnType::Text},
 }};
 inline constexpr std::array<ColumnSpec, 8> kSpiralWoundColumns = {{
-    {kFLClass, ColumnType::Text}, {kFLNPS, ColumnType::Text}, {kFLDN, ColumnType::Text}, {"d1", ColumnType::Real},
-    {"d2", ColumnType::Real},     {"d3", ColumnType::Real},   {"d4", ColumnType::Real},  {kMarks, ColumnType::Text},
+    {kFLClass, ColumnType::Text},
+    {kFLNPS, ColumnType::Text},
+    {kFLDN, ColumnType::Text},
+    {"d1", ColumnType::Real},
+    {"d2", ColumnType::Real},
+    {"d3", ColumnType::Real},
+    {"d4", ColumnType::Real},
+    {kMarks, ColumnType::Text},
 }};
 inline constexpr std::array<ColumnSpec, 7> kStudLengthColumns = {{
-    {kFLClass, ColumnType::Text}, {kFLNPS, ColumnType::Text}, {kFLDN, ColumnType::Text}, {kRF, ColumnType::Real},
-    {kRJ, ColumnType::Real},      {"MFTG", ColumnType::Real}, {kMarks, ColumnType::Text},
+    {kFLClass, ColumnType::Text},
+    {kFLNPS, ColumnType::Text},
+    {kFLDN, ColumnType::Text},
+    {kRF, ColumnType::Real},
+    {kRJ, ColumnType::Real},
+    {"MFTG", ColumnType::Real},
+    {kMarks, ColumnType::Text},
 }};
 
 inline constexpr TableDescription kRJGrooveTable{kRJGroove, kSizeKeys, kRJGrooveColumns, true};

@@ -16,15 +16,31 @@ constexpr double kSameSize = 1e-9;
 
 // The coarse series (UNC) up to 1 in: diameter in inches, threads per inch.
 constexpr std::array<std::pair<double, double>, 10> kUnifiedCoarse = {{
-    {0.25, 20}, {0.3125, 18}, {0.375, 16}, {0.4375, 14}, {0.5, 13},
-    {0.5625, 12}, {0.625, 11}, {0.75, 10}, {0.875, 9}, {1.0, 8},
+    {0.25, 20},
+    {0.3125, 18},
+    {0.375, 16},
+    {0.4375, 14},
+    {0.5, 13},
+    {0.5625, 12},
+    {0.625, 11},
+    {0.75, 10},
+    {0.875, 9},
+    {1.0, 8},
 }};
 constexpr double kEightPitchFrom = 1.125;
 constexpr double kEightPitchTo = 6.0;
 
 // The ISO metric coarse series up to M27: diameter and pitch in millimetres.
 constexpr std::array<std::pair<double, double>, 9> kMetricCoarse = {{
-    {10, 1.5}, {12, 1.75}, {14, 2}, {16, 2}, {18, 2.5}, {20, 2.5}, {22, 2.5}, {24, 3}, {27, 3},
+    {10, 1.5},
+    {12, 1.75},
+    {14, 2},
+    {16, 2},
+    {18, 2.5},
+    {20, 2.5},
+    {22, 2.5},
+    {24, 3},
+    {27, 3},
 }};
 constexpr double kThreeMillimetreFrom = 30;
 constexpr double kThreeMillimetreTo = 100;

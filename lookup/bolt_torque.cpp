@@ -14,9 +14,7 @@ constexpr double kEighthInchMillimetres = 3.175;
 
 }  // namespace
 
-BoltStress DefaultBoltStress(ThreadSystem system) {
-    return {system == ThreadSystem::Inch ? 50.0 : 345.0, system};
-}
+BoltStress DefaultBoltStress(ThreadSystem system) { return {system == ThreadSystem::Inch ? 50.0 : 345.0, system}; }
 
 std::string_view StressUnitName(ThreadSystem system) { return system == ThreadSystem::Inch ? "ksi" : "MPa"; }
 
@@ -33,8 +31,8 @@ double NutFactorFromFriction(const BoltThread& thread, double friction) {
     const double acrossFlats = 1.5 * diameter + kEighthInchMillimetres;
     const double hole = diameter + kEighthInchMillimetres;
     const double bearingDiameter = (acrossFlats + hole) / 2;
-    const double lever = pitch / (2 * M_PI) + friction * pitchDiameter / (2 * std::cos(M_PI / 6)) +
-                         friction * bearingDiameter / 2;
+    const double lever =
+        pitch / (2 * M_PI) + friction * pitchDiameter / (2 * std::cos(M_PI / 6)) + friction * bearingDiameter / 2;
     return lever / diameter;
 }
 

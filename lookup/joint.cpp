@@ -46,7 +46,8 @@ Joint LookupJoint(const JointSource& source, std::string_view flangeClass, std::
     if (!source.hasTable(kRJRing)) {
         joint.missingTables.push_back(kRJRing);
     } else if (const JointValue* ringNo = joint.groove ? joint.groove->value(kRingNo) : nullptr) {
-        if (const std::optional<JointRow> row = source.ringRow(ringNo->text)) joint.ring = PartOf(kRJRing, *row, kRJRingValues);
+        if (const std::optional<JointRow> row = source.ringRow(ringNo->text))
+            joint.ring = PartOf(kRJRing, *row, kRJRingValues);
     }
     sized(kStudLength, kStudLengthValues, joint.studLength);
     return joint;

@@ -94,7 +94,9 @@ void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint&
         const ResultLine shown = ValueLine(*thread);
         lines.push_back({section, "螺纹 thread", shown.value + (shown.unit.empty() ? "" : " " + shown.unit), {}});
     }
-    if (length) lines.push_back({section, NameOf(db::joint::kStudLength, ringJoint ? db::joint::kRJ : db::joint::kRF), Millimetres(*length), lengthMark});
+    if (length)
+        lines.push_back({section, NameOf(db::joint::kStudLength, ringJoint ? db::joint::kRJ : db::joint::kRF),
+                         Millimetres(*length), lengthMark});
     if (set) lines.push_back({section, "2n 螺母数 number of heavy hex nuts", std::to_string(set->nuts), {}});
     // A stud is threaded over its whole length, so its weight goes with its length.
     const double rfLength = rowLength ? db::ParseNumber(*rowLength->shown).value_or(0) : 0;
@@ -103,8 +105,8 @@ void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint&
         const double stud = *row.studWeight * facingLength / rfLength;
         lines.push_back({section, "螺柱重 one stud", Weight(stud), {}});
         lines.push_back({section, "螺母重 one nut", Weight(*row.nutWeight), {}});
-        lines.push_back({section, "螺栓组重 weight of the set",
-                         Weight(set->studs * stud + set->nuts * *row.nutWeight), {}});
+        lines.push_back(
+            {section, "螺栓组重 weight of the set", Weight(set->studs * stud + set->nuts * *row.nutWeight), {}});
     }
 }
 
@@ -149,15 +151,17 @@ std::vector<JointLine> TorqueLines(const FoundRow& row, const JointChoices& choi
     const std::optional<Torque> torque = TorqueOf(row, choices);
     if (!torque) return {};
     const std::string section(kTorqueSection);
-    return {{section, "T 扭矩 target torque",
-             TorqueNumberText(torque->value) + " " + std::string(TorqueUnitName(torque->unit)), {}},
+    return {{section,
+             "T 扭矩 target torque",
+             TorqueNumberText(torque->value) + " " + std::string(TorqueUnitName(torque->unit)),
+             {}},
             {section, "假定 assumptions", torque->assumptions, {}}};
 }
 
 std::vector<JointLine> JointLines(const FoundRow& row, const Joint& joint, const JointChoices& choices) {
     std::vector<JointLine> lines = JointValueLines(row, joint, choices.facing);
-    const auto missing = std::find_if(lines.begin(), lines.end(),
-                                      [](const JointLine& line) { return line.section == kMissingSection; });
+    const auto missing =
+        std::find_if(lines.begin(), lines.end(), [](const JointLine& line) { return line.section == kMissingSection; });
     const std::vector<JointLine> torque = TorqueLines(row, choices);
     lines.insert(missing, torque.begin(), torque.end());
     return lines;

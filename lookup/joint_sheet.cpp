@@ -50,7 +50,8 @@ JointSheet JointSheetOf(const FoundRow& row, const Joint& joint, const JointChoi
         bolting += (bolting.empty() ? "" : "; ") + line.name + " " + line.value + (line.mark ? "*" : "");
         if (line.mark) reasons.insert(MarkReason(*line.mark));
     }
-    if (!bolting.empty()) sheet.lines.push_back(std::string(kBoltingSection) + " (" + FacingName(choices.facing) + "): " + bolting);
+    if (!bolting.empty())
+        sheet.lines.push_back(std::string(kBoltingSection) + " (" + FacingName(choices.facing) + "): " + bolting);
     if (const std::optional<Torque> torque = TorqueOf(row, choices)) {
         sheet.lines.push_back(std::string(kTorqueSection) + ": " + TorqueNumberText(torque->value) + " " +
                               std::string(TorqueUnitName(torque->unit)) +
@@ -61,7 +62,8 @@ JointSheet JointSheetOf(const FoundRow& row, const Joint& joint, const JointChoi
     for (const std::string& reason : reasons) sheet.lines.push_back(std::string(kMarkSign) + " " + reason);
     if (!joint.missingTables.empty()) {
         std::string missing;
-        for (const std::string_view table : joint.missingTables) missing += (missing.empty() ? "" : ", ") + std::string(table);
+        for (const std::string_view table : joint.missingTables)
+            missing += (missing.empty() ? "" : ", ") + std::string(table);
         sheet.lines.push_back(std::string(kMissingSection) + ": " + missing);
     }
     return sheet;

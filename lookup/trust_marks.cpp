@@ -25,8 +25,7 @@ std::optional<TrustMark> MarkOf(std::string_view marks, std::string_view column)
         const std::size_t equals = entry.find('=');
         const std::size_t colon = entry.find(':', equals);
         const std::optional<Trust> trust =
-            equals == std::string_view::npos ? std::nullopt
-                                              : TrustOfKind(entry.substr(equals + 1, colon - equals - 1));
+            equals == std::string_view::npos ? std::nullopt : TrustOfKind(entry.substr(equals + 1, colon - equals - 1));
         if (!trust) return TrustMark{Trust::Unresolved, "mark not understood: " + std::string(entry)};
         const std::string_view marked = entry.substr(0, equals);
         if (!found && (marked == column || marked == "*")) {

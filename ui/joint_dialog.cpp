@@ -84,9 +84,10 @@ JointDialog::JointDialog(QWidget& window, const lookup::JointSource& source, loo
     values_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     values_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* legend = new QLabel(QStringLiteral("* 单一来源、低可信来源或来源不一致，原因见提示。 Single source, low-trust "
-                                             "source or sources that disagree: the tooltip names the reason."),
-                              this);
+    auto* legend =
+        new QLabel(QStringLiteral("* 单一来源、低可信来源或来源不一致，原因见提示。 Single source, low-trust "
+                                  "source or sources that disagree: the tooltip names the reason."),
+                   this);
     legend->setWordWrap(true);
 
     stress_ = new QDoubleSpinBox(this);
@@ -252,7 +253,8 @@ void JointDialog::chooseCoating(int index) {
         return;
     }
     choices_.coating = kCoatings[index];
-    if (thread_) choices_.nutFactor = lookup::NutFactorFromFriction(*thread_, lookup::FrictionCoefficient(kCoatings[index]));
+    if (thread_)
+        choices_.nutFactor = lookup::NutFactorFromFriction(*thread_, lookup::FrictionCoefficient(kCoatings[index]));
     {
         const QSignalBlocker quiet(nutFactor_);
         nutFactor_->setValue(choices_.nutFactor);

@@ -1,9 +1,10 @@
+#include "lookup/joint.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "lookup/joint.h"
 #include "lookup/joint_lines.h"
 #include "lookup/trust_marks.h"
 #include "tests/support/fixture_joint.h"

@@ -20,13 +20,12 @@ FixtureJoint Class300Nps2AndHalfJoint() {
     source.rows[{"FlatGasket", "300", "2-1/2"}] = {{"ID", "73"}, {"OD", "149"}, {"Marks", ""}};
     source.rows[{"SpiralWound", "300", "2-1/2"}] = {
         {"d1", "63.5"}, {"d2", "79.2"}, {"d3", "98.6"}, {"d4", "149.4"}, {"Marks", ""}};
-    source.rows[{"RJGroove", "300", "2-1/2"}] = {{"RingNo", "R26"}, {"P", "101.6"}, {"E", "7.92"},
-                                                  {"F", "11.91"},   {"R", "0.8"},   {"K", "127"},
-                                                  {"S", "6"},       {"Marks", "K=unresolved:127 against 124"}};
+    source.rows[{"RJGroove", "300", "2-1/2"}] = {
+        {"RingNo", "R26"}, {"P", "101.6"}, {"E", "7.92"}, {"F", "11.91"},
+        {"R", "0.8"},      {"K", "127"},   {"S", "6"},    {"Marks", "K=unresolved:127 against 124"}};
     source.rows[{"RJRing", "R26", ""}] = {{"P", "101.6"}, {"A", "11.13"}, {"B", "17.5"}, {"H", "16"},
                                           {"C", "7.75"},  {"R1", "1.5"},  {"Marks", ""}};
-    source.rows[{"StudLength", "300", "2-1/2"}] = {
-        {"RF", "100"}, {"RJ", "115"}, {"MFTG", ""}, {"Marks", "RJ=single"}};
+    source.rows[{"StudLength", "300", "2-1/2"}] = {{"RF", "100"}, {"RJ", "115"}, {"MFTG", ""}, {"Marks", "RJ=single"}};
     source.rows[{"StudLength", "150", "1/2"}] = {{"RF", "55"}, {"RJ", ""}, {"MFTG", ""}, {"Marks", ""}};
     return source;
 }

@@ -1,5 +1,7 @@
 // The committed sources of the joint's tables, assets/joint/*.csv, against each other and against HG20615.csv.
 
+#include "data/joint_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +10,6 @@
 #include <span>
 #include <string>
 
-#include "data/joint_tables.h"
 #include "data/number_text.h"
 #include "lookup/trust_marks.h"
 #include "tools/table_check/table_text.h"

@@ -125,7 +125,7 @@ TEST(MakeDatabase, BuildsTheJointsTablesThatDumpAsTheirSources) {
     for (const fs::path& source : JointSources()) {
         SCOPED_TRACE(source.string());
         const ToolRun dump = RunTool(std::string("'") + DUMP_TABLE + "' --table " + source.stem().string() + " '" +
-                                 target.string() + "'");
+                                     target.string() + "'");
         EXPECT_EQ(dump.exitCode, 0) << dump.output;
         EXPECT_EQ(dump.output, FileText(source));
     }

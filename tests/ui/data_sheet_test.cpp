@@ -362,18 +362,26 @@ TEST(DataSheet, CarriesTheGasketAndBoltingBelowTheValuesTable) {
         QStringList lines;
     };
     const Case cases[] = {
-        {db::Subject::WeldNeckFlange, &source, lookup::JointFacing::RaisedFace, false,
-         {"^垫片与螺栓 Gasket and bolting$", "^非金属平垫片 Non-metallic flat gasket \\(ASME B16.21\\): ID 73, OD 149 mm$",
+        {db::Subject::WeldNeckFlange,
+         &source,
+         lookup::JointFacing::RaisedFace,
+         false,
+         {"^垫片与螺栓 Gasket and bolting$",
+          "^非金属平垫片 Non-metallic flat gasket \\(ASME B16.21\\): ID 73, OD 149 mm$",
           "^缠绕垫片 Spiral-wound gasket \\(ASME B16.20\\): d1 63.5, d2 79.2, d3 98.6, d4 149.4 mm$",
           "^螺栓 Bolting \\(RF 突面 raised face\\): n 螺柱数 number of studs 8; 螺纹 thread 5/8 in; .*",
           "^扭矩 Torque per stud: [0-9.]+ N·m \\(at the reference defaults .*\\)$", "^Target bolt stress 50 ksi .*",
           "^尺寸依据 HG/T 20615-2009 .*"}},
-        {db::Subject::BlindFlange, &partial, lookup::JointFacing::RingJoint, true,
+        {db::Subject::BlindFlange,
+         &partial,
+         lookup::JointFacing::RingJoint,
+         true,
          {"^垫片与螺栓 Gasket and bolting$",
           "^环槽 Ring-joint groove \\(ASME B16.5\\): R26, P 101.6, E 7.92, F 11.91, R 0.8, K 127\\*, S 6 mm$",
-          "^R 型环垫 Type R ring gasket .* H 16, C 7.75, R1 1.5 mm$", ".*stud length, ring joint 115 mm\\*; .*", "^扭矩 Torque per stud: [0-9.]+ N·m \\(as chosen in the joint dialog .*\\)$",
-          "^\\* single source: .*", "^\\* unresolved: the sources disagree \\(127 against 124\\)$",
-          "^缺少数据 Missing data: SpiralWound$", "^尺寸依据 HG/T 20615-2009 .*"}},
+          "^R 型环垫 Type R ring gasket .* H 16, C 7.75, R1 1.5 mm$", ".*stud length, ring joint 115 mm\\*; .*",
+          "^扭矩 Torque per stud: [0-9.]+ N·m \\(as chosen in the joint dialog .*\\)$", "^\\* single source: .*",
+          "^\\* unresolved: the sources disagree \\(127 against 124\\)$", "^缺少数据 Missing data: SpiralWound$",
+          "^尺寸依据 HG/T 20615-2009 .*"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.part));

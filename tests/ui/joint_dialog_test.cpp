@@ -1,3 +1,5 @@
+#include "ui/joint_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,7 +15,6 @@
 
 #include "tests/support/fixture_joint.h"
 #include "tests/ui/window_probe.h"
-#include "ui/joint_dialog.h"
 
 namespace ui_testing {
 namespace {
@@ -153,12 +154,14 @@ TEST(JointDialog, CopiesTheJointAsTextAndAsATable) {
     ASSERT_TRUE(data);
     const QStringList lines = data->text().split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.front(), "HG/T 20615-2009  PN 50 (5.0 MPa) / Class 300  DN 65 / NPS 2-1/2");
-    EXPECT_TRUE(lines.contains("环槽 Ring-joint groove (ASME B16.5)\tK 凸台直径 raised portion diameter\t127 mm\t"
-                               "unresolved: the sources disagree (127 against 124)"))
+    EXPECT_TRUE(
+        lines.contains("环槽 Ring-joint groove (ASME B16.5)\tK 凸台直径 raised portion diameter\t127 mm\t"
+                       "unresolved: the sources disagree (127 against 124)"))
         << data->text().toStdString();
     EXPECT_TRUE(lines.contains("扭矩 Torque per stud\tT 扭矩 target torque\t280.1 N·m")) << data->text().toStdString();
-    EXPECT_TRUE(data->html().contains("<td>R 型环垫 Type R ring gasket (ASME B16.20)</td><td>H 八角环高 octagonal "
-                                      "height</td><td>16 mm</td><td></td>"))
+    EXPECT_TRUE(
+        data->html().contains("<td>R 型环垫 Type R ring gasket (ASME B16.20)</td><td>H 八角环高 octagonal "
+                              "height</td><td>16 mm</td><td></td>"))
         << data->html().toStdString();
 }
 

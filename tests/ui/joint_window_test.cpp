@@ -69,9 +69,9 @@ TEST(JointWindow, ShowsTheJointOfTheFoundRowOfEveryClassAsTheTablesGiveIt) {
         bool lowTrustSpiral;
     };
     const Case cases[] = {
-        {"2.0", "15", "150", "1/2", false, true},   {"5.0", "65", "300", "2-1/2", true, false},
-        {"11.0", "100", "600", "4", true, true},    {"15.0", "200", "900", "8", true, false},
-        {"26.0", "300", "1500", "12", true, true},  {"42.0", "150", "2500", "6", true, true},
+        {"2.0", "15", "150", "1/2", false, true},  {"5.0", "65", "300", "2-1/2", true, false},
+        {"11.0", "100", "600", "4", true, true},   {"15.0", "200", "900", "8", true, false},
+        {"26.0", "300", "1500", "12", true, true}, {"42.0", "150", "2500", "6", true, true},
     };
     const auto flat = Source(db::joint::kFlatGasket);
     const auto spiral = Source(db::joint::kSpiralWound);

@@ -28,9 +28,13 @@
 namespace ui_testing {
 namespace {
 
-const QStringList kWindowActions = {"复制结果 Copy results",        "打印… Print…", "打印预览 Print preview",
-                                    "导出 PDF… Export PDF…",       "垫片与螺栓 Gasket & bolting…",
-                                    "数据表 Table…",               "关于 About"};
+const QStringList kWindowActions = {"复制结果 Copy results",
+                                    "打印… Print…",
+                                    "打印预览 Print preview",
+                                    "导出 PDF… Export PDF…",
+                                    "垫片与螺栓 Gasket & bolting…",
+                                    "数据表 Table…",
+                                    "关于 About"};
 
 QAction& Action(wqmain2& window, const char* name) { return Named<QAction>(window, name); }
 

@@ -10,9 +10,9 @@
 // Exit status: 0 done (and the check passed), 1 the check failed, 2 the file cannot be read or dumped.
 
 #include <cstring>
-#include <optional>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -22,9 +22,9 @@
 #include "data/connection.h"
 #include "data/database_handle.h"
 #include "data/hg20615_table.h"
-#include "data/program_database.h"
 #include "data/number_text.h"
 #include "data/platform/platform.h"
+#include "data/program_database.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
 #include "data/table_digest.h"
@@ -97,8 +97,8 @@ db::DatabaseHandle OpenTarget(const std::filesystem::path& target) {
                             "cannot create " + db::Utf8(target) + ": ");
 }
 
-void WriteTable(const db::TableDescription& built, const db::TableText& table,
-                const std::vector<db::ColumnSpec>& specs, const std::filesystem::path& target) {
+void WriteTable(const db::TableDescription& built, const db::TableText& table, const std::vector<db::ColumnSpec>& specs,
+                const std::filesystem::path& target) {
     const db::DatabaseHandle connection = OpenTarget(target);
     sqlite3* db = connection.get();
     const std::string context = "cannot write " + db::Utf8(target) + ": ";
