@@ -44,7 +44,7 @@ std::string Heading(const lookup::FoundRow& row) {
 
 bool SameRow(const lookup::FoundRow& a, const lookup::FoundRow& b) {
     const auto keys = [](const lookup::FoundRow& row) {
-        return std::tie(row.standard, row.pn, row.flangeClass, row.dn, row.nps, row.facing);
+        return std::tie(row.part, row.standard, row.pn, row.flangeClass, row.dn, row.nps, row.facing);
     };
     if (keys(a) != keys(b) || a.values.size() != b.values.size()) return false;
     for (std::size_t i = 0; i < a.values.size(); ++i)
