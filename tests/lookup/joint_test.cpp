@@ -90,6 +90,7 @@ TEST(JointLines, ShowTheFacingsPartsStudsAndTorque) {
     const auto rf = ByName(lookup::JointLines(row, joint, choices));
     EXPECT_EQ(rf.at("非金属平垫片 Non-metallic flat gasket (ASME B16.21) / ID 内径 inside diameter").value, "73 mm");
     EXPECT_EQ(rf.at("螺栓 Bolting / 螺柱长度 stud length, raised face").value, "100 mm");
+    EXPECT_EQ(rf.at("螺栓 Bolting / 螺纹 thread").value, "3/4 in");
     EXPECT_EQ(rf.at("螺栓 Bolting / 2n 螺母数 number of heavy hex nuts").value, "16");
     // 8 × 0.2 + 16 × 0.1.
     EXPECT_EQ(rf.at("螺栓 Bolting / 螺栓组重 weight of the set").value, "3.200 kg");
