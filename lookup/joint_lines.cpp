@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "data/hg20615_table.h"
 #include "data/joint_tables.h"
 #include "data/number_text.h"
 #include "lookup/result_text.h"
@@ -75,8 +76,8 @@ const FoundValue* FoundColumn(const FoundRow& row, std::string_view column) {
 void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint& joint, JointFacing facing) {
     const std::string section(kBoltingSection);
     const std::optional<BoltingSet> set = BoltingSetOf(row);
-    const FoundValue* thread = FoundColumn(row, "FLth");
-    const FoundValue* rowLength = FoundColumn(row, "LZR");
+    const FoundValue* thread = FoundColumn(row, db::hg20615::kFLth);
+    const FoundValue* rowLength = FoundColumn(row, db::hg20615::kLZR);
     const bool ringJoint = facing == JointFacing::RingJoint;
     const JointValue* tableLength =
         joint.studLength ? joint.studLength->value(ringJoint ? db::joint::kRJ : db::joint::kRF) : nullptr;
@@ -113,7 +114,7 @@ void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint&
 }  // namespace
 
 std::optional<BoltThread> ThreadOf(const FoundRow& row) {
-    const FoundValue* thread = FoundColumn(row, "FLth");
+    const FoundValue* thread = FoundColumn(row, db::hg20615::kFLth);
     return thread ? ParseBoltThread(*thread->shown) : std::nullopt;
 }
 

@@ -65,7 +65,7 @@ QString Html(const std::vector<lookup::JointLine>& lines) {
 
 }  // namespace
 
-JointDialog::JointDialog(QWidget& window, const lookup::JointSource& source, lookup::Page page, RowOfPage rowOfPage)
+JointDialog::JointDialog(QWidget& window, const lookup::JointSource& source, std::size_t page, RowOfPage rowOfPage)
     : QDialog(&window), source_(source), page_(page), rowOfPage_(std::move(rowOfPage)) {
     setObjectName(QStringLiteral("jointDialog"));
     setWindowTitle(QStringLiteral("垫片与螺栓 Gasket & bolting"));
@@ -165,7 +165,7 @@ JointDialog::JointDialog(QWidget& window, const lookup::JointSource& source, loo
     if (const lookup::FoundRow* row = rowOfPage_()) showRow(*row);
 }
 
-void JointDialog::followPage(lookup::Page page, RowOfPage rowOfPage) {
+void JointDialog::followPage(std::size_t page, RowOfPage rowOfPage) {
     page_ = page;
     rowOfPage_ = std::move(rowOfPage);
     follow();
@@ -270,7 +270,7 @@ void JointDialog::copyJoint() const {
     QApplication::clipboard()->setMimeData(data);
 }
 
-void ShowJointDialog(QWidget& window, const lookup::JointSource& source, lookup::Page page,
+void ShowJointDialog(QWidget& window, const lookup::JointSource& source, std::size_t page,
                      JointDialog::RowOfPage rowOfPage) {
     JointDialog* dialog = OpenJointDialog(window);
     if (dialog) {
@@ -289,7 +289,7 @@ JointDialog* OpenJointDialog(QWidget& window) {
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
-lookup::JointSheet JointSheetFor(QWidget& window, const lookup::JointSource& source, lookup::Page page,
+lookup::JointSheet JointSheetFor(QWidget& window, const lookup::JointSource& source, std::size_t page,
                                  const lookup::FoundRow& row) {
     const lookup::Joint joint = lookup::LookupJoint(source, row.flangeClass, row.nps);
     const JointDialog* dialog = OpenJointDialog(window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -27,13 +28,14 @@ class JointDialog final : public QDialog {
 
 public:
     using RowOfPage = std::function<const lookup::FoundRow*()>;
-    JointDialog(QWidget& window, const lookup::JointSource& source, lookup::Page page, RowOfPage rowOfPage);
+    JointDialog(QWidget& window, const lookup::JointSource& source, std::size_t page, RowOfPage rowOfPage);
 
-    lookup::Page page() const { return page_; }
+    // The position of its page among the window's described pages.
+    std::size_t page() const { return page_; }
     // Shows the page's last found row when it is another one than shown.
     void follow();
     // Follows another page from now on.
-    void followPage(lookup::Page page, RowOfPage rowOfPage);
+    void followPage(std::size_t page, RowOfPage rowOfPage);
     // The choices as they stand, for the data sheet.
     const lookup::JointChoices& choices() const { return choices_; }
     const lookup::FoundRow& row() const { return row_; }
@@ -48,7 +50,7 @@ private:
     void copyJoint() const;
 
     const lookup::JointSource& source_;
-    lookup::Page page_;
+    std::size_t page_;
     RowOfPage rowOfPage_;
     lookup::FoundRow row_;
     lookup::Joint joint_;
@@ -68,14 +70,14 @@ private:
 };
 
 // Opens the dialog of the page for its row, or brings the open one forward and points it at that page.
-void ShowJointDialog(QWidget& window, const lookup::JointSource& source, lookup::Page page,
+void ShowJointDialog(QWidget& window, const lookup::JointSource& source, std::size_t page,
                      JointDialog::RowOfPage rowOfPage);
 // The window's joint dialog while it is shown, nullptr when there is none.
 JointDialog* OpenJointDialog(QWidget& window);
 
 // The joint's block of the row's data sheet: with the choices of the open joint dialog when it shows this row of
 // this page, else at the reference defaults.
-lookup::JointSheet JointSheetFor(QWidget& window, const lookup::JointSource& source, lookup::Page page,
+lookup::JointSheet JointSheetFor(QWidget& window, const lookup::JointSource& source, std::size_t page,
                                  const lookup::FoundRow& row);
 
 }  // namespace ui

@@ -27,8 +27,8 @@ namespace ui {
 
 namespace {
 
-SheetStamp Stamp(const TitleBlock& titleBlock, const lookup::JointSheet& joint) {
-    return {ProgramNameAndVersion(), QDate::currentDate(), titleBlock, joint};
+SheetStamp Stamp(const TitleBlock& titleBlock, QDate day, const lookup::JointSheet& joint) {
+    return {ProgramNameAndVersion(), day, titleBlock, joint};
 }
 
 // The first of the documents folder, the home folder and the temporary folder that exists; a HOME that is unset
@@ -83,7 +83,7 @@ void CopyResult(const lookup::FoundRow& row) {
     QApplication::clipboard()->setMimeData(data);
 }
 
-void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row, const lookup::JointSheet& joint) {
+void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row, QDate day, const lookup::JointSheet& joint) {
     SheetSaveDialog dialog(window, QStringLiteral("导出 PDF Export PDF"), ProposedFile(row));
     auto* titleBlock = new TitleBlockFields;
     dialog.addRowBelow(titleBlock);
@@ -92,12 +92,12 @@ void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row, const lookup::
     }
     titleBlock->remember();
     const QString file = dialog.file();
-    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Stamp(titleBlock->titleBlock(), joint))) {
+    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Stamp(titleBlock->titleBlock(), day, joint))) {
         ShowCannotWrite(window, file, *problem);
     }
 }
 
-void PrintSheet(QWidget& window, const lookup::FoundRow& row, const lookup::JointSheet& joint) {
+void PrintSheet(QWidget& window, const lookup::FoundRow& row, QDate day, const lookup::JointSheet& joint) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpForSheet(printer, row);
     SheetPrintDialog dialog(printer, window, ProposedFile(row));
@@ -105,7 +105,7 @@ void PrintSheet(QWidget& window, const lookup::FoundRow& row, const lookup::Join
         return;
     }
     dialog.titleBlock().remember();
-    const SheetStamp stamp = Stamp(dialog.titleBlock().titleBlock(), joint);
+    const SheetStamp stamp = Stamp(dialog.titleBlock().titleBlock(), day, joint);
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // Printed to a file: written whole or not at all, as an export is, on the page chosen in the dialog.
         const QString file = printer.outputFileName();
@@ -128,10 +128,10 @@ void PrintSheet(QWidget& window, const lookup::FoundRow& row, const lookup::Join
     }
 }
 
-void PreviewSheet(QWidget& window, const lookup::FoundRow& row, const lookup::JointSheet& joint) {
+void PreviewSheet(QWidget& window, const lookup::FoundRow& row, QDate day, const lookup::JointSheet& joint) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpForSheet(printer, row);
-    const SheetStamp stamp = Stamp(RememberedTitleBlock(), joint);
+    const SheetStamp stamp = Stamp(RememberedTitleBlock(), day, joint);
     QPrintPreviewDialog preview(&printer, &window);
     preview.setWindowTitle(QStringLiteral("打印预览 Print preview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&row, &stamp](QPrinter* target) {
@@ -148,7 +148,7 @@ void PreviewSheet(QWidget& window, const lookup::FoundRow& row, const lookup::Jo
     }
     preview.exec();
     if (printAsked) {
-        PrintSheet(window, row, joint);
+        PrintSheet(window, row, day, joint);
     }
 }
 

@@ -27,7 +27,7 @@ struct FixtureDialog {
     ui::JointDialog* dialog = nullptr;
 
     FixtureDialog() {
-        ui::ShowJointDialog(window, source, lookup::Page::Flange, [this] { return &row; });
+        ui::ShowJointDialog(window, source, 0, [this] { return &row; });
         dialog = ui::OpenJointDialog(window);
         if (!dialog) throw std::runtime_error("no joint dialog");
     }
