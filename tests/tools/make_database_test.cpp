@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "data/connection.h"
+#include "data/joint_tables.h"
 #include "data/program_database.h"
 #include "data/recordset.h"
 #include "tests/support/fixture_database.h"
@@ -20,10 +21,8 @@ struct ToolRun {
     std::string output;
 };
 
-ToolRun MakeDatabase(const fs::path& source, const fs::path& target) {
-    const std::string command =
-        std::string("'") + MAKE_DATABASE + "' '" + source.string() + "' '" + target.string() + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
+ToolRun RunTool(const std::string& command) {
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     std::string output;
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe)) {
@@ -31,6 +30,29 @@ ToolRun MakeDatabase(const fs::path& source, const fs::path& target) {
     }
     const int status = ::pclose(pipe);
     return {WEXITSTATUS(status), output};
+}
+
+ToolRun MakeDatabase(const fs::path& source, const fs::path& target, const std::vector<fs::path>& tables = {}) {
+    std::string command = std::string("'") + MAKE_DATABASE + "' '" + source.string() + "' '" + target.string() + "'";
+    for (const fs::path& table : tables) {
+        command += " '" + table.string() + "'";
+    }
+    return RunTool(command);
+}
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<fs::path> JointSources() {
+    std::vector<fs::path> sources;
+    for (const db::TableDescription& table : db::joint::kTables) {
+        sources.push_back(fs::path(JOINT_SOURCES) / (std::string(table.name) + ".csv"));
+    }
+    return sources;
 }
 
 // The shipped source with one line changed.
@@ -92,6 +114,48 @@ TEST(MakeDatabase, BuildsTextKeysAndNumericValues) {
     EXPECT_EQ(cursor.value("key").toText(), "text");
     EXPECT_EQ(cursor.value("value").toText(), "real");
     EXPECT_EQ(cursor.value("thread").toText(), "text");
+}
+
+// Each of the joint's tables is built from its source and reads back, through the dump tool, as that very source.
+TEST(MakeDatabase, BuildsTheJointsTablesThatDumpAsTheirSources) {
+    testing_support::ScratchFolder folder;
+    const fs::path target = folder.path() / "wqmat.mdb";
+    const ToolRun run = MakeDatabase(TABLE_SOURCE, target, JointSources());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const fs::path& source : JointSources()) {
+        SCOPED_TRACE(source.string());
+        const ToolRun dump = RunTool(std::string("'") + DUMP_TABLE + "' --table " + source.stem().string() + " '" +
+                                     target.string() + "'");
+        EXPECT_EQ(dump.exitCode, 0) << dump.output;
+        EXPECT_EQ(dump.output, FileText(source));
+    }
+}
+
+TEST(MakeDatabase, RefusesAJointSourceItCannotBuildAndWritesNothing) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Gaskets.csv", "FLClass,FLNPS,FLDN\n", "the program describes no optional table \"Gaskets\""},
+        {"RJRing.csv", "RingNo,P,A,B,H,C,R1,Marks\nR11,34.14,6.35,1l.2,9.7,4.32,1.5,\n",
+         "row 1 (line 2), column B: \"1l.2\" is not a number"},
+        {"StudLength.csv", "FLClass,FLNPS,FLDN,RF,RJ,Length,Marks\n", "unknown column \"Length\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing_support::ScratchFolder folder;
+        const fs::path source = folder.path() / c.file;
+        std::ofstream(source) << c.text;
+        const fs::path target = folder.path() / "wqmat.mdb";
+        const ToolRun run = MakeDatabase(TABLE_SOURCE, target, {source});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find(source.string() + ": "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(target));
+        EXPECT_FALSE(fs::exists(target.string() + ".part"));
+    }
 }
 
 }  // namespace

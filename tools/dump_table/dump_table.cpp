@@ -1,16 +1,18 @@
-// hgflange-dump-table [--check] FILE
+// hgflange-dump-table [--check] [--table NAME] FILE
 //
-// Reads the table HG20615 of any "wqmat.mdb" the program can read, SQLite or Access, exactly as the program
-// reads it, and writes it to standard output as CSV in the form of assets/HG20615.csv: the known columns in
-// their usual order, then any others, numbers in their shortest form, nulls as empty cells. Diff it against
-// the source to see what a delivered file holds.
+// Reads the table HG20615, or another table the program describes (the joint's "RJGroove", "StudLength"...), of
+// any "wqmat.mdb" the program can read, SQLite or Access, exactly as the program reads it, and writes it to
+// standard output as CSV in the form of its source in assets/: the known columns in their usual order, then any
+// others, numbers in their shortest form, nulls as empty cells. Diff it against the source to see what a
+// delivered file holds.
 //
-// With --check it runs the whole-table check instead and prints each failure with its row and column.
+// With --check it runs the whole-table check of HG20615 instead and prints each failure with its row and column.
 // Exit status: 0 done (and the check passed), 1 the check failed, 2 the file cannot be read or dumped.
 
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "data/connection.h"
 #include "data/db_error.h"
 #include "data/hg20615_table.h"
+#include "data/program_database.h"
 #include "data/short_message.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
@@ -29,11 +32,20 @@
 
 namespace {
 
-// The table the tool dumps.
-constexpr const db::TableDescription& kDumped = db::hg20615::kTable;
+// The described table of that name, required of the file whether the program takes it as optional or not.
+std::optional<db::TableDescription> Described(std::string_view name) {
+    for (const db::TableDescription& table : db::ProgramDatabase().tables) {
+        if (table.name == name) {
+            db::TableDescription required = table;
+            required.optional = false;
+            return required;
+        }
+    }
+    return std::nullopt;
+}
 
-std::vector<std::string> ColumnNames(sqlite3* db) {
-    db::Statement info(db, "PRAGMA table_info(" + db::QuotedIdentifier(kDumped.name) + ")",
+std::vector<std::string> ColumnNames(sqlite3* db, const db::TableDescription& dumped) {
+    db::Statement info(db, "PRAGMA table_info(" + db::QuotedIdentifier(dumped.name) + ")",
                        "cannot read the columns of the table: ");
     std::vector<std::string> names;
     while (info.step()) {
@@ -43,10 +55,10 @@ std::vector<std::string> ColumnNames(sqlite3* db) {
 }
 
 // The table's columns in the order of the source: the known ones first, then the rest as the file has them.
-std::vector<std::size_t> SourceOrder(const std::vector<std::string>& names) {
+std::vector<std::size_t> SourceOrder(const std::vector<std::string>& names, const db::TableDescription& dumped) {
     std::vector<std::size_t> order;
     std::vector<bool> taken(names.size(), false);
-    for (const auto& spec : kDumped.columns) {
+    for (const auto& spec : dumped.columns) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (!taken[i] && db::EqualsIgnoringCase(names[i], spec.name)) {
                 order.push_back(i);
@@ -63,15 +75,15 @@ std::vector<std::size_t> SourceOrder(const std::vector<std::string>& names) {
     return order;
 }
 
-db::TableText ReadTable(const db::Connection& connection) {
+db::TableText ReadTable(const db::Connection& connection, const db::TableDescription& dumped) {
     sqlite3* db = connection.handle();
-    const auto names = ColumnNames(db);
-    const auto order = SourceOrder(names);
+    const auto names = ColumnNames(db, dumped);
+    const auto order = SourceOrder(names, dumped);
     db::TableText table;
     for (const auto i : order) {
         table.columns.push_back(names[i]);
     }
-    db::Statement select(db, "SELECT * FROM " + db::QuotedIdentifier(kDumped.name) + " ORDER BY rowid",
+    db::Statement select(db, "SELECT * FROM " + db::QuotedIdentifier(dumped.name) + " ORDER BY rowid",
                          "cannot read the table: ");
     while (select.step()) {
         std::vector<std::string> cells;
@@ -105,20 +117,40 @@ std::filesystem::path AccessReaderBesideTool(const std::filesystem::path& starte
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
-    if (argc != 2 && !check) {
-        std::cerr << "usage: hgflange-dump-table [--check] FILE\n";
+    bool check = false;
+    std::string_view name = db::hg20615::kName;
+    bool understood = argc >= 2;
+    for (int i = 1; understood && i < argc - 1; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0) {
+            check = true;
+        } else if (std::strcmp(argv[i], "--table") == 0 && i + 1 < argc - 1) {
+            name = argv[++i];
+        } else {
+            understood = false;
+        }
+    }
+    if (!understood) {
+        std::cerr << "usage: hgflange-dump-table [--check] [--table NAME] FILE\n";
+        return 2;
+    }
+    const std::optional<db::TableDescription> dumped = Described(name);
+    if (!dumped) {
+        std::cerr << "hgflange-dump-table: the program describes no table " << db::QuotedText(name) << "\n";
+        return 2;
+    }
+    if (check && dumped->name != db::hg20615::kName) {
+        std::cerr << "hgflange-dump-table: the whole-table check is of " << db::hg20615::kName << " only\n";
         return 2;
     }
     const std::string file = argv[argc - 1];
     db::TableText table;
     try {
         db::Connection connection(AccessReaderBesideTool(argv[0]));
-        connection.open(file, {{kDumped}, {}});
+        connection.open(file, {{*dumped}, {}});
         if (connection.changedSinceBuilt()) {
             std::cerr << file << ": warning: " << db::ChangedSinceBuiltWarning(file, connection.changedTable()) << "\n";
         }
-        table = ReadTable(connection);
+        table = ReadTable(connection, *dumped);
     } catch (const db::Error& error) {
         std::cerr << file << ": error " << error.number() << ": " << error.description() << "\n";
         return 2;

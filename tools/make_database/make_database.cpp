@@ -1,11 +1,13 @@
-// make_database SOURCE.csv TARGET
+// make_database SOURCE.csv TARGET [TABLE.csv ...]
 //
 // Builds the database the program reads ("wqmat.mdb", a SQLite file) from the diffable source of the
-// dimension table. Fails, naming the row and column, on a malformed row (an unknown or repeated column, a
-// number that does not parse) and on any failure of the whole-table check, repeated keys among them. The
-// target is written to a temporary file first and renamed, so a failed build leaves no half-written database.
-// Beside the table it writes the table's digest (data/table_digest.h), by which the program tells the shipped
-// table from one changed or damaged since.
+// dimension table and, after the target, of any of the optional tables the program describes (the joint's), each
+// named by its file's stem ("RJGroove.csv" builds RJGroove). Fails, naming the file, row and column, on a table the
+// program does not describe, on a malformed row (an unknown or repeated column, a number that does not parse) and
+// on any failure of the dimension table's whole-table check, repeated keys among them. The target is written to
+// a temporary file first and renamed, so a failed build leaves no half-written database. Beside the tables it
+// writes each table's digest (data/table_digest.h), by which the program tells the shipped tables from ones changed
+// or damaged since.
 
 #include <sqlite3.h>
 
@@ -22,6 +24,7 @@
 #include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "data/platform/platform.h"
+#include "data/program_database.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
 #include "data/table_digest.h"
@@ -30,11 +33,18 @@
 
 namespace {
 
-// The table the tool builds.
-constexpr const db::TableDescription& kBuilt = db::hg20615::kTable;
+// A table of the program's database other than HG20615, by name.
+const db::TableDescription& OptionalTable(const std::string& name) {
+    for (const db::TableDescription& table : db::ProgramDatabase().tables) {
+        if (table.optional && table.name == name) {
+            return table;
+        }
+    }
+    throw std::runtime_error("the program describes no optional table " + db::QuotedText(name));
+}
 
-std::optional<db::ColumnSpec> FindColumn(const std::string& name) {
-    for (const auto& column : kBuilt.columns) {
+std::optional<db::ColumnSpec> FindColumn(const db::TableDescription& built, const std::string& name) {
+    for (const auto& column : built.columns) {
         if (column.name == name) {
             return column;
         }
@@ -46,11 +56,11 @@ std::string Where(std::size_t row, const std::string& column) {
     return "row " + std::to_string(row + 1) + " (line " + std::to_string(row + 2) + "), column " + column + ": ";
 }
 
-std::vector<db::ColumnSpec> CheckHeader(const db::TableText& table) {
+std::vector<db::ColumnSpec> CheckHeader(const db::TableDescription& built, const db::TableText& table) {
     std::vector<db::ColumnSpec> specs;
     std::set<std::string> seen;
     for (const auto& name : table.columns) {
-        const auto spec = FindColumn(name);
+        const auto spec = FindColumn(built, name);
         if (!spec) {
             throw std::runtime_error("unknown column " + db::QuotedText(name) + " in the header");
         }
@@ -87,7 +97,7 @@ db::DatabaseHandle OpenTarget(const std::filesystem::path& target) {
                             "cannot create " + db::Utf8(target) + ": ");
 }
 
-void WriteTable(const db::TableText& table, const std::vector<db::ColumnSpec>& specs,
+void WriteTable(const db::TableDescription& built, const db::TableText& table, const std::vector<db::ColumnSpec>& specs,
                 const std::filesystem::path& target) {
     const db::DatabaseHandle connection = OpenTarget(target);
     sqlite3* db = connection.get();
@@ -102,8 +112,8 @@ void WriteTable(const db::TableText& table, const std::vector<db::ColumnSpec>& s
         placeholders += placeholders.empty() ? "?" : ", ?";
     }
     db::Execute(db, "BEGIN", context);
-    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(kBuilt.name) + " (" + definition + ")", context);
-    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(kBuilt.name) + " VALUES (" + placeholders + ")",
+    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(built.name) + " (" + definition + ")", context);
+    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(built.name) + " VALUES (" + placeholders + ")",
                          context);
     for (const auto& row : table.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
@@ -122,42 +132,51 @@ void WriteTable(const db::TableText& table, const std::vector<db::ColumnSpec>& s
     db::Execute(db, "COMMIT", context);
 }
 
-// The digest of the table exactly as the program reads it, written beside it, so that the program can tell
-// the shipped table from one changed or damaged since.
-void WriteDigest(const std::filesystem::path& target) {
-    std::string digest;
+// The digest of each table exactly as the program reads it, written beside them, so that the program can tell
+// the shipped tables from ones changed or damaged since.
+void WriteDigests(const std::vector<db::TableDescription>& built, const std::filesystem::path& target) {
+    std::vector<std::string> digests;
     {
         db::Connection reading;
-        reading.open(target, {{kBuilt}, {}});
-        digest = reading.tableDigest(kBuilt.name);
+        reading.open(target, {built, {}});
+        for (const db::TableDescription& table : built) {
+            digests.push_back(reading.tableDigest(table.name));
+        }
     }
     const db::DatabaseHandle connection = OpenTarget(target);
     const std::string context = "cannot write " + db::Utf8(target) + ": ";
     const std::string table = db::QuotedIdentifier(db::kDigestTableName);
     db::Execute(connection.get(), "CREATE TABLE " + table + " (name TEXT PRIMARY KEY, digest TEXT NOT NULL)", context);
     db::Statement insert(connection.get(), "INSERT INTO " + table + " VALUES (?1, ?2)", context);
-    insert.bindText(1, kBuilt.name);
-    insert.bindText(2, digest);
-    insert.step();
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        insert.bindText(1, built[i].name);
+        insert.bindText(2, digests[i]);
+        insert.step();
+        insert.reset();
+    }
+}
+
+db::TableText ReadSource(const std::filesystem::path& source) {
+    std::ifstream in(source);
+    if (!in) {
+        throw std::runtime_error("cannot read the source");
+    }
+    return db::ReadTableCsv(in);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: make_database SOURCE.csv TARGET\n";
+    if (argc < 3) {
+        std::cerr << "usage: make_database SOURCE.csv TARGET [TABLE.csv ...]\n";
         return 2;
     }
-    const std::filesystem::path source = argv[1];
     const std::filesystem::path target = argv[2];
     const std::filesystem::path temporary = target.string() + ".part";
+    std::filesystem::path source = argv[1];
     try {
-        std::ifstream in(source);
-        if (!in) {
-            throw std::runtime_error("cannot read the source");
-        }
-        const db::TableText table = db::ReadTableCsv(in);
-        const auto specs = CheckHeader(table);
+        const db::TableText table = ReadSource(source);
+        const auto specs = CheckHeader(db::hg20615::kTable, table);
         CheckCells(table, specs);
         const auto failures = db::CheckTable(table);
         for (const auto& failure : failures) {
@@ -168,8 +187,18 @@ int main(int argc, char** argv) {
             throw std::runtime_error(std::to_string(failures.size()) + " failures of the whole-table check");
         }
         std::filesystem::remove(temporary);
-        WriteTable(table, specs, temporary);
-        WriteDigest(temporary);
+        WriteTable(db::hg20615::kTable, table, specs, temporary);
+        std::vector<db::TableDescription> built = {db::hg20615::kTable};
+        for (int i = 3; i < argc; ++i) {
+            source = argv[i];
+            const db::TableDescription& described = OptionalTable(source.stem().string());
+            const db::TableText optional = ReadSource(source);
+            const auto optionalSpecs = CheckHeader(described, optional);
+            CheckCells(optional, optionalSpecs);
+            WriteTable(described, optional, optionalSpecs, temporary);
+            built.push_back(described);
+        }
+        WriteDigests(built, temporary);
         std::filesystem::rename(temporary, target);
     } catch (const std::exception& error) {
         std::filesystem::remove(temporary);
