@@ -385,12 +385,12 @@ std::vector<Note> JointNotesOf(const lookup::JointSheet& joint) {
     if (joint.lines.empty()) {
         return notes;
     }
-    notes.push_back({Q(lookup::kJointSheetHeading), SheetFont(kTablePoints, true), kInk});
+    notes.push_back({ToQString(lookup::kJointSheetHeading), SheetFont(kTablePoints, true), kInk});
     for (const std::string& line : joint.lines) {
-        notes.push_back({Printable(Q(line)), SheetFont(kSmallPoints), kInk});
+        notes.push_back({Printable(ToQString(line)), SheetFont(kSmallPoints), kInk});
     }
     if (!joint.assumptions.empty()) {
-        notes.push_back({Printable(Q(joint.assumptions)), SheetFont(kSmallPoints), kGrey});
+        notes.push_back({Printable(ToQString(joint.assumptions)), SheetFont(kSmallPoints), kGrey});
     }
     return notes;
 }

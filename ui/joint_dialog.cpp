@@ -20,6 +20,7 @@
 
 #include "lookup/joint_lines.h"
 #include "lookup/result_text.h"
+#include "ui/qt_text.h"
 
 namespace ui {
 
@@ -35,8 +36,6 @@ constexpr int kOwnNutFactor = 2;
 constexpr TorqueUnit kUnits[] = {TorqueUnit::NewtonMetre, TorqueUnit::KilogramForceMetre, TorqueUnit::PoundForceFoot};
 // After a value that rests on one source, the low-trust source or an unresolved disagreement.
 const QString kMark = QStringLiteral(" *");
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Heading(const lookup::FoundRow& row) {
     return std::string(lookup::kStandardName) + "  " + lookup::RatingNameOf(row) + "  " + lookup::SizeNameOf(row);
@@ -56,9 +55,9 @@ QString Html(const std::vector<lookup::JointLine>& lines) {
     QString html = QStringLiteral("<table>\n");
     for (const lookup::JointLine& line : lines) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
-                    .arg(Text(line.section).toHtmlEscaped(), Text(line.name).toHtmlEscaped(),
-                         Text(line.value).toHtmlEscaped(),
-                         line.mark ? Text(lookup::MarkReason(*line.mark)).toHtmlEscaped() : QString());
+                    .arg(ToQString(line.section).toHtmlEscaped(), ToQString(line.name).toHtmlEscaped(),
+                         ToQString(line.value).toHtmlEscaped(),
+                         line.mark ? ToQString(lookup::MarkReason(*line.mark)).toHtmlEscaped() : QString());
     }
     return html + QStringLiteral("</table>\n");
 }
@@ -108,7 +107,7 @@ JointDialog::JointDialog(QWidget& window, const lookup::JointSource& source, std
     torque_->setReadOnly(true);
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("torqueUnit"));
-    for (const TorqueUnit unit : kUnits) unit_->addItem(QString::fromUtf8(lookup::TorqueUnitName(unit).data()));
+    for (const TorqueUnit unit : kUnits) unit_->addItem(ToQString(lookup::TorqueUnitName(unit)));
     assumptions_ = new QLabel(this);
     assumptions_->setObjectName(QStringLiteral("torqueAssumptions"));
     assumptions_->setWordWrap(true);
@@ -182,12 +181,12 @@ void JointDialog::showRow(const lookup::FoundRow& row) {
     row_ = row;
     joint_ = lookup::LookupJoint(source_, row.flangeClass, row.nps);
     thread_ = lookup::ThreadOf(row);
-    heading_->setText(Text(Heading(row)));
+    heading_->setText(ToQString(Heading(row)));
     if (thread_ && (!hadThread || thread_->system != shownSystem)) {
         // Another system of units: its own reference stress, in its own unit.
         choices_.stress = lookup::DefaultBoltStress(thread_->system);
         const QSignalBlocker quiet(stress_);
-        stress_->setSuffix(QStringLiteral(" ") + QString::fromUtf8(lookup::StressUnitName(thread_->system).data()));
+        stress_->setSuffix(QStringLiteral(" ") + ToQString(lookup::StressUnitName(thread_->system)));
         stress_->setValue(choices_.stress.value);
     }
     if (thread_ && choices_.coating) {
@@ -220,7 +219,7 @@ void JointDialog::showValues() {
             section = line.section;
             const int row = values_->rowCount();
             values_->insertRow(row);
-            auto* heading = new QTableWidgetItem(Text(section));
+            auto* heading = new QTableWidgetItem(ToQString(section));
             QFont bold = heading->font();
             bold.setBold(true);
             heading->setFont(bold);
@@ -229,9 +228,9 @@ void JointDialog::showValues() {
         }
         const int row = values_->rowCount();
         values_->insertRow(row);
-        values_->setItem(row, 0, new QTableWidgetItem(Text(line.name)));
-        auto* value = new QTableWidgetItem(Text(line.value) + (line.mark ? kMark : QString()));
-        if (line.mark) value->setToolTip(Text(lookup::MarkReason(*line.mark)));
+        values_->setItem(row, 0, new QTableWidgetItem(ToQString(line.name)));
+        auto* value = new QTableWidgetItem(ToQString(line.value) + (line.mark ? kMark : QString()));
+        if (line.mark) value->setToolTip(ToQString(lookup::MarkReason(*line.mark)));
         values_->setItem(row, 1, value);
     }
 }
@@ -243,8 +242,8 @@ void JointDialog::showTorque() {
         assumptions_->setText(QStringLiteral("螺纹无法读取，无扭矩。 The row's thread cannot be read: no torque."));
         return;
     }
-    torque_->setText(Text(lookup::TorqueNumberText(torque->value)));
-    assumptions_->setText(Text(torque->assumptions));
+    torque_->setText(ToQString(lookup::TorqueNumberText(torque->value)));
+    assumptions_->setText(ToQString(torque->assumptions));
 }
 
 void JointDialog::chooseCoating(int index) {
@@ -265,8 +264,8 @@ void JointDialog::chooseCoating(int index) {
 void JointDialog::copyJoint() const {
     const std::vector<lookup::JointLine> lines = lookup::JointLines(row_, joint_, choices_);
     auto* data = new QMimeData;
-    data->setText(Text(Heading(row_) + "\n" + lookup::JointText(lines)));
-    data->setHtml(QStringLiteral("<p>%1</p>\n").arg(Text(Heading(row_)).toHtmlEscaped()) + Html(lines));
+    data->setText(ToQString(Heading(row_) + "\n" + lookup::JointText(lines)));
+    data->setHtml(QStringLiteral("<p>%1</p>\n").arg(ToQString(Heading(row_)).toHtmlEscaped()) + Html(lines));
     QApplication::clipboard()->setMimeData(data);
 }
 
