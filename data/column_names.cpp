@@ -25,13 +25,13 @@ constexpr std::array<ColumnName, 21> kColumnNames = {{
     {"FLf1", {"f1", "密封面高度", "raised-face height", "mm"}},
     {"FLth", {"", "螺纹", "stud bolt thread", "in"}},
     {"LZR", {"", "螺柱长度", "stud bolt length", "mm"}},
-    {"LZRWT", {"", "螺柱重量", "one stud bolt", "kg"}},
-    {"NUTWT", {"", "螺母重量", "one nut", "kg"}},
-    {"FLWNWT", {"", "法兰重量", "weld-neck flange", "kg"}},
+    {"LZRWT", {"", "螺柱重量", "weight of one stud bolt", "kg"}},
+    {"NUTWT", {"", "螺母重量", "weight of one nut", "kg"}},
+    {"FLWNWT", {"", "法兰重量", "weld-neck flange weight", "kg"}},
     {"Pipedo", {"A", "焊端外径", "pipe outside diameter at the welding end", "mm"}},
     {"FLWNN", {"N", "法兰颈部直径", "hub at the base", "mm"}},
     {"FLWNH", {"H", "法兰高度", "length through hub", "mm"}},
-    {"BLWT", {"", "法兰盖重量", "blind flange", "kg"}},
+    {"BLWT", {"", "法兰盖重量", "blind flange weight", "kg"}},
 }};
 
 struct SubjectName {
@@ -50,6 +50,8 @@ constexpr SubjectName kSubjectNames[] = {
     {Subject::BoltingSet, {"", "螺栓组", "bolting set", "kg"}},
     {Subject::StudBolts, {"", "螺柱", "stud bolts", ""}},
     {Subject::Nuts, {"", "螺母", "nuts", ""}},
+    {Subject::Source, {"", "来源", "source", ""}},
+    {Subject::TableCheck, {"", "数据校验", "table check", ""}},
 };
 
 }  // namespace

@@ -45,12 +45,15 @@ enum class Subject {
     BoltingSet,
     StudBolts,
     Nuts,
+    // Where the data come from, and whether the table matched its file's digest.
+    Source,
+    TableCheck,
 };
 
 const Names& NameOf(Subject subject);
 
-// "D — 法兰外径 — outside diameter (mm)"; without a symbol "螺柱重量 — one stud bolt (kg)"; without a unit
-// "n — 螺栓孔数量 — number of bolt holes".
+// "D — 法兰外径 — outside diameter (mm)"; without a symbol "螺柱重量 — weight of one stud bolt (kg)";
+// without a unit "n — 螺栓孔数量 — number of bolt holes".
 std::string DescribeColumn(const Names& names);
 
 // A pick list that takes either designation of one key, the metric one and the imperial one: "PN (MPa) / Class —

@@ -77,7 +77,7 @@ Connection::Connection(std::filesystem::path accessReader, OpenLimits limits)
 void Connection::open(const std::filesystem::path& file) {
     db_.reset();
     digest_.clear();
-    changedSinceBuilt_ = false;
+    tableState_ = TableState::Unverified;
 
     std::optional<RegularFile> opened;
     try {
@@ -116,10 +116,13 @@ void Connection::open(const std::filesystem::path& file) {
     }
     digest_ = TableDigest(db.get(), "main", kTableName,
                           "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
-    changedSinceBuilt_ = stored.has_value() && *stored != digest_;
+    const TableState state = !stored              ? TableState::Unverified
+                             : *stored == digest_ ? TableState::Verified
+                                                  : TableState::ChangedSinceBuilt;
     Execute(db.get(), "PRAGMA query_only = 1", "");
     db_ = std::move(db);
     format_ = format;
+    tableState_ = state;
 }
 
 }  // namespace db

@@ -5,6 +5,7 @@
 
 #include "data/database_handle.h"
 #include "data/open_limits.h"
+#include "data/table_digest.h"
 
 namespace db {
 
@@ -34,7 +35,9 @@ public:
     const std::string& tableDigest() const { return digest_; }
     // After open(): true when the file carries a digest of its table, as the shipped database does, and the
     // table no longer matches it.
-    bool changedSinceBuilt() const { return changedSinceBuilt_; }
+    bool changedSinceBuilt() const { return tableState_ == TableState::ChangedSinceBuilt; }
+    // After open(): whether the table matches the digest its file carries; unverified when there is none.
+    TableState tableState() const { return tableState_; }
     // After open(): what kind of file the table was read from, told by its contents.
     DatabaseFormat format() const { return format_; }
 
@@ -43,7 +46,7 @@ private:
     OpenLimits limits_;
     DatabaseHandle db_;
     std::string digest_;
-    bool changedSinceBuilt_ = false;
+    TableState tableState_ = TableState::Unverified;
     DatabaseFormat format_ = DatabaseFormat::Sqlite;
 };
 

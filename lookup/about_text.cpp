@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/recordset.h"
+#include "lookup/rating_name.h"
 #include "lookup/result_text.h"
 #include "lookup/skip_on_failure.h"
 
@@ -15,22 +16,53 @@ DatabaseFacts ReadDatabaseFacts(const db::WqconAdo& ado, const std::filesystem::
         return facts;
     }
     facts.format = ado.DbConnection->format() == db::DatabaseFormat::Sqlite ? "SQLite" : "Access";
+    facts.table = ado.DbConnection->tableState();
     RunStep([&] {
         db::Recordset count;
         count.open("SELECT COUNT(*) AS n FROM HG20615", ado.connection());
         facts.rows = std::llround(count.value("n").toNumber());
     });
+    RunStep([&] {
+        db::Recordset ratings;
+        ratings.open(
+            "SELECT DISTINCT FLPN, FLClass FROM HG20615 ORDER BY CAST(FLPN AS REAL), CAST(FLClass AS REAL), FLPN, "
+            "FLClass",
+            ado.connection());
+        for (; !ratings.isEof(); ratings.moveNext()) {
+            if (facts.ratings.size() < kMostRatingsNamed) {
+                const auto text = [&ratings](std::string_view column) {
+                    const db::Value& value = ratings.value(column);
+                    return value.isNull() ? std::string() : value.toText();
+                };
+                facts.ratings.push_back(RatingName(text("FLPN"), text("FLClass")));
+            }
+            ++facts.ratingCount;
+        }
+    });
     return facts;
 }
 
 std::string AboutText(std::string_view program, const DatabaseFacts& facts, std::string_view licence) {
-    std::string text = std::string(program) + "\n标准零件 — HG20615 钢制管法兰查询 — steel pipe flange look-up\n\n";
+    std::string text = std::string(program) + "\n标准零件 — " + std::string(kStandardName) +
+                       " 钢制管法兰查询 — steel pipe flange look-up\n\n";
     text += "数据库 Database: " + facts.file.string();
     if (!facts.open) {
         text += "\n未能打开 not opened\n";
     } else {
         text += facts.format.empty() ? "\n" : " (" + facts.format + ")\n";
         text += "HG20615: " + (facts.rows ? std::to_string(*facts.rows) : std::string("?")) + " 行 rows\n";
+        const StateNames state = NamesOfTableState(facts.table);
+        text += "数据校验 Table check: " + std::string(state.chinese) + "\n" + std::string(state.english) + "\n";
+        if (!facts.ratings.empty()) {
+            text += "压力等级 Ratings (" + std::to_string(facts.ratingCount) + "):";
+            for (const std::string& rating : facts.ratings) {
+                text += "\n  " + rating;
+            }
+            if (facts.ratingCount > static_cast<long long>(facts.ratings.size())) {
+                text += "\n  …";
+            }
+            text += "\n";
+        }
     }
     text += "\n" + std::string(kSourceLineChinese) + "\n" + std::string(kSourceLine) + "\n\n";
     text += "许可 Licence: " + std::string(licence) + "\n";

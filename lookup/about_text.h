@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/table_digest.h"
 #include "data/wqcon_ado.h"
 
 namespace lookup {
@@ -17,13 +19,22 @@ struct DatabaseFacts {
     std::string format{};
     // The rows of HG20615 the connection holds; none when they cannot be counted.
     std::optional<long long> rows{};
+    // Whether the table matched its file's digest.
+    db::TableState table = db::TableState::Unverified;
+    // The table's ratings as the standard names them, "PN 20 (2.0 MPa) / Class 150", lowest first; the first
+    // kMostRatingsNamed of them, beside their number.
+    std::vector<std::string> ratings{};
+    long long ratingCount = 0;
 };
 
-// Counts the table's rows through a cursor of its own, so that LookupRecordset and ListRecordset keep their last
-// queries.
+inline constexpr std::size_t kMostRatingsNamed = 12;
+
+// Counts the table's rows and reads its ratings through cursors of its own, so that LookupRecordset and
+// ListRecordset keep their last queries.
 DatabaseFacts ReadDatabaseFacts(const db::WqconAdo& ado, const std::filesystem::path& file);
 
-// The About text: the program's name and version, the database and its rows, the data's source, the licence.
+// The About text: the program's name and version, the standard, the database, its rows, ratings and state, the
+// data's source, the licence.
 std::string AboutText(std::string_view program, const DatabaseFacts& facts, std::string_view licence);
 
 }  // namespace lookup

@@ -8,6 +8,7 @@
 
 #include "data/column_names.h"
 #include "data/recordset.h"
+#include "data/table_digest.h"
 #include "lookup/readout_columns.h"
 
 namespace lookup {
@@ -41,11 +42,14 @@ struct FoundRow {
     std::optional<double> boltHoles{};
     std::optional<double> studWeight{};
     std::optional<double> nutWeight{};
+    // Whether the table the row came from matched its file's digest.
+    db::TableState table = db::TableState::Unverified;
 };
 
 // The current row of the cursor as a lookup shows it: its keys, each column of the page's read-out boxes as text
 // or, for a weight, through FormatWeight, and the numbers of the bolting set. Each value is read on its own: one
-// the row lacks, or cannot give as the box shows it, is none, and the others are still read.
+// the row lacks, or cannot give as the box shows it, is none, and the others are still read. The table's state
+// is left unverified, for the caller that knows the connection to set.
 FoundRow ReadFoundRow(const db::Recordset& cursor, db::Subject part, const std::string& standard,
                       std::span<const ReadoutColumn> columns);
 

@@ -59,6 +59,7 @@ void WindowBehaviour::showLookup(const LookupPage& page) {
     }
 
     FoundRow row = ReadFoundRow(*ado_.LookupRecordset, page.part, standard, page.columns);
+    row.table = ado_.DbConnection ? ado_.DbConnection->tableState() : db::TableState::Unverified;
     for (std::size_t i = 0; i < page.columns.size(); ++i) {
         std::optional<std::string>& shown = row.values[i].shown;
         bool set = false;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "lookup/flange_table.h"
+
 namespace lookup {
 
 namespace {
@@ -47,6 +49,10 @@ std::string RatingName(std::string_view pnMpa, std::string_view flangeClass) {
         return pn + cls;
     }
     return pn + " / " + cls;
+}
+
+std::string RatingNameOfRow(const FlangeTable& table, std::size_t row) {
+    return RatingName(table.cell(row, "FLPN").text, table.cell(row, "FLClass").text);
 }
 
 }  // namespace lookup

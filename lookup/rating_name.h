@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace lookup {
+
+class FlangeTable;
 
 // A rating named as HG/T 20615 names it. The table keeps PN in MPa ("5.0"); the standard's designation is the
 // nominal pressure in bar, PN 50, with the MPa beside it: "PN 50 (5.0 MPa)". A PN that is not a number of MPa is
@@ -15,5 +18,8 @@ std::string ClassName(std::string_view flangeClass);
 
 // Both designations of a rating: "PN 50 (5.0 MPa) / Class 300", or the one the row gives.
 std::string RatingName(std::string_view pnMpa, std::string_view flangeClass);
+
+// The rating of one row of the table, as the table browser shows its row.
+std::string RatingNameOfRow(const FlangeTable& table, std::size_t row);
 
 }  // namespace lookup

@@ -1,21 +1,22 @@
 #include "lookup/result_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "data/format_weight.h"
+#include "data/number_text.h"
+#include "data/table_contract.h"
+#include "lookup/rating_name.h"
 
 namespace lookup {
 
 namespace {
 
-std::string Prefixed(std::string_view prefix, const std::string& designation) {
-    return designation.empty() ? std::string() : std::string(prefix) + " " + designation;
-}
-
 std::string Text(std::string_view text) { return std::string(text); }
 
 // "标准 standard": the heading of a line of the query.
-std::string Heading(const db::Names& names) { return db::BothNames(names); }
+std::string Heading(db::Subject subject) { return db::BothNames(db::NameOf(subject)); }
 
 std::string EscapedHtml(const std::string& text) {
     std::string escaped;
@@ -33,11 +34,27 @@ std::string EscapedHtml(const std::string& text) {
             case '"':
                 escaped += "&quot;";
                 break;
+            case '\t':
+                escaped += "&#9;";
+                break;
+            case '\n':
+                escaped += "&#10;";
+                break;
+            case '\r':
+                escaped += "&#13;";
+                break;
             default:
                 escaped += c;
         }
     }
     return escaped;
+}
+
+// A field of the copied text on one line and in one cell.
+std::string OneCell(std::string text) {
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return text;
 }
 
 std::string FileNamePart(const std::string& text) {
@@ -50,15 +67,36 @@ std::string FileNamePart(const std::string& text) {
     return part;
 }
 
-}  // namespace
-
-Designations RatingOf(const FoundRow& row) {
-    return {Prefixed(db::NameOfColumn("FLPN").symbol, row.pn),
-            Prefixed(db::NameOfColumn("FLClass").symbol, row.flangeClass)};
+std::string Joined(const std::string& a, const std::string& b) {
+    return a.empty() || b.empty() ? a + b : a + " / " + b;
 }
 
-Designations SizeOf(const FoundRow& row) {
-    return {Prefixed(db::NameOfColumn("FLDN").symbol, row.dn), Prefixed(db::NameOfColumn("FLNPS").symbol, row.nps)};
+std::string Prefixed(std::string_view prefix, const std::string& designation) {
+    return designation.empty() ? std::string() : std::string(prefix) + " " + designation;
+}
+
+std::string ThreeDecimals(double weight) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, weight, std::chars_format::fixed, 3);
+    const std::string text(buffer, result.ptr);
+    return text == "-0.000" ? "0.000" : text;
+}
+
+bool IsWeight(const db::Names& names) { return names.unit == "kg"; }
+
+// "M16": a metric thread, in millimetres; any other form is an inch size.
+bool IsMetricThread(std::string_view thread) {
+    return thread.size() > 1 && (thread.front() == 'M' || thread.front() == 'm') &&
+           db::ParseNumber(thread.substr(1)).has_value();
+}
+
+}  // namespace
+
+std::string RatingNameOf(const FoundRow& row) { return RatingName(row.pn, row.flangeClass); }
+
+std::string SizeNameOf(const FoundRow& row) {
+    return Joined(Prefixed(db::NameOfColumn("FLDN").symbol, row.dn),
+                  Prefixed(db::NameOfColumn("FLNPS").symbol, row.nps));
 }
 
 std::optional<BoltingSet> BoltingSetOf(const FoundRow& row) {
@@ -72,7 +110,8 @@ std::optional<BoltingSet> BoltingSetOf(const FoundRow& row) {
     const long nuts = 2 * studs;
     BoltingSet set{studs, nuts, std::nullopt, {}, {}};
     if (row.studWeight && row.nutWeight) {
-        set.weight = db::FormatWeight(studs * *row.studWeight + nuts * *row.nutWeight);
+        const double weight = studs * *row.studWeight + nuts * *row.nutWeight;
+        set.weight = std::isfinite(weight) ? ThreeDecimals(weight) : db::FormatWeight(weight);
     }
     const db::Names& studNames = db::NameOf(db::Subject::StudBolts);
     const db::Names& nutNames = db::NameOf(db::Subject::Nuts);
@@ -83,35 +122,88 @@ std::optional<BoltingSet> BoltingSetOf(const FoundRow& row) {
     return set;
 }
 
-std::vector<ResultLine> ResultLines(const FoundRow& row) {
+std::string WeightText(std::string_view shown) {
+    const std::optional<double> weight = db::ParseNumber(shown);
+    return weight ? ThreeDecimals(*weight) : std::string(shown);
+}
+
+ResultLine ValueLine(const FoundValue& value) {
+    const db::Names& names = db::NameOfColumn(value.column);
+    ResultLine line{Text(names.symbol), Text(names.chinese), Text(names.english), value.shown.value_or(""),
+                    Text(names.unit)};
+    if (IsWeight(names) && value.shown) {
+        line.value = WeightText(*value.shown);
+    }
+    if (db::EqualsIgnoringCase(value.column, "FLth") && IsMetricThread(line.value)) {
+        line.unit = "mm";
+    }
+    return line;
+}
+
+ResultLine BoltingSetLine(const BoltingSet& set) {
+    const db::Names& names = db::NameOf(db::Subject::BoltingSet);
+    return {Text(names.symbol), Text(names.chinese) + " (" + set.chinese + ")",
+            Text(names.english) + " (" + set.english + ")", set.weight.value_or(""), Text(names.unit)};
+}
+
+std::vector<FoundValue> InDrawingOrder(const FoundRow& row) {
+    static constexpr std::string_view kOrder[] = {"FLD",   "FLK",   "FLn",    "FLL",   "FLC",    "FLfd",
+                                                  "FLf1",  "FLWNN", "Pipedo", "FLWNH", "FLWNWT", "BLWT",
+                                                  "LZRWT", "NUTWT", "FLth",   "LZR"};
+    const auto place = [](const FoundValue& value) {
+        return std::ranges::find_if(
+                   kOrder, [&value](std::string_view column) { return db::EqualsIgnoringCase(column, value.column); }) -
+               std::begin(kOrder);
+    };
+    std::vector<FoundValue> values = row.values;
+    std::ranges::stable_sort(values, {}, place);
+    return values;
+}
+
+StateNames NamesOfTableState(db::TableState state) {
+    switch (state) {
+        case db::TableState::Verified:
+            return {"已校验：数据表与建库时的摘要一致",
+                    "verified: the table matches the digest written when it was built"};
+        case db::TableState::ChangedSinceBuilt:
+            return {"已改动：数据表与建库时的摘要不符",
+                    "changed since it was built: the table no longer matches its digest"};
+        case db::TableState::Unverified:
+            break;
+    }
+    return {"未校验：文件不带摘要（用户自己的数据表）",
+            "unverified: the file carries no digest (a table of the user's own)"};
+}
+
+std::vector<std::vector<std::string>> ResultFields(const FoundRow& row) {
     const db::Names& part = db::NameOf(row.part);
-    const Designations rating = RatingOf(row);
-    const Designations size = SizeOf(row);
-    std::vector<ResultLine> lines = {
-        {Heading(db::NameOf(db::Subject::Standard)), row.standard},
-        {Heading(db::NameOf(db::Subject::Type)), Text(part.chinese), Text(part.english)},
-        {Heading(db::NameOf(db::Subject::Rating)), rating.metric, rating.imperial},
-        {Heading(db::NameOf(db::Subject::Size)), size.metric, size.imperial},
-        {Heading(db::NameOfColumn("FLFACING")), row.facing},
+    std::vector<std::vector<std::string>> lines = {
+        {Heading(db::Subject::Standard), Text(kStandardName)},
+        {Heading(db::Subject::Type), Text(part.chinese), Text(part.english)},
+        {Heading(db::Subject::Rating), RatingNameOf(row)},
+        {Heading(db::Subject::Size), SizeNameOf(row)},
+        {db::BothNames(db::NameOfColumn("FLFACING")), row.facing},
+    };
+    const auto add = [&lines](const ResultLine& line) {
+        lines.push_back({line.symbol, line.chinese, line.english, line.value, line.unit});
     };
     for (const FoundValue& value : row.values) {
-        const db::Names& names = db::NameOfColumn(value.column);
-        lines.push_back({Text(db::ShortName(names)), Text(names.chinese), Text(names.english), value.shown.value_or(""),
-                         Text(names.unit)});
+        add(ValueLine(value));
     }
     if (const std::optional<BoltingSet> set = BoltingSetOf(row)) {
-        const db::Names& names = db::NameOf(db::Subject::BoltingSet);
-        lines.push_back(
-            {Text(db::ShortName(names)), set->chinese, set->english, set->weight.value_or(""), Text(names.unit)});
+        add(BoltingSetLine(*set));
     }
+    lines.push_back({Heading(db::Subject::Source), Text(kSourceLineChinese), Text(kSourceLine)});
+    const StateNames state = NamesOfTableState(row.table);
+    lines.push_back({Heading(db::Subject::TableCheck), Text(state.chinese), Text(state.english)});
     return lines;
 }
 
 std::string ResultText(const FoundRow& row) {
     std::string text;
-    for (const ResultLine& line : ResultLines(row)) {
+    for (const std::vector<std::string>& line : ResultFields(row)) {
         for (std::size_t i = 0; i < line.size(); ++i) {
-            text += (i == 0 ? "" : "\t") + line[i];
+            text += (i == 0 ? "" : "\t") + OneCell(line[i]);
         }
         text += '\n';
     }
@@ -120,7 +212,7 @@ std::string ResultText(const FoundRow& row) {
 
 std::string ResultHtml(const FoundRow& row) {
     std::string html = "<table>\n";
-    for (const ResultLine& line : ResultLines(row)) {
+    for (const std::vector<std::string>& line : ResultFields(row)) {
         html += "<tr>";
         for (const std::string& field : line) {
             html += "<td>" + EscapedHtml(field) + "</td>";

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/table_digest.h"
 #include "lookup/found_row.h"
 
 // A found row as it leaves the window: copied as text and as a table, printed or exported as a data sheet. The
@@ -12,20 +14,18 @@
 
 namespace lookup {
 
-// A key in both designations: "PN 5.0" and "Class 300", "DN 50" and "NPS 2".
-struct Designations {
-    std::string metric;
-    std::string imperial;
-};
+// The standard the table follows, as outputs name it; file names keep the page's "HG20615".
+inline constexpr std::string_view kStandardName = "HG/T 20615-2009";
 
-Designations RatingOf(const FoundRow& row);
-Designations SizeOf(const FoundRow& row);
+// The row's rating as the standard names it, "PN 50 (5.0 MPa) / Class 300", and its size, "DN 50 / NPS 2".
+std::string RatingNameOf(const FoundRow& row);
+std::string SizeNameOf(const FoundRow& row);
 
-// The flange's n stud bolts, each with two nuts, and their weight n × stud + 2n × nut as FormatWeight shows it.
+// The flange's n stud bolts, each with two nuts, and their weight n × stud + 2n × nut.
 struct BoltingSet {
     long studs;
     long nuts;
-    // None when the row lacks a stud or nut weight.
+    // With three decimals; none when the row lacks a stud or nut weight.
     std::optional<std::string> weight;
     // "8 螺柱 + 16 螺母" and "8 stud bolts + 16 nuts".
     std::string chinese;
@@ -35,12 +35,44 @@ struct BoltingSet {
 // None when the row gives no whole, positive number of bolt holes.
 std::optional<BoltingSet> BoltingSetOf(const FoundRow& row);
 
-// One line of the result: the query's standard, type, rating, size and facing, then every value in the boxes'
-// order (symbol or name, Chinese name, English name, value as the box shows it, unit), then the bolting set.
-using ResultLine = std::vector<std::string>;
-std::vector<ResultLine> ResultLines(const FoundRow& row);
+// A weight with exactly three decimals, "0.040", "259.020"; a value that is not a plain decimal number
+// ("1e+308", a text) as it stands.
+std::string WeightText(std::string_view shown);
 
-// The lines joined by newlines, their fields by tabs: pasted into a spreadsheet, every field takes a cell.
+// One line of the result: a value's symbol (empty where it has none), Chinese name, English name, value and
+// unit, the fields of the copied text and of the data sheet's table alike.
+struct ResultLine {
+    std::string symbol;
+    std::string chinese;
+    std::string english;
+    std::string value;
+    std::string unit;
+};
+
+// A value as outputs print it: a weight with three decimals, any other value as its box shows it; the unit of a
+// stud thread follows its form, "mm" for "M16", "in" for "5/8".
+ResultLine ValueLine(const FoundValue& value);
+// The bolting set, named alike on the sheet and in the copy: "螺栓组 bolting set", "4 螺柱 + 8 螺母", ...
+ResultLine BoltingSetLine(const BoltingSet& set);
+
+// The row's values in the order the data sheet's drawing reads: D, K, n, L, C, d, f1, N, A, H, then the weights
+// and the bolting.
+std::vector<FoundValue> InDrawingOrder(const FoundRow& row);
+
+// What is known of the table a row came from, in Chinese and in English.
+struct StateNames {
+    std::string_view chinese;
+    std::string_view english;
+};
+StateNames NamesOfTableState(db::TableState state);
+
+// The copied result, line by line, each a list of fields: the standard, type, rating, size and facing, then
+// every value in the boxes' order (symbol, Chinese name, English name, value, unit), the bolting set, the data's
+// source and the table's state.
+std::vector<std::vector<std::string>> ResultFields(const FoundRow& row);
+
+// The fields joined by tabs, the lines by newlines: pasted into a spreadsheet, every field takes a cell. A tab or
+// line break inside a field becomes a space, so that it never shifts the cells after it.
 std::string ResultText(const FoundRow& row);
 // The same lines as the rows of an HTML table.
 std::string ResultHtml(const FoundRow& row);
@@ -56,5 +88,12 @@ inline constexpr std::string_view kSourceLineChinese =
 inline constexpr std::string_view kSourceLine =
     "Dimensions of ASME B16.5 as adopted by HG/T 20615-2009; weights computed from the dimensions, steel "
     "7.85 kg/dm³. Verify against the standard before fabrication.";
+
+// What the weld-neck flange's weight assumes of its bore, in Chinese and in English.
+inline constexpr std::string_view kWeldNeckBoreChinese =
+    "法兰重量按标准壁厚 (STD, ASME B36.10M) 管子的内径计算；接厚壁管时内径较小，法兰较重。";
+inline constexpr std::string_view kWeldNeckBore =
+    "The weld-neck flange weight assumes a bore of standard-weight pipe (STD wall, ASME B36.10M); a flange "
+    "bored for a heavier wall is heavier.";
 
 }  // namespace lookup

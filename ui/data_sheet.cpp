@@ -24,6 +24,8 @@ namespace {
 constexpr double kMargin = 15;
 constexpr double kTop = 14;
 constexpr double kDrawingHeight = 105;
+// The drawing gives way to a table of long values, down to this height.
+constexpr double kLeastDrawingHeight = 45;
 // The blind flange's drawing is smaller; it is printed no larger than the weld-neck flange's.
 constexpr double kMostMmPerPixel = 0.42;
 constexpr double kRowHeight = 5.4;
@@ -33,11 +35,23 @@ constexpr double kSubtitlePoints = 10.5;
 constexpr double kTablePoints = 8.5;
 constexpr double kValuePoints = 8;
 constexpr double kSmallPoints = 7.5;
+constexpr double kLabelPoints = 6;
+constexpr double kFieldPoints = 9;
+constexpr double kFieldHeight = 9;
+constexpr double kFootHeight = 12;
+// A text too long for its place on one line is shrunk down to this size, then wrapped.
+constexpr double kLeastLinePoints = 6;
+// Wrapped values shrink as far as the page needs, from the first of these sizes to the last.
+constexpr double kWrapPoints[] = {6, 5, 4, 3};
+constexpr double kSmallestPoints = 3;
+// No page holds a longer value: the rest is named by its length instead.
+constexpr qsizetype kMostCharacters = 1000;
 
 const QColor kInk(0, 0, 0);
 const QColor kValueInk(10, 50, 140);
 const QColor kGrey(110, 110, 110);
 const QColor kShading(238, 241, 246);
+const QColor kWarningInk(170, 20, 20);
 
 // Latin text in DejaVu Sans, Chinese glyphs from the Ming face that the window falls back on too.
 QFont SheetFont(double points, bool bold = false) {
@@ -52,13 +66,43 @@ QFont SheetFont(double points, bool bold = false) {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A value short enough for any page.
+QString Printable(QString printable) {
+    if (printable.size() > kMostCharacters) {
+        const qsizetype rest = printable.size() - kMostCharacters;
+        printable = printable.left(kMostCharacters) + QStringLiteral("… (+%1 characters)").arg(rest);
+    }
+    return printable;
+}
+
+// How a text is set in its place: the font, and whether it runs on one line or wraps at any character.
+struct Setting {
+    QFont font;
+    bool wrapped = false;
+};
+
+// The title block's fields, in two rows, with their widths as parts of the text width.
+struct Field {
+    QString TitleBlock::*value;
+    const char* label;
+    int row;
+    double width;
+};
+constexpr double kFieldWidths = 180;
+constexpr int kFieldRows = 2;
+const Field kFields[] = {
+    {&TitleBlock::project, "项目 Project", 0, 100},   {&TitleBlock::documentNumber, "文件号 Document No.", 0, 50},
+    {&TitleBlock::revision, "版次 Revision", 0, 30},  {&TitleBlock::item, "位号 Item / tag", 1, 70},
+    {&TitleBlock::material, "材料 Material", 1, 110},
+};
+
 // The table's columns: symbol, Chinese name, English name, value, unit, their widths parts of 180.
 struct Column {
     double width;
     Qt::Alignment align;
 };
 constexpr Column kColumns[] = {
-    {25, Qt::AlignLeft}, {42, Qt::AlignLeft}, {71, Qt::AlignLeft}, {24, Qt::AlignRight}, {18, Qt::AlignLeft},
+    {20, Qt::AlignLeft}, {38, Qt::AlignLeft}, {67, Qt::AlignLeft}, {38, Qt::AlignRight}, {17, Qt::AlignLeft},
 };
 
 // Paints in millimetres from the paper's top-left corner, whatever the device's resolution.
@@ -76,15 +120,55 @@ public:
         return QRectF(left * perMm_, top * perMm_, width * perMm_, height * perMm_);
     }
 
+    // The height in millimetres the text takes in the width, on one line or wrapped.
+    double heightOf(const QString& text, const Setting& setting, double width) const {
+        return bounds(text, setting, width).height() / perMm_;
+    }
+    bool fitsOnOneLine(const QString& text, const QFont& font, double width) const {
+        return bounds(text, {font, false}, width).width() <= width * perMm_;
+    }
+
+    // The largest size, from `points` down to kLeastLinePoints, at which the text fits the width on one line.
+    std::optional<Setting> fitOnOneLine(const QString& text, double width, double points, bool bold) const {
+        for (double size = points; size >= kLeastLinePoints; size -= 0.25) {
+            if (fitsOnOneLine(text, SheetFont(size, bold), width)) {
+                return Setting{SheetFont(size, bold), false};
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The largest size, from `points` down, at which the text fits the place: on one line down to
+    // kLeastLinePoints, then wrapped down to kSmallestPoints; at the smallest size it may run below the place.
+    Setting fit(const QString& text, double width, double height, double points, bool bold = false) const {
+        if (const std::optional<Setting> line = fitOnOneLine(text, width, points, bold)) {
+            return *line;
+        }
+        for (double size = std::min(points, kLeastLinePoints); size > kSmallestPoints; size -= 0.25) {
+            const Setting wrapped{SheetFont(size, bold), true};
+            if (heightOf(text, wrapped, width) <= height) {
+                return wrapped;
+            }
+        }
+        return {SheetFont(kSmallestPoints, bold), true};
+    }
+
+    void text(const QRectF& place, const QString& text, const Setting& setting, Qt::Alignment align,
+              const QColor& colour = kInk) {
+        painter_.setFont(setting.font);
+        painter_.setPen(colour);
+        painter_.drawText(place, Flags(setting, align), text);
+    }
     void text(const QRectF& place, const QString& text, const QFont& font, Qt::Alignment align,
               const QColor& colour = kInk) {
-        painter_.setFont(font);
-        painter_.setPen(colour);
-        painter_.drawText(place, align | Qt::TextSingleLine, text);
+        this->text(place, text, Setting{font, false}, align, colour);
     }
     void rule(double top, double weight, const QColor& colour = kInk) {
+        line(kMargin, width_ - kMargin, top, weight, colour);
+    }
+    void line(double left, double right, double top, double weight, const QColor& colour = kInk) {
         painter_.setPen(QPen(colour, weight * perMm_));
-        painter_.drawLine(QPointF(kMargin * perMm_, top * perMm_), QPointF((width_ - kMargin) * perMm_, top * perMm_));
+        painter_.drawLine(QPointF(left * perMm_, top * perMm_), QPointF(right * perMm_, top * perMm_));
     }
     void shade(const QRectF& place, const QColor& colour) { painter_.fillRect(place, colour); }
     // Wrapped text from `top`; returns where it ends.
@@ -96,11 +180,25 @@ public:
         painter_.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
         return top + used.height() / perMm_;
     }
+    double paragraphHeight(const QString& text, const QFont& font) const {
+        const QFontMetricsF metrics(font, painter_.device());
+        return metrics.boundingRect(rect(0, 0, textWidth(), height_), Qt::AlignLeft | Qt::TextWordWrap, text).height() /
+               perMm_;
+    }
 
     QPainter& painter() { return painter_; }
     double perMm() const { return perMm_; }
 
 private:
+    static int Flags(const Setting& setting, Qt::Alignment align) {
+        return static_cast<int>(align) | Qt::TextDontClip |
+               (setting.wrapped ? Qt::TextWrapAnywhere : Qt::TextSingleLine);
+    }
+    QRectF bounds(const QString& text, const Setting& setting, double width) const {
+        const QFontMetricsF metrics(setting.font, painter_.device());
+        return metrics.boundingRect(rect(0, 0, width, height_), Flags(setting, Qt::AlignLeft | Qt::AlignTop), text);
+    }
+
     QPainter& painter_;
     double perMm_;
     double width_;
@@ -109,27 +207,28 @@ private:
 
 double PaintTitle(Sheet& sheet, const lookup::FoundRow& row) {
     const db::Names& part = db::NameOf(row.part);
-    const QString title = Q(row.standard) + "   " + Q(part.chinese) + "   " + Q(part.english);
+    const QString title = Q(lookup::kStandardName) + "   " + Q(part.chinese) + "   " + Q(part.english);
     sheet.text(sheet.rect(kMargin, kTop, sheet.textWidth(), 8), title, SheetFont(kTitlePoints, true),
                Qt::AlignLeft | Qt::AlignVCenter);
-    const lookup::Designations rating = lookup::RatingOf(row);
-    const lookup::Designations size = lookup::SizeOf(row);
-    const QString keys = Q(rating.metric) + " / " + Q(rating.imperial) + "     " + Q(size.metric) + " / " +
-                         Q(size.imperial) + "     " + Q(row.facing);
-    sheet.text(sheet.rect(kMargin, kTop + 8.5, sheet.textWidth(), 6), keys, SheetFont(kSubtitlePoints),
-               Qt::AlignLeft | Qt::AlignVCenter);
+    const QString keys =
+        Printable(Q(lookup::RatingNameOf(row)) + "     " + Q(lookup::SizeNameOf(row)) + "     " + Q(row.facing));
+    const Setting setting = sheet.fit(keys, sheet.textWidth(), 6, kSubtitlePoints);
+    sheet.text(sheet.rect(kMargin, kTop + 8.5, sheet.textWidth(), 6), keys, setting, Qt::AlignLeft | Qt::AlignVCenter);
     const double end = kTop + 16.5;
     sheet.rule(end, 0.4);
     return end;
 }
 
-// The drawing, as large as fits the band under the title, each value written in its blank.
-double PaintDrawing(Sheet& sheet, const lookup::FoundRow& row, double top) {
-    const drawings::PartDrawing& drawing =
-        row.part == db::Subject::BlindFlange ? drawings::BlindFlangeDrawing() : drawings::WeldNeckFlangeDrawing();
+const drawings::PartDrawing& DrawingOf(const lookup::FoundRow& row) {
+    return row.part == db::Subject::BlindFlange ? drawings::BlindFlangeDrawing() : drawings::WeldNeckFlangeDrawing();
+}
+
+// The drawing, as large as fits the band under the title, each value written in its blank after its symbol.
+double PaintDrawing(Sheet& sheet, const lookup::FoundRow& row, double top, double height) {
+    const drawings::PartDrawing& drawing = DrawingOf(row);
     const double band = top + 4;
     const double mmPerPixel =
-        std::min({sheet.textWidth() / drawing.size.width(), kDrawingHeight / drawing.size.height(), kMostMmPerPixel});
+        std::min({sheet.textWidth() / drawing.size.width(), height / drawing.size.height(), kMostMmPerPixel});
     const double left = kMargin + (sheet.textWidth() - drawing.size.width() * mmPerPixel) / 2;
     QTransform place;
     place.translate(left * sheet.perMm(), band * sheet.perMm());
@@ -142,57 +241,174 @@ double PaintDrawing(Sheet& sheet, const lookup::FoundRow& row, double top) {
                   drawings::kPaperPalette);
     painter.restore();
 
-    const QFont font = SheetFont(kValuePoints);
     for (const lookup::FoundValue& value : row.values) {
         const auto blank = std::ranges::find(drawing.blanks(), value.box, &drawings::Blank::box);
-        if (blank != drawing.blanks().end() && value.shown) {
-            sheet.text(place.mapRect(QRectF(blank->pixels)), Q(*value.shown), font, Qt::AlignCenter, kValueInk);
+        if (blank == drawing.blanks().end() || !value.shown) {
+            continue;
         }
+        const lookup::ResultLine line = lookup::ValueLine(value);
+        const QString text = (line.symbol.empty() ? QString() : Q(line.symbol) + " ") + Printable(Q(line.value));
+        const QRectF blankRect = place.mapRect(QRectF(blank->pixels));
+        const double perMm = sheet.perMm();
+        const Setting setting = sheet.fit(text, blankRect.width() / perMm, blankRect.height() / perMm, kValuePoints);
+        sheet.text(blankRect, text, setting, Qt::AlignCenter, kValueInk);
     }
     return band + drawing.size.height() * mmPerPixel + 4;
 }
 
-void PaintRow(Sheet& sheet, double top, const std::vector<QString>& cells, const QFont& font) {
+// The table's heading, a value, or the bolting set that closes it.
+enum class RowKind { Heading, Value, Total };
+
+// One row of the table: its cells, how each is set and the row's height.
+struct TableRow {
+    std::vector<QString> cells;
+    RowKind kind;
+    std::vector<Setting> settings{};
+    double height = kRowHeight;
+};
+
+double ColumnWidth(const Sheet& sheet, std::size_t column) {
+    return kColumns[column].width * sheet.textWidth() / 180 - 2 * kTextInset;
+}
+
+// A row whose cells that do not fit on one line wrap at the given size, the row growing to hold them.
+TableRow LaidOutRow(const Sheet& sheet, std::vector<QString> cells, RowKind kind, double wrapPoints) {
+    TableRow row{std::move(cells), kind};
+    const bool heading = kind != RowKind::Value;
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const double width = ColumnWidth(sheet, i);
+        std::optional<Setting> setting = sheet.fitOnOneLine(row.cells[i], width, kTablePoints, heading);
+        if (!setting) {
+            setting = Setting{SheetFont(wrapPoints, heading), true};
+            row.height = std::max(row.height, sheet.heightOf(row.cells[i], *setting, width) + 2 * kTextInset);
+        }
+        row.settings.push_back(*setting);
+    }
+    return row;
+}
+
+std::vector<QString> Cells(const lookup::ResultLine& line) {
+    return {Q(line.symbol), Q(line.chinese), Q(line.english), Printable(Q(line.value)), Q(line.unit)};
+}
+
+// The table's rows in the order the drawing reads, the bolting set last.
+std::vector<TableRow> LaidOutTable(const Sheet& sheet, const lookup::FoundRow& row, double wrapPoints) {
+    std::vector<TableRow> rows = {
+        LaidOutRow(sheet, {"符号 Symbol", "名称", "Name", "数值 Value", "单位 Unit"}, RowKind::Heading, wrapPoints)};
+    for (const lookup::FoundValue& value : lookup::InDrawingOrder(row)) {
+        rows.push_back(LaidOutRow(sheet, Cells(lookup::ValueLine(value)), RowKind::Value, wrapPoints));
+    }
+    if (const std::optional<lookup::BoltingSet> set = lookup::BoltingSetOf(row)) {
+        rows.push_back(LaidOutRow(sheet, Cells(lookup::BoltingSetLine(*set)), RowKind::Total, wrapPoints));
+    }
+    return rows;
+}
+
+double HeightOf(const std::vector<TableRow>& rows) {
+    double height = 0;
+    for (const TableRow& row : rows) {
+        height += row.height;
+    }
+    return height;
+}
+
+void PaintRow(Sheet& sheet, double top, const TableRow& row) {
     double left = kMargin;
     const double scale = sheet.textWidth() / 180;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
         const double width = kColumns[i].width * scale;
-        sheet.text(sheet.rect(left + kTextInset, top, width - 2 * kTextInset, kRowHeight), cells[i], font,
-                   kColumns[i].align | Qt::AlignVCenter);
+        const Qt::Alignment align =
+            row.settings[i].wrapped ? (kColumns[i].align | Qt::AlignTop) : (kColumns[i].align | Qt::AlignVCenter);
+        const double inset = row.settings[i].wrapped ? kTextInset : 0;
+        sheet.text(sheet.rect(left + kTextInset, top + inset, width - 2 * kTextInset, row.height - 2 * inset),
+                   row.cells[i], row.settings[i], align);
         left += width;
     }
 }
 
-double PaintTable(Sheet& sheet, const lookup::FoundRow& row, double top) {
-    const QFont heading = SheetFont(kTablePoints, true);
-    const QFont body = SheetFont(kTablePoints);
-    sheet.rule(top, 0.3);
-    PaintRow(sheet, top, {"符号 Symbol", "名称", "Name", "数值 Value", "单位 Unit"}, heading);
-    double y = top + kRowHeight;
-    sheet.rule(y, 0.2);
+double PaintTable(Sheet& sheet, const std::vector<TableRow>& rows, double top) {
+    double y = top;
     bool shaded = false;
-    for (const lookup::FoundValue& value : row.values) {
-        const db::Names& names = db::NameOfColumn(value.column);
-        if (shaded) {
-            sheet.shade(sheet.rect(kMargin, y, sheet.textWidth(), kRowHeight), kShading);
+    for (const TableRow& row : rows) {
+        if (row.kind == RowKind::Value) {
+            if (shaded) {
+                sheet.shade(sheet.rect(kMargin, y, sheet.textWidth(), row.height), kShading);
+            }
+            shaded = !shaded;
+        } else {
+            sheet.rule(y, 0.3);
         }
-        shaded = !shaded;
-        PaintRow(sheet, y,
-                 {Q(names.symbol), Q(names.chinese), Q(names.english), Q(value.shown.value_or("")), Q(names.unit)},
-                 body);
-        y += kRowHeight;
+        PaintRow(sheet, y, row);
+        y += row.height;
+        if (row.kind == RowKind::Heading) {
+            sheet.rule(y, 0.2);
+        }
     }
     sheet.rule(y, 0.3);
-    if (const std::optional<lookup::BoltingSet> set = lookup::BoltingSetOf(row)) {
-        const db::Names& names = db::NameOf(db::Subject::BoltingSet);
-        PaintRow(sheet, y,
-                 {"", Q(names.chinese) + "  " + Q(set->chinese), Q(names.english) + ": " + Q(set->english),
-                  Q(set->weight.value_or("")), Q(names.unit)},
-                 heading);
-        y += kRowHeight;
-        sheet.rule(y, 0.3);
-    }
     return y;
+}
+
+// The notes under the table: what the weld-neck flange's weight assumes, the data's source, the table's state.
+struct Note {
+    QString text;
+    QFont font;
+    QColor colour;
+};
+
+std::vector<Note> NotesOf(const lookup::FoundRow& row) {
+    std::vector<Note> notes;
+    const QFont small = SheetFont(kSmallPoints);
+    if (row.part == db::Subject::WeldNeckFlange) {
+        notes.push_back({Q(lookup::kWeldNeckBoreChinese), small, kInk});
+        notes.push_back({Q(lookup::kWeldNeckBore), small, kInk});
+    }
+    notes.push_back({Q(lookup::kSourceLineChinese), small, kInk});
+    notes.push_back({Q(lookup::kSourceLine), small, kInk});
+    const lookup::StateNames state = lookup::NamesOfTableState(row.table);
+    const bool verified = row.table == db::TableState::Verified;
+    notes.push_back(
+        {Q(db::BothNames(db::NameOf(db::Subject::TableCheck))) + ": " + Q(state.chinese) + " / " + Q(state.english),
+         SheetFont(kSmallPoints, !verified), verified ? kInk : kWarningInk});
+    return notes;
+}
+
+constexpr double kNoteGap = 1;
+
+double HeightOf(const Sheet& sheet, const std::vector<Note>& notes) {
+    double height = 0;
+    for (const Note& note : notes) {
+        height += sheet.paragraphHeight(note.text, note.font) + kNoteGap;
+    }
+    return height;
+}
+
+// The title block above the foot: each field labelled, its value on a line, an empty one a blank line for a pen.
+void PaintTitleBlock(Sheet& sheet, const TitleBlock& block, double top) {
+    const double scale = sheet.textWidth() / kFieldWidths;
+    sheet.rule(top, 0.3);
+    double left = kMargin;
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        const Field& field = kFields[i];
+        if (i > 0 && field.row != kFields[i - 1].row) {
+            left = kMargin;
+        }
+        const double y = top + field.row * kFieldHeight;
+        const double width = field.width * scale;
+        sheet.text(sheet.rect(left + kTextInset, y + 0.6, width - 2 * kTextInset, 2.8), QString::fromUtf8(field.label),
+                   SheetFont(kLabelPoints), Qt::AlignLeft | Qt::AlignVCenter, kGrey);
+        const QString& value = block.*field.value;
+        if (!value.isEmpty()) {
+            const double valueWidth = width - 2 * kTextInset;
+            const double valueHeight = kFieldHeight - 4.6;
+            const QString printable = Printable(value);
+            const Setting setting = sheet.fit(printable, valueWidth, valueHeight, kFieldPoints);
+            sheet.text(sheet.rect(left + kTextInset, y + 3.4, valueWidth, valueHeight), printable, setting,
+                       Qt::AlignLeft | Qt::AlignBottom);
+        }
+        sheet.line(left + kTextInset, left + width - kTextInset, y + kFieldHeight - 1, 0.15);
+        left += width;
+    }
+    sheet.rule(top + kFieldRows * kFieldHeight, 0.3);
 }
 
 }  // namespace
@@ -202,13 +418,31 @@ void PaintDataSheet(QPainter& painter, const lookup::FoundRow& row, const SheetS
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     Sheet sheet(painter);
-    double y = PaintTitle(sheet, row);
-    y = PaintDrawing(sheet, row, y);
-    y = PaintTable(sheet, row, y);
-    y = sheet.paragraph(y + 5, Q(lookup::kSourceLineChinese), SheetFont(kSmallPoints), kInk);
-    sheet.paragraph(y + 1, Q(lookup::kSourceLine), SheetFont(kSmallPoints), kInk);
+    const double foot = sheet.height() - kFootHeight;
+    const double titleBlockTop = foot - 2 - kFieldRows * kFieldHeight;
+    const std::vector<Note> notes = NotesOf(row);
 
-    const double foot = sheet.height() - 12;
+    double y = PaintTitle(sheet, row);
+    // The drawing takes what the table and the notes leave, down to its least height; a table of long values
+    // wraps them smaller until it does.
+    // The drawing's band has 4 mm above and below it, the notes 5 mm above them and 3 mm below.
+    const double room = titleBlockTop - 3 - HeightOf(sheet, notes) - 5 - y - 8;
+    std::vector<TableRow> table;
+    for (const double wrapPoints : kWrapPoints) {
+        table = LaidOutTable(sheet, row, wrapPoints);
+        if (room - HeightOf(table) >= kLeastDrawingHeight) {
+            break;
+        }
+    }
+    const double drawingHeight = std::clamp(room - HeightOf(table), kLeastDrawingHeight, kDrawingHeight);
+    y = PaintDrawing(sheet, row, y, drawingHeight);
+    y = PaintTable(sheet, table, y);
+    y += 5;
+    for (const Note& note : notes) {
+        y = sheet.paragraph(y, note.text, note.font, note.colour) + kNoteGap;
+    }
+
+    PaintTitleBlock(sheet, stamp.titleBlock, titleBlockTop);
     sheet.rule(foot, 0.2, kGrey);
     sheet.text(sheet.rect(kMargin, foot + 1, sheet.textWidth(), 5), stamp.program, SheetFont(kSmallPoints),
                Qt::AlignLeft | Qt::AlignVCenter, kGrey);

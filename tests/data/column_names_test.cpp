@@ -17,10 +17,18 @@ TEST(ColumnNames, NameEveryColumnOfTheTableInItsOrder) {
     }
 }
 
+TEST(ColumnNames, NameEveryWeightAWeightInEnglish) {
+    for (const db::ColumnName& name : db::ColumnNames()) {
+        if (name.names.unit == "kg") {
+            EXPECT_NE(name.names.english.find("weight"), std::string_view::npos) << name.column;
+        }
+    }
+}
+
 TEST(ColumnNames, DescribeWithSymbolNamesAndUnit) {
     EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("FLD")), "D — 法兰外径 — outside diameter (mm)");
     EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("flwnh")), "H — 法兰高度 — length through hub (mm)");
-    EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("LZRWT")), "螺柱重量 — one stud bolt (kg)");
+    EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("LZRWT")), "螺柱重量 — weight of one stud bolt (kg)");
     EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("FLth")), "螺纹 — stud bolt thread (in)");
     EXPECT_EQ(db::DescribeColumn(db::NameOfColumn("FLn")), "n — 螺栓孔数量 — number of bolt holes");
     EXPECT_EQ(db::ShortName(db::NameOfColumn("FLf1")), "f1");

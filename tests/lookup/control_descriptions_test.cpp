@@ -15,10 +15,14 @@ TEST(ControlDescriptions, NameWhatEveryBoxListAndDrawingOfBothPagesShows) {
     lookup::DescribeControls(controls.bind());
 
     const std::pair<const char*, const char*> boxes[] = {
-        {"FLD", "D — 法兰外径 — outside diameter (mm)"},     {"BlindD", "D — 法兰外径 — outside diameter (mm)"},
-        {"FLWNH", "H — 法兰高度 — length through hub (mm)"}, {"FlangeLZRWT", "螺柱重量 — one stud bolt (kg)"},
-        {"Flangeth", "螺纹 — stud bolt thread (in)"},        {"FlangeWT", "法兰重量 — weld-neck flange (kg)"},
-        {"BLinDWT", "法兰盖重量 — blind flange (kg)"},       {"BLinDn", "n — 螺栓孔数量 — number of bolt holes"},
+        {"FLD", "D — 法兰外径 — outside diameter (mm)"},
+        {"BlindD", "D — 法兰外径 — outside diameter (mm)"},
+        {"FLWNH", "H — 法兰高度 — length through hub (mm)"},
+        {"FlangeLZRWT", "螺柱重量 — weight of one stud bolt (kg)"},
+        {"Flangeth", "螺纹 — stud bolt thread (in)"},
+        {"FlangeWT", "法兰重量 — weld-neck flange weight (kg)"},
+        {"BLinDWT", "法兰盖重量 — blind flange weight (kg)"},
+        {"BLinDn", "n — 螺栓孔数量 — number of bolt holes"},
     };
     for (const auto& [box, description] : boxes) {
         EXPECT_EQ(controls.box(box).description, description) << box;

@@ -77,14 +77,93 @@ TEST_F(FoundRowTest, CopiedTableHasACellForEveryFieldWithItsTextEscaped) {
     choose("blind", "2.0", "15", "RF");
     window.blindfind_Click();
     const std::string html = lookup::ResultHtml(found(Page::Blind));
-    EXPECT_EQ(html.rfind("<table>\n<tr><td>标准 standard</td><td>HG20615</td></tr>\n", 0), 0u) << html;
-    EXPECT_NE(
-        html.find("<tr><td>螺纹</td><td>螺纹</td><td>stud bolt thread</td><td>&lt;M14 &amp; &quot;x&quot;&gt;</td>"
-                  "<td>in</td></tr>\n"),
-        std::string::npos)
+    EXPECT_EQ(html.rfind("<table>\n<tr><td>标准 standard</td><td>HG/T 20615-2009</td></tr>\n", 0), 0u) << html;
+    EXPECT_NE(html.find("<tr><td></td><td>螺纹</td><td>stud bolt thread</td><td>&lt;M14 &amp; &quot;x&quot;&gt;</td>"
+                        "<td>in</td></tr>\n"),
+              std::string::npos)
         << html;
-    EXPECT_NE(html.find("<td>4 stud bolts + 8 nuts</td><td>0.8</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>bolting set (4 stud bolts + 8 nuts)</td><td>0.800</td>"), std::string::npos) << html;
     EXPECT_EQ(html.substr(html.size() - 9), "</table>\n");
+}
+
+// Every field of the copied text in its own cell: a tab or line break inside a key or a value becomes a space in
+// the text and a character reference in the table; the unit of a stud thread follows its form.
+TEST(CopiedResult, KeepsEveryFieldInItsCellAndGivesAThreadItsOwnUnit) {
+    struct Case {
+        const char* thread;
+        const char* unit;
+    };
+    const Case cases[] = {{"M16", "mm"},   {"m20", "mm"}, {"M 24", "mm"}, {"5/8", "in"},
+                          {"1-1/4", "in"}, {"M", "in"},   {"MX", "in"},   {"", "in"}};
+    for (const Case& c : cases) {
+        const lookup::FoundRow row{.part = db::Subject::BlindFlange,
+                                   .standard = "HG20615",
+                                   .pn = "5.0\t1",
+                                   .flangeClass = "300",
+                                   .dn = "50",
+                                   .nps = "2\n",
+                                   .facing = "R\tF\r\n",
+                                   .values = {{"BLinDth", "FLth", c.thread}, {"BlindD", "FLD", "165\t9"}}};
+        const std::string text = lookup::ResultText(row);
+        std::vector<std::vector<std::string>> cells;
+        std::size_t start = 0;
+        for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+            std::vector<std::string>& line = cells.emplace_back();
+            const std::string_view whole(text.data() + start, end - start);
+            for (std::size_t from = 0;;) {
+                const std::size_t tab = whole.find('\t', from);
+                line.emplace_back(whole.substr(from, tab - from));
+                if (tab == std::string_view::npos) {
+                    break;
+                }
+                from = tab + 1;
+            }
+            start = end + 1;
+        }
+        const std::vector<std::vector<std::string>> fields = lookup::ResultFields(row);
+        ASSERT_EQ(cells.size(), fields.size()) << text;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_EQ(cells[i].size(), fields[i].size()) << i << " in " << text;
+        }
+        EXPECT_EQ(cells[2], (Lines{"压力等级 pressure rating", "PN 5.0 1 / Class 300"}));
+        EXPECT_EQ(cells[3], (Lines{"公称尺寸 nominal size", "DN 50 / NPS 2 "}));
+        EXPECT_EQ(cells[4], (Lines{"密封面型式 facing", "R F  "}));
+        EXPECT_EQ(cells[5], (Lines{"", "螺纹", "stud bolt thread", c.thread, c.unit})) << c.thread;
+        EXPECT_EQ(cells[6], (Lines{"D", "法兰外径", "outside diameter", "165 9", "mm"}));
+
+        const std::string html = lookup::ResultHtml(row);
+        EXPECT_NE(html.find("<td>R&#9;F&#13;&#10;</td>"), std::string::npos) << html;
+        EXPECT_NE(html.find("<td>" + std::string(c.thread) + "</td><td>" + c.unit + "</td>"), std::string::npos)
+            << html;
+    }
+}
+
+TEST(CopiedResult, GivesEveryWeightThreeDecimalsAndOtherValuesAsShown) {
+    struct Case {
+        const char* column;
+        const char* shown;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"FLWNWT", "12.34567", "12.346"},
+        {"FLWNWT", "3", "3.000"},
+        {"BLWT", "259.02", "259.020"},
+        {"LZRWT", "0.04", "0.040"},
+        {"NUTWT", "0", "0.000"},
+        {"BLWT", "1e+308", "1e+308"},
+        {"BLWT", "n/a", "n/a"},
+        {"FLWNWT", "-0.0001", "0.000"},
+        {"FLD", "0.30000000000000004", "0.30000000000000004"},
+        {"FLn", "9007199254740993", "9007199254740993"},
+    };
+    for (const Case& c : cases) {
+        const lookup::FoundValue value{"box", c.column, c.shown};
+        EXPECT_EQ(lookup::ValueLine(value).value, c.copied) << c.column << " " << c.shown;
+    }
+    const lookup::FoundRow row{
+        .part = db::Subject::BlindFlange, .boltHoles = 8, .studWeight = 0.04, .nutWeight = 0.046};
+    EXPECT_EQ(lookup::BoltingSetOf(row)->weight, "1.056");
+    EXPECT_EQ(lookup::BoltingSetLine(*lookup::BoltingSetOf(row)).english, "bolting set (8 stud bolts + 16 nuts)");
 }
 
 TEST(BoltingSet, NeedsAWholePositiveNumberOfBoltHoles) {

@@ -12,13 +12,13 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <string>
 #include <vector>
 
+#include "lookup/result_text.h"
 #include "tests/access/access_test_support.h"
 #include "tests/support/fixture_database.h"
 #include "tests/ui/window_probe.h"
@@ -41,15 +41,6 @@ void FindFlangeRow(OpenWindow& open) {
 }
 
 QStringList ClipboardLines() { return QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts); }
-
-QString OutputOf(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
     OpenWindow open;
@@ -75,7 +66,7 @@ TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
         }
     }
     EXPECT_EQ(Named<QLineEdit>(window, "FLD").toolTip(), "D — 法兰外径 — outside diameter (mm)");
-    EXPECT_EQ(Named<QLineEdit>(window, "blindLZRWT").toolTip(), "螺柱重量 — one stud bolt (kg)");
+    EXPECT_EQ(Named<QLineEdit>(window, "blindLZRWT").toolTip(), "螺柱重量 — weight of one stud bolt (kg)");
     EXPECT_EQ(Named<QComboBox>(window, "BLinDPN").toolTip(),
               "PN (MPa) / Class — 公称压力 / 压力等级 — nominal pressure / pressure class");
     EXPECT_EQ(Named<QComboBox>(window, "FlangeDN").toolTip(),
@@ -160,30 +151,35 @@ TEST(CopyResults, PutsTheQueryEveryValueAndTheBoltingSetOnTheClipboard) {
     auto& box = Named<QLineEdit>(window, "FLD");
     box.setFocus(Qt::MouseFocusReason);
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(ClipboardLines(), (QStringList{
-                                    "标准 standard\tHG20615",
-                                    "型式 type\t带颈对焊法兰\tweld-neck flange",
-                                    "压力等级 pressure rating\tPN 2.0\tClass 150",
-                                    "公称尺寸 nominal size\tDN 15\tNPS 1/2",
-                                    "密封面型式 facing\tRF",
-                                    "D\t法兰外径\toutside diameter\t90\tmm",
-                                    "K\t螺栓孔中心圆直径\tbolt-circle diameter\t60.3\tmm",
-                                    "n\t螺栓孔数量\tnumber of bolt holes\t4\t",
-                                    "L\t螺栓孔直径\tbolt-hole diameter\t15.9\tmm",
-                                    "C\t法兰厚度\tflange thickness\t9.6\tmm",
-                                    "d\t密封面直径\traised-face diameter\t35.1\tmm",
-                                    "f1\t密封面高度\traised-face height\t2\tmm",
-                                    "法兰重量\t法兰重量\tweld-neck flange\t12.34567\tkg",
-                                    "螺纹\t螺纹\tstud bolt thread\tM14\tin",
-                                    "螺柱长度\t螺柱长度\tstud bolt length\t55\tmm",
-                                    "螺柱重量\t螺柱重量\tone stud bolt\t0.123\tkg",
-                                    "螺母重量\t螺母重量\tone nut\t0.046\tkg",
-                                    "A\t焊端外径\tpipe outside diameter at the welding end\t21.3\tmm",
-                                    "N\t法兰颈部直径\thub at the base\t30\tmm",
-                                    "H\t法兰高度\tlength through hub\t46\tmm",
-                                    // 4 × 0.12345 + 8 × 0.0456 from the row, not from the rounded boxes (0.86).
-                                    "螺栓组\t4 螺柱 + 8 螺母\t4 stud bolts + 8 nuts\t0.859\tkg",
-                                }));
+    EXPECT_EQ(ClipboardLines(),
+              (QStringList{
+                  "标准 standard\tHG/T 20615-2009",
+                  "型式 type\t带颈对焊法兰\tweld-neck flange",
+                  "压力等级 pressure rating\tPN 20 (2.0 MPa) / Class 150",
+                  "公称尺寸 nominal size\tDN 15 / NPS 1/2",
+                  "密封面型式 facing\tRF",
+                  "D\t法兰外径\toutside diameter\t90\tmm",
+                  "K\t螺栓孔中心圆直径\tbolt-circle diameter\t60.3\tmm",
+                  "n\t螺栓孔数量\tnumber of bolt holes\t4\t",
+                  "L\t螺栓孔直径\tbolt-hole diameter\t15.9\tmm",
+                  "C\t法兰厚度\tflange thickness\t9.6\tmm",
+                  "d\t密封面直径\traised-face diameter\t35.1\tmm",
+                  "f1\t密封面高度\traised-face height\t2\tmm",
+                  "\t法兰重量\tweld-neck flange weight\t12.346\tkg",
+                  "\t螺纹\tstud bolt thread\tM14\tmm",
+                  "\t螺柱长度\tstud bolt length\t55\tmm",
+                  "\t螺柱重量\tweight of one stud bolt\t0.123\tkg",
+                  "\t螺母重量\tweight of one nut\t0.046\tkg",
+                  "A\t焊端外径\tpipe outside diameter at the welding end\t21.3\tmm",
+                  "N\t法兰颈部直径\thub at the base\t30\tmm",
+                  "H\t法兰高度\tlength through hub\t46\tmm",
+                  // 4 × 0.12345 + 8 × 0.0456 from the row, not from the rounded boxes (0.86).
+                  "\t螺栓组 (4 螺柱 + 8 螺母)\tbolting set (4 stud bolts + 8 nuts)\t0.859\tkg",
+                  "来源 source\t" + QString::fromUtf8(lookup::kSourceLineChinese.data()) + "\t" +
+                      QString::fromUtf8(lookup::kSourceLine.data()),
+                  "数据校验 table check\t未校验：文件不带摘要（用户自己的数据表）\tunverified: the file "
+                  "carries no digest (a table of the user's own)",
+              }));
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied->hasHtml());
     EXPECT_TRUE(
@@ -205,13 +201,13 @@ TEST(CopyResults, OfABlindFlangeNamesTheRowFoundWhateverCameSince) {
 
     Action(window, "copyResults").trigger();
     const QStringList lines = ClipboardLines();
-    ASSERT_EQ(lines.size(), 18);
-    EXPECT_EQ(lines.mid(0, 5), (QStringList{"标准 standard\tHG20615", "型式 type\t法兰盖\tblind flange",
-                                            "压力等级 pressure rating\tPN 5.0\tClass 300",
-                                            "公称尺寸 nominal size\tDN 15\tNPS 1/2", "密封面型式 facing\tRF"}));
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_EQ(lines.mid(0, 5), (QStringList{"标准 standard\tHG/T 20615-2009", "型式 type\t法兰盖\tblind flange",
+                                            "压力等级 pressure rating\tPN 50 (5.0 MPa) / Class 300",
+                                            "公称尺寸 nominal size\tDN 15 / NPS 1/2", "密封面型式 facing\tRF"}));
     EXPECT_EQ(lines[5], "D\t法兰外径\toutside diameter\t95\tmm");
-    EXPECT_EQ(lines[12], "法兰盖重量\t法兰盖重量\tblind flange\t0.62\tkg");
-    EXPECT_EQ(lines[17], "螺栓组\t4 螺柱 + 8 螺母\t4 stud bolts + 8 nuts\t1.08\tkg");
+    EXPECT_EQ(lines[12], "\t法兰盖重量\tblind flange weight\t0.620\tkg");
+    EXPECT_EQ(lines[17], "\t螺栓组 (4 螺柱 + 8 螺母)\tbolting set (4 stud bolts + 8 nuts)\t1.080\tkg");
 }
 
 // Proposes the sheet's name in the documents folder, through the real file dialog, and writes one A4 page whose
@@ -248,8 +244,8 @@ TEST(ExportSheetPdf, WritesOneA4PageWithEveryValueAsText) {
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
 
     const QString text = OutputOf("pdftotext", {"-layout", target, "-"});
-    const QStringList expected = {"HG20615\\s+带颈对焊法兰\\s+weld-neck flange",
-                                  "PN 2.0 / Class 150\\s+DN 15 / NPS 1/2\\s+RF",
+    const QStringList expected = {"HG/T 20615-2009\\s+带颈对焊法兰\\s+weld-neck flange",
+                                  "PN 20 \\(2.0 MPa\\) / Class 150\\s+DN 15 / NPS 1/2\\s+RF",
                                   "outside diameter\\s+90\\s+mm",
                                   "bolt-circle diameter\\s+60.3\\s+mm",
                                   "number of bolt holes\\s+4",
@@ -257,15 +253,15 @@ TEST(ExportSheetPdf, WritesOneA4PageWithEveryValueAsText) {
                                   "flange thickness\\s+9.6\\s+mm",
                                   "raised-face diameter\\s+35.1\\s+mm",
                                   "raised-face height\\s+2\\s+mm",
-                                  "weld-neck flange\\s+12.34567\\s+kg",
-                                  "stud bolt thread\\s+M14\\s+in",
+                                  "weld-neck flange weight\\s+12.346\\s+kg",
+                                  "stud bolt thread\\s+M14\\s+mm",
                                   "stud bolt length\\s+55\\s+mm",
-                                  "one stud bolt\\s+0.123\\s+kg",
-                                  "one nut\\s+0.046\\s+kg",
+                                  "weight of one stud bolt\\s+0.123\\s+kg",
+                                  "weight of one nut\\s+0.046\\s+kg",
                                   "pipe outside diameter at the welding end\\s+21.3\\s+mm",
                                   "hub at the base\\s+30\\s+mm",
                                   "length through hub\\s+46\\s+mm",
-                                  "4 stud bolts \\+ 8 nuts\\s+0.859\\s+kg",
+                                  "bolting set \\(4 stud bolts \\+ 8 nuts\\)\\s+0.859\\s+kg",
                                   "法兰外径",
                                   "螺栓组",
                                   "ASME B16.5 as adopted by HG/T 20615-2009",
@@ -357,6 +353,34 @@ TEST(About, NamesTheKindOfDatabaseTheWindowRead) {
     EXPECT_TRUE(about.contains(QString::fromStdString((ui::ProgramFolder() / "wqmat.mdb").string()) + " (Access)"))
         << about.toStdString();
     EXPECT_TRUE(about.contains("HG20615: 109 行 rows")) << about.toStdString();
+}
+
+// The shipped table as built, verified against its digest; the same rows read from an Access file, which carries
+// no digest, unverified. Both name their ratings as the standard does.
+TEST(About, NamesTheTablesStateAndItsRatings) {
+    struct Case {
+        OpenWindow::Database database;
+        const char* state;
+    };
+    const Case cases[] = {
+        {OpenWindow::Database::Shipped, "verified: the table matches the digest written when it was built"},
+        {OpenWindow::Database::ShippedAsAccess, "unverified: the file carries no digest"},
+    };
+    for (const Case& c : cases) {
+        if (c.database == OpenWindow::Database::ShippedAsAccess && testing_support::AccessReader().empty()) {
+            continue;
+        }
+        OpenWindow open(c.database);
+        QTest::keyClick(&open.window(), Qt::Key_F1);
+        ASSERT_EQ(open.messages().size(), 1u);
+        const QString about = open.messages().front().text;
+        for (const QString& part : {QString("HG/T 20615-2009"), QString(c.state),
+                                    QString("压力等级 Ratings (6):\n  PN 20 (2.0 MPa) / Class 150\n  PN 50 (5.0 MPa) / "
+                                            "Class 300\n  PN 110 (11.0 MPa) / Class 600\n"),
+                                    QString("PN 420 (42.0 MPa) / Class 2500\n")}) {
+            EXPECT_TRUE(about.contains(part)) << part.toStdString() << " in " << about.toStdString();
+        }
+    }
 }
 
 }  // namespace

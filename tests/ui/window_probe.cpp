@@ -1,11 +1,14 @@
 #include "tests/ui/window_probe.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QTabBar>
 #include <QTest>
 #include <map>
@@ -13,6 +16,15 @@
 #include "tests/ui/program_database.h"
 
 namespace ui_testing {
+
+QString OutputOf(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 QStringList Items(const QComboBox& list) {
     QStringList items;

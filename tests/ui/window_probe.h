@@ -36,6 +36,9 @@ Widget& Named(const QWidget& window, const char* name) {
 
 QStringList Items(const QComboBox& list);
 
+// What a program prints on its standard output; a failure of the test when it fails or takes over 20 s.
+QString OutputOf(const QString& program, const QStringList& arguments);
+
 // The nearest widget at or above this one that carries a name, as the layout names controls.
 QString NamedOwner(const QWidget* widget);
 

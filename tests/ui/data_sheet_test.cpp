@@ -1,0 +1,347 @@
+// The data sheet read back from its PDF as a person reads the paper: the words and where they stand
+// (pdftotext -bbox), and the lines left for a pen (pdftoppm).
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/format_weight.h"
+#include "lookup/found_row.h"
+#include "lookup/readout_columns.h"
+#include "tests/support/fixture_database.h"
+#include "tests/ui/window_probe.h"
+#include "ui/sheet_pdf.h"
+
+namespace ui_testing {
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+// The value column of the sheet's table, from the paper's left edge.
+constexpr double kValueColumnLeft = 140 * kPointsPerMm;
+constexpr double kValueColumnRight = 178 * kPointsPerMm;
+
+// A Class 300 NPS 2 row, each value as its box would show it.
+const std::map<std::string, std::string> kShown = {
+    {"FLD", "165"},     {"FLK", "127"},    {"FLn", "8"},    {"FLL", "19"},      {"FLC", "22.4"},   {"FLfd", "92"},
+    {"FLf1", "2"},      {"FLWNWT", "3.2"}, {"FLth", "5/8"}, {"LZR", "90"},      {"LZRWT", "0.04"}, {"NUTWT", "0.046"},
+    {"Pipedo", "60.3"}, {"FLWNN", "84"},   {"FLWNH", "68"}, {"BLWT", "259.02"},
+};
+
+lookup::FoundRow Row(db::Subject part, const std::map<std::string, std::string>& changed = {}) {
+    const std::span<const lookup::ReadoutColumn> readouts =
+        part == db::Subject::BlindFlange ? std::span<const lookup::ReadoutColumn>(lookup::kBlindReadouts)
+                                         : std::span<const lookup::ReadoutColumn>(lookup::kFlangeReadouts);
+    lookup::FoundRow row{.part = part,
+                         .standard = "HG20615",
+                         .pn = "5.0",
+                         .flangeClass = "300",
+                         .dn = "50",
+                         .nps = "2",
+                         .facing = "RF",
+                         .boltHoles = 8,
+                         .studWeight = 0.04,
+                         .nutWeight = 0.046,
+                         .table = db::TableState::Verified};
+    for (const lookup::ReadoutColumn& readout : readouts) {
+        const std::string column(readout.column);
+        const auto value = changed.contains(column) ? changed.find(column) : kShown.find(column);
+        row.values.push_back({readout.box, readout.column, value->second});
+    }
+    return row;
+}
+
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+// A sheet written to a PDF in a scratch folder, and what can be read back from it.
+class WrittenSheet {
+public:
+    explicit WrittenSheet(const lookup::FoundRow& row, const ui::TitleBlock& titleBlock = {})
+        : file_(QString::fromStdString((scratch_.path() / "sheet.pdf").string())) {
+        const std::optional<QString> problem =
+            ui::WriteSheetPdf(file_, row, {"hgflange 9.9.9", QDate(2026, 12, 30), titleBlock});
+        EXPECT_FALSE(problem) << problem->toStdString();
+        const QString info = OutputOf("pdfinfo", {file_});
+        EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
+
+        const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        const QString html = OutputOf("pdftotext", {"-bbox", file_, "-"});
+        for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+            words_.push_back({Unescaped(match.captured(5)),
+                              QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                                     QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))});
+        }
+    }
+
+    const std::vector<Word>& words() const { return words_; }
+
+    // The first word of that text; fails the test when there is none.
+    const Word& word(const QString& text) const {
+        const auto found = std::ranges::find(words_, text, &Word::text);
+        if (found == words_.end()) {
+            throw std::runtime_error("no word " + text.toStdString());
+        }
+        return *found;
+    }
+
+    // The words between two heights of the page, as lines of text from the top, each line's words from the left.
+    QStringList lines(double top, double bottom) const {
+        std::vector<Word> band;
+        std::ranges::copy_if(words_, std::back_inserter(band),
+                             [&](const Word& w) { return w.box.center().y() > top && w.box.center().y() < bottom; });
+        std::ranges::sort(band, [](const Word& a, const Word& b) {
+            return std::abs(a.box.center().y() - b.box.center().y()) > 1.5 ? a.box.center().y() < b.box.center().y()
+                                                                           : a.box.left() < b.box.left();
+        });
+        QStringList lines;
+        double lineCentre = -100;
+        for (const Word& w : band) {
+            if (std::abs(w.box.center().y() - lineCentre) > 1.5) {
+                lines.append(w.text);
+                lineCentre = w.box.center().y();
+            } else {
+                lines.last() += " " + w.text;
+            }
+        }
+        return lines;
+    }
+
+    // The page as a grey image of one pixel per point.
+    QImage picture() const {
+        const QString stem = QString::fromStdString((scratch_.path() / "page").string());
+        OutputOf("pdftoppm", {"-gray", "-r", "72", "-singlefile", file_, stem});
+        return QImage(stem + ".pgm");
+    }
+
+private:
+    static QString Unescaped(QString text) {
+        return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+    }
+
+    testing_support::ScratchFolder scratch_;
+    QString file_;
+    std::vector<Word> words_;
+};
+
+// Each line of `lines` that matches the patterns, in their order; the first pattern that no later line matches
+// fails the test.
+void ExpectInOrder(const QStringList& lines, const QStringList& patterns) {
+    qsizetype from = 0;
+    for (const QString& pattern : patterns) {
+        const qsizetype at = lines.indexOf(QRegularExpression(pattern), from);
+        EXPECT_GE(at, 0) << "no line /" << pattern.toStdString() << "/ after line " << from << " of\n"
+                         << lines.join("\n").toStdString();
+        from = at < 0 ? from : at + 1;
+    }
+}
+
+TEST(DataSheet, NamesTheStandardAndRatingAndFollowsItsDrawingFromDrawingToTable) {
+    struct Case {
+        db::Subject part;
+        QStringList drawing;  // each dimension's symbol and value, as the drawing carries them
+        QStringList notOnDrawing;
+        QStringList table;  // the table's rows in order
+        bool weldNeck;
+    };
+    // The rows both parts share: the ring's dimensions first, the bolting last.
+    const QStringList ring = {"^D 法兰外径 outside diameter 165 mm$",
+                              "^K .* 127 mm$",
+                              "^n .* 8$",
+                              "^L .* 19 mm$",
+                              "^C .* 22.4 mm$",
+                              "^d .* 92 mm$",
+                              "^f1 .* 2 mm$"};
+    const QStringList bolting = {
+        "^螺柱重量 weight of one stud bolt 0.040 kg$", "^螺母重量 weight of one nut 0.046 kg$",
+        "^螺纹 stud bolt thread 5/8 in$", "^螺柱长度 stud bolt length 90 mm$",
+        R"(^螺栓组 \(8 螺柱 \+ 16 螺母 ?\) bolting set \(8 stud bolts \+ 16 nuts\) 1.056 kg$)"};
+    const QStringList weldNeckTable =
+        ring +
+        QStringList{"^N .* 84 mm$", "^A .* 60.3 mm$", "^H .* 68 mm$", "^法兰重量 weld-neck flange weight 3.200 kg$"} +
+        bolting;
+    const QStringList blindTable = ring + QStringList{"^法兰盖重量 blind flange weight 259.020 kg$"} + bolting;
+    const Case cases[] = {
+        {db::Subject::WeldNeckFlange,
+         {"D 165", "K 127", "n 8", "L 19", "C 22.4", "d 92", "f1 2", "N 84", "A 60.3", "H 68"},
+         {},
+         weldNeckTable,
+         true},
+        // The blind flange's own drawing: the weld-neck flange's would carry its hub and fillets instead.
+        {db::Subject::BlindFlange,
+         {"D 165", "K 127", "n 8", "L 19", "C 22.4", "d 92", "f1 2"},
+         {"N 84", "A 60.3", "H 68", "R≥3", "R≥4.5"},
+         blindTable,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.part));
+        const WrittenSheet sheet(Row(c.part));
+        const double heading = sheet.word("Symbol").box.top();
+        const QStringList above = sheet.lines(0, heading - 1);
+        ASSERT_GE(above.size(), 2);
+        EXPECT_TRUE(above[0].startsWith("HG/T 20615-2009 ")) << above[0].toStdString();
+        EXPECT_EQ(above[1], "PN 50 (5.0 MPa) / Class 300 DN 50 / NPS 2 RF");
+
+        const QString drawing = above.mid(2).join("\n");
+        for (const QString& dimension : c.drawing) {
+            const QRegularExpression alone("(^|\\s)" + QRegularExpression::escape(dimension) + "(\\s|$)");
+            EXPECT_TRUE(drawing.contains(alone)) << dimension.toStdString() << " in\n" << drawing.toStdString();
+        }
+        for (const QString& absent : c.notOnDrawing) {
+            EXPECT_FALSE(drawing.contains(absent)) << absent.toStdString() << " in\n" << drawing.toStdString();
+        }
+        EXPECT_EQ(drawing.contains("R≥3"), c.weldNeck);
+
+        const QStringList below = sheet.lines(heading - 1, sheet.word("hgflange").box.top() - 1);
+        ExpectInOrder(below, QStringList{"^符号 Symbol 名称 Name 数值 Value 单位 Unit$"} + c.table);
+        const QString notes = below.join(" ");
+        EXPECT_EQ(notes.contains("weld-neck flange weight assumes a bore of standard-weight pipe"), c.weldNeck);
+        EXPECT_EQ(notes.contains("标准壁厚"), c.weldNeck);
+    }
+}
+
+TEST(DataSheet, PrintsALongValueWholeInsideTheValueColumnAndOnTheDrawing) {
+    const std::string hugeWeight = db::FormatWeight(1e308);
+    struct Case {
+        const char* column;
+        std::string shown;
+        std::string printed;
+        bool onDrawing;
+    };
+    const Case cases[] = {
+        {"FLD", "0.30000000000000004", "0.30000000000000004", true},
+        {"FLn", "9007199254740993", "9007199254740993", true},
+        {"LZRWT", hugeWeight, hugeWeight + ".000", false},
+        {"FLth", "M16 × 2 hot-dip galvanised, to ASTM A193 grade B7", "M16×2hot-dipgalvanised,toASTMA193gradeB7",
+         false},
+    };
+    std::map<std::string, std::string> changed;
+    for (const Case& c : cases) {
+        changed[c.column] = c.shown;
+    }
+    const WrittenSheet sheet(Row(db::Subject::WeldNeckFlange, changed));
+    const double heading = sheet.word("Symbol").box.top();
+    const double bolting = sheet.word("螺栓组").box.bottom();
+
+    std::vector<Word> column;
+    for (const Word& word : sheet.words()) {
+        const bool inTable = word.box.top() > heading + 5 && word.box.bottom() < bolting;
+        if (inTable && word.box.right() > kValueColumnLeft && word.box.left() < kValueColumnRight) {
+            column.push_back(word);
+        }
+    }
+    std::ranges::sort(column, [](const Word& a, const Word& b) {
+        return a.box.top() != b.box.top() ? a.box.top() < b.box.top() : a.box.left() < b.box.left();
+    });
+    QString read;
+    for (const Word& word : column) {
+        EXPECT_GE(word.box.left(), kValueColumnLeft) << word.text.toStdString();
+        EXPECT_LE(word.box.right(), kValueColumnRight) << word.text.toStdString();
+        read += word.text;
+    }
+    QString drawing;
+    for (const Word& word : sheet.words()) {
+        if (word.box.bottom() < heading) {
+            drawing += word.text;
+        }
+    }
+    for (const Case& c : cases) {
+        EXPECT_TRUE(read.contains(QString::fromStdString(c.printed))) << c.column << " in " << read.toStdString();
+        if (c.onDrawing) {
+            EXPECT_TRUE(drawing.contains(QString::fromStdString(c.printed))) << c.column;
+        }
+    }
+    // The page still ends with its notes, title block and foot.
+    EXPECT_NO_THROW(sheet.word("Verify"));
+    EXPECT_NO_THROW(sheet.word("Material"));
+    EXPECT_NO_THROW(sheet.word("2026-12-30"));
+}
+
+// Each field under its label: the value written on its line, or the line left blank for a pen.
+TEST(DataSheet, PrintsTheTitleBlockFieldsOrBlankLinesForAPen) {
+    const ui::TitleBlock filled{"Ethylene plant 7", "EP7-PD-0042", "B", "FL-2031", "A105"};
+    struct Field {
+        const char* label;
+        QString value;
+    };
+    const Field fields[] = {{"项目", filled.project},
+                            {"文件号", filled.documentNumber},
+                            {"版次", filled.revision},
+                            {"位号", filled.item},
+                            {"材料", filled.material}};
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty" : "filled");
+        const WrittenSheet sheet(Row(db::Subject::BlindFlange), empty ? ui::TitleBlock{} : filled);
+        const QImage page = sheet.picture();
+        ASSERT_FALSE(page.isNull());
+        for (const Field& field : fields) {
+            const Word& label = sheet.word(field.label);
+            // What stands in the field: under its label, above the next row's labels, before the next field.
+            double right = 1000;
+            for (const Field& other : fields) {
+                const Word& next = sheet.word(other.label);
+                if (std::abs(next.box.top() - label.box.top()) < 1 && next.box.left() > label.box.left()) {
+                    right = std::min(right, next.box.left());
+                }
+            }
+            QString written;
+            for (const Word& word : sheet.words()) {
+                if (word.box.top() > label.box.bottom() && word.box.top() < label.box.bottom() + 16 &&
+                    word.box.left() > label.box.left() - 2 && word.box.left() < right) {
+                    written += (written.isEmpty() ? "" : " ") + word.text;
+                }
+            }
+            EXPECT_TRUE(written.startsWith(empty ? QString() : field.value))
+                << field.label << ": " << written.toStdString();
+            if (empty) {
+                EXPECT_FALSE(written.contains(QRegularExpression("[A-Za-z0-9]")))
+                    << field.label << ": " << written.toStdString();
+            }
+            // The field's line: a dark row of pixels under the label, as long as a written word.
+            bool ruled = false;
+            const int left = static_cast<int>(label.box.left()) + 1;
+            for (int y = static_cast<int>(label.box.bottom()) + 2; y < label.box.bottom() + 26 && !ruled; ++y) {
+                int dark = 0;
+                for (int x = left; x < left + 60; ++x) {
+                    dark += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
+                }
+                ruled = dark >= 58;
+            }
+            EXPECT_TRUE(ruled) << field.label;
+        }
+    }
+}
+
+TEST(DataSheet, PrintsTheTablesStateBesideItsSource) {
+    const std::pair<db::TableState, QString> cases[] = {
+        {db::TableState::Verified,
+         "table check: 已校验：数据表与建库时的摘要一致 / verified: the table matches the digest"},
+        {db::TableState::ChangedSinceBuilt,
+         "table check: 已改动：数据表与建库时的摘要不符 / changed since it was built: the table no longer matches its"},
+        {db::TableState::Unverified,
+         "table check: 未校验：文件不带摘要（用户自己的数据表） / unverified: the file carries no digest"},
+    };
+    for (const auto& [state, expected] : cases) {
+        lookup::FoundRow row = Row(db::Subject::WeldNeckFlange);
+        row.table = state;
+        const WrittenSheet sheet(row);
+        const QStringList lines = sheet.lines(sheet.word("Verify").box.top() - 1, sheet.word("Project").box.top() - 1);
+        const QString notes = lines.join(" ");
+        EXPECT_TRUE(notes.contains(expected)) << notes.toStdString();
+        EXPECT_EQ(notes.count("table check"), 1) << notes.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace ui_testing
