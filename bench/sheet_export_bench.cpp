@@ -15,8 +15,9 @@
 #include <string>
 
 #include "data/connection.h"
+#include "data/hg20615_queries.h"
+#include "data/program_database.h"
 #include "data/recordset.h"
-#include "data/table_contract.h"
 #include "lookup/found_row.h"
 #include "ui/program_folder.h"
 #include "ui/sheet_pdf.h"
@@ -27,7 +28,7 @@ std::optional<lookup::FoundRow> ReadRow(const db::Connection& connection, db::Su
                                         std::span<const lookup::ReadoutColumn> columns) {
     db::Recordset cursor;
     const std::array<std::string, 3> keys = {"5.0", "100", "RF"};
-    cursor.open("SELECT * FROM HG20615 WHERE FLPN = ?1 AND FLDN = ?2 AND FLFACING = ?3", connection, keys);
+    cursor.open(db::hg20615::TheQueries().rowsByPnAndDn, connection, keys);
     if (cursor.isEof()) {
         return std::nullopt;
     }
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     db::Connection connection;
     try {
-        connection.open(ui::ProgramFolder() / db::kDatabaseFileName);
+        connection.open(ui::ProgramFolder() / db::kDatabaseFileName, db::ProgramDatabase());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -1,6 +1,7 @@
 #include "data/access_import.h"
 
 #include "data/db_error.h"
+#include "data/memory_table.h"
 #include "data/platform/platform.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
@@ -49,6 +50,14 @@ std::string RunFailure(const ProcessRun& run) {
 
 }  // namespace
 
+std::filesystem::path AccessReaderIn([[maybe_unused]] const std::filesystem::path& programFolder) {
+#if HGFLANGE_ACCESS
+    return programFolder / kAccessReaderName;
+#else
+    return {};
+#endif
+}
+
 StreamedTable ReadAccessTable(const std::filesystem::path& file, std::string_view table,
                               const std::filesystem::path& reader) {
     const std::string failed = "Cannot read the Access database " + Quoted(file) + ": ";
@@ -79,7 +88,7 @@ StreamedTable ReadAccessTable(const std::filesystem::path& file, std::string_vie
     const auto& failure = std::get<StreamFailure>(result);
     switch (failure.kind) {
         case StreamFailureKind::NoTable:
-            throw Error(kErrTableMissing, "The database " + Quoted(file) + " has no table " + std::string(table) + ".");
+            throw Error(kErrTableMissing, MissingTableText(file, table));
         case StreamFailureKind::Unrecognised:
             throw Error(kErrAccessUnrecognised, failed + failure.message + ".");
         case StreamFailureKind::Damaged:

@@ -15,6 +15,10 @@ namespace db {
 // The program that reads Access files, installed beside the program itself.
 inline constexpr std::string_view kAccessReaderName = "hgflange-mdb-reader";
 
+// The reader of Access files in a program folder; an empty path in a build without the reader, so that the
+// connection refuses Access files.
+std::filesystem::path AccessReaderIn(const std::filesystem::path& programFolder);
+
 // What the reader may use: far more than a genuine file needs (a few MB and milliseconds), little enough
 // that a damaged file which sends it into an endless loop is stopped quickly.
 inline constexpr std::size_t kAccessReaderMemoryLimit = 512u * 1024 * 1024;

@@ -4,35 +4,39 @@
 #include <array>
 #include <stdexcept>
 
-#include "data/table_contract.h"
+#include "data/ascii_case.h"
+#include "data/hg20615_table.h"
 
 namespace db {
 
 namespace {
 
-constexpr std::array<ColumnName, 21> kColumnNames = {{
-    {"FLPN", {"PN", "公称压力", "nominal pressure", "MPa"}},
-    {"FLClass", {"Class", "压力等级", "pressure class", ""}},
-    {"FLDN", {"DN", "公称尺寸", "nominal size", ""}},
-    {"FLNPS", {"NPS", "公称管径", "nominal pipe size", "in"}},
-    {"FLFACING", {"", "密封面型式", "facing", ""}},
-    {"FLD", {"D", "法兰外径", "outside diameter", "mm"}},
-    {"FLK", {"K", "螺栓孔中心圆直径", "bolt-circle diameter", "mm"}},
-    {"FLn", {"n", "螺栓孔数量", "number of bolt holes", ""}},
-    {"FLL", {"L", "螺栓孔直径", "bolt-hole diameter", "mm"}},
-    {"FLC", {"C", "法兰厚度", "flange thickness", "mm"}},
-    {"FLfd", {"d", "密封面直径", "raised-face diameter", "mm"}},
-    {"FLf1", {"f1", "密封面高度", "raised-face height", "mm"}},
-    {"FLth", {"", "螺纹", "stud bolt thread", "in"}},
-    {"LZR", {"", "螺柱长度", "stud bolt length", "mm"}},
-    {"LZRWT", {"", "螺柱重量", "weight of one stud bolt", "kg"}},
-    {"NUTWT", {"", "螺母重量", "weight of one nut", "kg"}},
-    {"FLWNWT", {"", "法兰重量", "weld-neck flange weight", "kg"}},
-    {"Pipedo", {"A", "焊端外径", "pipe outside diameter at the welding end", "mm"}},
-    {"FLWNN", {"N", "法兰颈部直径", "hub at the base", "mm"}},
-    {"FLWNH", {"H", "法兰高度", "length through hub", "mm"}},
-    {"BLWT", {"", "法兰盖重量", "blind flange weight", "kg"}},
+constexpr std::array<ColumnName, hg20615::kColumns.size()> kColumnNames = {{
+    {hg20615::kFLPN, {"PN", "公称压力", "nominal pressure", "MPa"}},
+    {hg20615::kFLClass, {"Class", "压力等级", "pressure class", ""}},
+    {hg20615::kFLDN, {"DN", "公称尺寸", "nominal size", ""}},
+    {hg20615::kFLNPS, {"NPS", "公称管径", "nominal pipe size", "in"}},
+    {hg20615::kFLFACING, {"", "密封面型式", "facing", ""}},
+    {hg20615::kFLD, {"D", "法兰外径", "outside diameter", "mm"}},
+    {hg20615::kFLK, {"K", "螺栓孔中心圆直径", "bolt-circle diameter", "mm"}},
+    {hg20615::kFLn, {"n", "螺栓孔数量", "number of bolt holes", ""}},
+    {hg20615::kFLL, {"L", "螺栓孔直径", "bolt-hole diameter", "mm"}},
+    {hg20615::kFLC, {"C", "法兰厚度", "flange thickness", "mm"}},
+    {hg20615::kFLfd, {"d", "密封面直径", "raised-face diameter", "mm"}},
+    {hg20615::kFLf1, {"f1", "密封面高度", "raised-face height", "mm"}},
+    {hg20615::kFLth, {"", "螺纹", "stud bolt thread", "in"}},
+    {hg20615::kLZR, {"", "螺柱长度", "stud bolt length", "mm"}},
+    {hg20615::kLZRWT, {"", "螺柱重量", "weight of one stud bolt", "kg"}},
+    {hg20615::kNUTWT, {"", "螺母重量", "weight of one nut", "kg"}},
+    {hg20615::kFLWNWT, {"", "法兰重量", "weld-neck flange weight", "kg"}},
+    {hg20615::kPipedo, {"A", "焊端外径", "pipe outside diameter at the welding end", "mm"}},
+    {hg20615::kFLWNN, {"N", "法兰颈部直径", "hub at the base", "mm"}},
+    {hg20615::kFLWNH, {"H", "法兰高度", "length through hub", "mm"}},
+    {hg20615::kBLWT, {"", "法兰盖重量", "blind flange weight", "kg"}},
 }};
+
+// The names follow the table's description, column by column.
+static_assert(std::ranges::equal(kColumnNames, hg20615::kColumns, {}, &ColumnName::column, &ColumnSpec::name));
 
 struct SubjectName {
     Subject subject;

@@ -1,17 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "data/database_description.h"
 #include "data/database_handle.h"
+#include "data/db_error.h"
 #include "data/open_limits.h"
 #include "data/table_digest.h"
 
 namespace db {
 
+class Statement;
+
 enum class DatabaseFormat { Sqlite, Access };
 
-// The one connection to the dimension data. open() reads the table HG20615 of the database file into a
+// The one connection to the dimension data. open() reads the described tables of the database file into a
 // private in-memory database, so the file is only ever read, never written, and every query runs on one
 // engine with one set of rules: key columns are text without surrounding spaces, text comparisons,
 // "distinct" and "order by" ignore ASCII letter case, column names match without regard to case.
@@ -19,34 +28,64 @@ class Connection {
 public:
     // Access files are read by the reader program `accessReader`; without one they are refused.
     explicit Connection(std::filesystem::path accessReader = {}, OpenLimits limits = {});
+    ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     // Opens the database file read-only: a SQLite database or an Access (Jet 3, Jet 4 or ACE) file, told
-    // apart by their contents. Throws Error, naming the file and what was being done, when it is missing,
-    // unreadable, not a regular file, not a database, damaged, being changed, beyond the limits, or holds no
-    // table HG20615 with the key columns and at least one row; the connection then stays closed.
-    void open(const std::filesystem::path& file);
+    // apart by their contents. First each of the database's queries is prepared against its described table:
+    // one that does not fit throws ProgramError, naming the query and what SQLite found wrong (a column the
+    // description lacks), whatever the file. Then it throws Error, naming the file and what was being done, when
+    // the file is missing, unreadable, not a regular file, not a database, damaged, being changed, beyond the
+    // limits, or lacks a table that is not optional, or a table lacks its key columns or rows; the connection then
+    // stays closed. A missing optional table is no failure; its queries fail as they run (see prepared()).
+    void open(const std::filesystem::path& file, const DatabaseDescription& database);
 
     bool isOpen() const { return db_ != nullptr; }
     sqlite3* handle() const { return db_.get(); }
 
-    // After open(): the digest of the table as the program reads it (see table_digest.h).
-    const std::string& tableDigest() const { return digest_; }
-    // After open(): true when the file carries a digest of its table, as the shipped database does, and the
-    // table no longer matches it.
-    bool changedSinceBuilt() const { return tableState_ == TableState::ChangedSinceBuilt; }
-    // After open(): whether the table matches the digest its file carries; unverified when there is none.
-    TableState tableState() const { return tableState_; }
+    // After open(): whether the file holds the described table.
+    bool hasTable(std::string_view table) const;
+
+    // After open(): the statement of one of the database's queries, ready to bind and run; running it changes
+    // nothing the connection holds. Throws Error when the query's table is missing from the file, saying so, and
+    // ProgramError for a query the database's description did not list.
+    Statement& prepared(const Query& query) const;
+
+    // After open(): the digest of a table as the program reads it (see table_digest.h). Throws Error when the file
+    // does not hold the table.
+    const std::string& tableDigest(std::string_view table) const;
+    // After open(): true when the file carries a digest of a table, as the shipped database does, and the table no
+    // longer matches it; changedTable() names the first such table.
+    bool changedSinceBuilt() const { return !changedTable_.empty(); }
+    const std::string& changedTable() const { return changedTable_; }
+    // After open(): whether a table matches the digest its file carries; unverified when there is none, and for a
+    // table the file lacks.
+    TableState tableState(std::string_view table) const;
     // After open(): what kind of file the table was read from, told by its contents.
     DatabaseFormat format() const { return format_; }
 
 private:
+    void close();
+
     std::filesystem::path accessReader_;
     OpenLimits limits_;
+    std::filesystem::path file_;
     DatabaseHandle db_;
-    std::string digest_;
-    TableState tableState_ = TableState::Unverified;
+    // A query of the database, by its SQL text: its statement, or why it cannot run on this file.
+    struct PreparedQuery {
+        std::unique_ptr<Statement> statement;
+        std::optional<Error> failure;
+    };
+    // Declared after the handle, so that its statements are finalised first.
+    std::map<std::string, PreparedQuery, std::less<>> prepared_;
+    // The tables the file holds, by name.
+    struct ReadTable {
+        std::string digest;
+        TableState state;
+    };
+    std::map<std::string, ReadTable, std::less<>> tables_;
+    std::string changedTable_;
     DatabaseFormat format_ = DatabaseFormat::Sqlite;
 };
 

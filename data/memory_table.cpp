@@ -4,18 +4,22 @@
 
 #include <algorithm>
 
+#include "data/ascii_case.h"
 #include "data/db_error.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
-#include "data/table_contract.h"
 
 namespace db {
 
-namespace {
-
-std::string TableContext(const std::filesystem::path& file) {
-    return "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ";
+std::string TableContext(std::string_view table, const std::filesystem::path& file) {
+    return "Cannot read the table " + std::string(table) + " of " + Quoted(file) + ": ";
 }
+
+std::string MissingTableText(const std::filesystem::path& file, std::string_view table) {
+    return "The database " + Quoted(file) + " has no table " + std::string(table) + ".";
+}
+
+namespace {
 
 std::string Listed(const std::vector<std::string_view>& names) {
     std::string text;
@@ -35,37 +39,40 @@ DatabaseHandle OpenMemoryDatabase(const std::filesystem::path& file) {
     return db;
 }
 
-void CreateMemoryTable(sqlite3* db, const std::vector<std::string>& columns, const std::filesystem::path& file) {
+void CreateMemoryTable(sqlite3* db, const TableDescription& table, const std::vector<std::string>& columns,
+                       const std::filesystem::path& file) {
     std::vector<std::string_view> missing;
-    for (const std::string_view key : kKeyColumns) {
+    for (const std::string_view key : table.keyColumns) {
         if (std::ranges::none_of(columns, [key](const std::string& c) { return EqualsIgnoringCase(c, key); })) {
             missing.push_back(key);
         }
     }
     if (!missing.empty()) {
-        const std::vector<std::string_view> keys(kKeyColumns.begin(), kKeyColumns.end());
-        throw Error(kErrColumnNotFound, "The table " + std::string(kTableName) + " of " + Quoted(file) +
+        const std::vector<std::string_view> keys(table.keyColumns.begin(), table.keyColumns.end());
+        throw Error(kErrColumnNotFound, "The table " + std::string(table.name) + " of " + Quoted(file) +
                                             " has no column " + Listed(missing) + "; the program needs its columns " +
                                             Listed(keys) + ".");
     }
     std::string definition;
     for (const auto& column : columns) {
         definition += (definition.empty() ? "" : ", ") + QuotedIdentifier(column) +
-                      (IsKeyColumn(column) ? " TEXT" : "") + " COLLATE NOCASE";
+                      (IsKeyColumn(table, column) ? " TEXT" : "") + " COLLATE NOCASE";
     }
-    Execute(db, "CREATE TABLE main." + QuotedIdentifier(kTableName) + " (" + definition + ")", TableContext(file));
+    Execute(db, "CREATE TABLE main." + QuotedIdentifier(table.name) + " (" + definition + ")",
+            TableContext(table.name, file));
 }
 
-void FinishMemoryTable(sqlite3* db, const std::filesystem::path& file) {
+void FinishMemoryTable(sqlite3* db, const TableDescription& table, const std::filesystem::path& file) {
     std::string trims;
-    for (const std::string_view key : kKeyColumns) {
+    for (const std::string_view key : table.keyColumns) {
         trims += (trims.empty() ? "" : ", ") + QuotedIdentifier(key) + " = trim(" + QuotedIdentifier(key) + ", ' ')";
     }
-    const std::string table = "main." + QuotedIdentifier(kTableName);
-    Execute(db, "UPDATE " + table + " SET " + trims, TableContext(file));
-    Statement rows(db, "SELECT count(*) FROM " + table, TableContext(file));
+    const std::string name = "main." + QuotedIdentifier(table.name);
+    const std::string context = TableContext(table.name, file);
+    Execute(db, "UPDATE " + name + " SET " + trims, context);
+    Statement rows(db, "SELECT count(*) FROM " + name, context);
     if (rows.step() && rows.value(0).toNumber() == 0) {
-        throw Error(kErrNoCurrentRow, "The table " + std::string(kTableName) + " of " + Quoted(file) + " has no rows.");
+        throw Error(kErrNoCurrentRow, "The table " + std::string(table.name) + " of " + Quoted(file) + " has no rows.");
     }
 }
 

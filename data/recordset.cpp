@@ -1,20 +1,43 @@
 #include "data/recordset.h"
 
+#include "data/ascii_case.h"
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/program_error.h"
 #include "data/statement.h"
-#include "data/table_contract.h"
 
 namespace db {
 
-void Recordset::open(std::string_view sql, const Connection& connection, std::span<const std::string> parameters) {
+void Recordset::requireUnopened(const Connection& connection) const {
     if (open_) {
-        throw Error(kErrCursorClosed, "The cursor is already open; a new query takes a new cursor.");
+        throw ProgramError("The cursor is already open; a new query takes a new cursor.");
     }
     if (!connection.isOpen()) {
         throw Error(kErrConnectionClosed, "The connection to the database is not open.");
     }
+}
+
+void Recordset::open(const Query& query, const Connection& connection, std::span<const std::string> parameters) {
+    requireUnopened(connection);
+    Statement& statement = connection.prepared(query);
+    // The prepared statement serves every cursor of its query: it is left reset, without bindings.
+    struct Rewind {
+        Statement& statement;
+        ~Rewind() {
+            statement.reset();
+            statement.clearBindings();
+        }
+    } rewind{statement};
+    read(statement, parameters);
+}
+
+void Recordset::open(std::string_view sql, const Connection& connection, std::span<const std::string> parameters) {
+    requireUnopened(connection);
     Statement statement(connection.handle(), sql, "The query failed: ");
+    read(statement, parameters);
+}
+
+void Recordset::read(Statement& statement, std::span<const std::string> parameters) {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         statement.bindText(static_cast<int>(i + 1), parameters[i]);
     }

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "data/platform/platform.h"
 #include "data/sql_identifier.h"
-#include "data/table_contract.h"
 
 namespace db {
 
@@ -74,9 +74,9 @@ ShortMessage Shorten(const std::string& text) {
     return message;
 }
 
-std::string ChangedSinceBuiltWarning(const std::filesystem::path& file) {
-    return std::string(kDatabaseFileName) + " has been changed or damaged since it was built: its table " +
-           std::string(kTableName) + " in " + Quoted(file) +
+std::string ChangedSinceBuiltWarning(const std::filesystem::path& file, std::string_view table) {
+    return Utf8(file.filename()) + " has been changed or damaged since it was built: its table " +
+           std::string(table) + " in " + Quoted(file) +
            " no longer matches the digest written with it. The program goes on with the data as they are; check "
            "the values it shows against the standard, or install the program again.";
 }

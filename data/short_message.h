@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace db {
 
@@ -15,7 +16,7 @@ struct ShortMessage {
 
 ShortMessage Shorten(const std::string& text);
 
-// The warning given when a database carries a digest of its table that the table no longer matches.
-std::string ChangedSinceBuiltWarning(const std::filesystem::path& file);
+// The warning given when a database carries a digest of a table that the table no longer matches.
+std::string ChangedSinceBuiltWarning(const std::filesystem::path& file, std::string_view table);
 
 }  // namespace db

@@ -1,5 +1,8 @@
 #include "data/sql_identifier.h"
 
+#include <sqlite3.h>
+
+#include "data/db_error.h"
 #include "data/platform/platform.h"
 
 namespace db {
@@ -15,6 +18,16 @@ std::string QuotedIdentifier(std::string_view name) {
     return quoted + "\"";
 }
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + Utf8(file) + "\""; }
+void RefuseQuotedStrings(sqlite3* db) {
+    for (const int option : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL}) {
+        if (sqlite3_db_config(db, option, 0, nullptr) != SQLITE_OK) {
+            throw Error(sqlite3_extended_errcode(db), "The database engine refuses its settings.");
+        }
+    }
+}
+
+std::string QuotedText(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Quoted(const std::filesystem::path& file) { return QuotedText(Utf8(file)); }
 
 }  // namespace db

@@ -9,7 +9,6 @@
 #include "data/memory_table.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
-#include "data/table_contract.h"
 #include "data/table_digest.h"
 
 namespace db {
@@ -93,8 +92,18 @@ std::string Uri(const SqlitePath& path, ReadMode mode) {
     return uri;
 }
 
+// "HG20615", or "HG20615 or X": the tables that may be a view that never ends.
+std::string EitherTable(std::span<const TableDescription> tables) {
+    std::string names;
+    for (const TableDescription& table : tables) {
+        names += (names.empty() ? "" : " or ") + std::string(table.name);
+    }
+    return names;
+}
+
 // The failures of reading that are the file's state or the limits, said plainly; any other stays as it is.
-Error Explained(const Error& error, const std::filesystem::path& file, const OpenLimits& limits) {
+Error Explained(const Error& error, const std::filesystem::path& file, std::span<const TableDescription> tables,
+                const OpenLimits& limits) {
     const std::string reading = "Cannot read the database " + Quoted(file) + ": ";
     const int number = error.number();
     // The low byte is the primary result code of an extended one: SQLITE_BUSY_RECOVERY, _SNAPSHOT, _TIMEOUT.
@@ -112,18 +121,18 @@ Error Explained(const Error& error, const std::filesystem::path& file, const Ope
     if (number == SQLITE_INTERRUPT) {
         return Error(number, reading + "checking and copying its table took longer than " +
                                  DurationText(limits.readTime) + "; the file may be damaged, or " +
-                                 std::string(kTableName) + " may be a view that never ends.");
+                                 EitherTable(tables) + " may be a view that never ends.");
     }
     if (number == SQLITE_NOMEM || number == SQLITE_IOERR_NOMEM) {
         return Error(number, reading + "copying its table needed more than " +
                                  std::to_string(limits.memoryBytes / (1024 * 1024)) +
-                                 " MB of memory; the file may be damaged, or " + std::string(kTableName) +
+                                 " MB of memory; the file may be damaged, or " + EitherTable(tables) +
                                  " may be a view that never ends.");
     }
     return error;
 }
 
-std::optional<std::string> StoredDigest(sqlite3* db, const std::filesystem::path& file) {
+std::optional<std::string> StoredDigest(sqlite3* db, const std::filesystem::path& file, std::string_view table) {
     Statement exists(db, "SELECT 1 FROM src.sqlite_schema WHERE name = ?1 COLLATE NOCASE",
                      "Cannot read the table list of " + Quoted(file) + ": ");
     exists.bindText(1, kDigestTableName);
@@ -132,7 +141,7 @@ std::optional<std::string> StoredDigest(sqlite3* db, const std::filesystem::path
     }
     try {
         Statement digest(db, "SELECT digest FROM src." + QuotedIdentifier(kDigestTableName) + " WHERE name = ?1");
-        digest.bindText(1, kTableName);
+        digest.bindText(1, table);
         return digest.step() ? digest.text(0) : std::string();
     } catch (const Error&) {
         // A digest that cannot be read does not match.
@@ -140,8 +149,9 @@ std::optional<std::string> StoredDigest(sqlite3* db, const std::filesystem::path
     }
 }
 
-// One consistent read: the check, the table and the digest in one read transaction of the attached file.
-std::optional<std::string> CopyOnce(sqlite3* db, const std::filesystem::path& file, const std::string& uri) {
+// One consistent read: the check, the tables and their digests in one read transaction of the attached file.
+std::vector<ImportedTable> CopyOnce(sqlite3* db, const std::filesystem::path& file, const std::string& uri,
+                                    std::span<const TableDescription> tables) {
     {
         Statement attach(db, "ATTACH DATABASE ?1 AS src");
         attach.bindText(1, uri);
@@ -168,33 +178,40 @@ std::optional<std::string> CopyOnce(sqlite3* db, const std::filesystem::path& fi
             }
         }
     }
-    std::vector<std::string> columns;
-    {
-        Statement info(
-            db, "PRAGMA src.table_info(" + QuotedIdentifier(kTableName) + ")",
-            "Cannot read the columns of the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
-        while (info.step()) {
-            columns.push_back(info.text(1));
+    std::vector<ImportedTable> imported;
+    for (const TableDescription& table : tables) {
+        ImportedTable& found = imported.emplace_back();
+        found.description = &table;
+        std::vector<std::string> columns;
+        {
+            Statement info(
+                db, "PRAGMA src.table_info(" + QuotedIdentifier(table.name) + ")",
+                "Cannot read the columns of the table " + std::string(table.name) + " of " + Quoted(file) + ": ");
+            while (info.step()) {
+                columns.push_back(info.text(1));
+            }
         }
+        if (columns.empty()) {
+            if (table.optional) {
+                continue;
+            }
+            throw Error(kErrTableMissing, MissingTableText(file, table.name));
+        }
+        CreateMemoryTable(db, table, columns, file);
+        const std::string name = QuotedIdentifier(table.name);
+        Execute(db, "INSERT INTO main." + name + " SELECT * FROM src." + name, TableContext(table.name, file));
+        found.present = true;
+        found.storedDigest = StoredDigest(db, file, table.name);
     }
-    if (columns.empty()) {
-        throw Error(kErrTableMissing,
-                    "The database " + Quoted(file) + " has no table " + std::string(kTableName) + ".");
-    }
-    CreateMemoryTable(db, columns, file);
-    const std::string table = QuotedIdentifier(kTableName);
-    Execute(db, "INSERT INTO main." + table + " SELECT * FROM src." + table,
-            "Cannot read the table " + std::string(kTableName) + " of " + Quoted(file) + ": ");
-    auto digest = StoredDigest(db, file);
     Execute(db, "COMMIT", "");
     Execute(db, "DETACH DATABASE src", "");
-    return digest;
+    return imported;
 }
 
 }  // namespace
 
-std::optional<std::string> CopySqliteTable(sqlite3* db, const std::filesystem::path& file, const RegularFile& opened,
-                                           const OpenLimits& limits) {
+std::vector<ImportedTable> CopySqliteTables(sqlite3* db, const std::filesystem::path& file, const RegularFile& opened,
+                                            std::span<const TableDescription> tables, const OpenLimits& limits) {
     try {
         const SqlitePath path = SqlitePathFor(file);
         const FileOwnersKept owners;
@@ -202,17 +219,21 @@ std::optional<std::string> CopySqliteTable(sqlite3* db, const std::filesystem::p
         for (int attempt = 0; attempt < 3; ++attempt) {
             const auto before = CurrentIdentity(path.real);
             const ReadMode mode = ChooseReadMode(file, path.real, opened.read(0, 100));
-            auto digest = CopyOnce(db, file, Uri(path, mode));
+            auto imported = CopyOnce(db, file, Uri(path, mode), tables);
             if (mode != ReadMode::Unlocked || (before && CurrentIdentity(path.real) == before)) {
-                return digest;
+                return imported;
             }
-            Execute(db, "DROP TABLE main." + QuotedIdentifier(kTableName), "");
+            for (const ImportedTable& table : imported) {
+                if (table.present) {
+                    Execute(db, "DROP TABLE main." + QuotedIdentifier(table.description->name), "");
+                }
+            }
         }
         throw Error(SQLITE_BUSY, "the file kept changing while it was read");
     } catch (const FileOpenError& error) {
         throw Error(SQLITE_CANTOPEN, "Cannot open the database " + Quoted(file) + ": " + error.what() + ".");
     } catch (const Error& error) {
-        throw Explained(error, file, limits);
+        throw Explained(error, file, tables, limits);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/statement.h"
 
 #include "data/db_error.h"
+#include "data/program_error.h"
 
 namespace db {
 
@@ -13,7 +14,7 @@ Statement::Statement(sqlite3* db, std::string_view sql, std::string context) : d
     if (statement_ == nullptr || rest.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
         // The destructor does not run for a constructor that throws.
         sqlite3_finalize(statement_);
-        throw Error(SQLITE_MISUSE, context_ + "exactly one SQL statement is expected.");
+        throw ProgramError(context_ + "exactly one SQL statement is expected: " + std::string(sql));
     }
 }
 
@@ -64,6 +65,8 @@ void Statement::reset() {
     sqlite3_reset(statement_);
 }
 
+void Statement::clearBindings() { sqlite3_clear_bindings(statement_); }
+
 int Statement::columnCount() const { return sqlite3_column_count(statement_); }
 
 std::string Statement::columnName(int column) const {
@@ -96,7 +99,14 @@ void Statement::check(int rc) const {
     }
 }
 
-void Statement::fail() const { throw Error(sqlite3_extended_errcode(db_), context_ + sqlite3_errmsg(db_)); }
+void Statement::fail() const {
+    const int code = sqlite3_extended_errcode(db_);
+    // A parameter that the statement does not have, or a call out of order, is the caller's fault, never the data's.
+    if (code == SQLITE_MISUSE || code == SQLITE_RANGE) {
+        throw ProgramError(context_ + sqlite3_errmsg(db_));
+    }
+    throw Error(code, context_ + sqlite3_errmsg(db_));
+}
 
 void Execute(sqlite3* db, std::string_view sql, const std::string& context) {
     Statement statement(db, sql, context);

@@ -14,8 +14,9 @@ namespace db {
 // this header, so <sqlite3.h> stays out of every other one.
 class Statement {
 public:
-    // Prepares exactly one statement: trailing SQL after it is refused. `context` says what is being done and
-    // on which file; it stands in front of the engine's message of every failure, preparing included.
+    // Prepares exactly one statement: trailing SQL after it is refused with ProgramError. `context` says what is
+    // being done and on which file; it stands in front of the engine's message of every failure, preparing
+    // included. A failure is Error, except misuse (a parameter the statement lacks), which is ProgramError.
     Statement(sqlite3* db, std::string_view sql, std::string context = {});
     ~Statement();
     Statement(const Statement&) = delete;
@@ -33,6 +34,8 @@ public:
     bool step();
     // Makes the statement ready to run again; its bindings stay.
     void reset();
+    // Sets every parameter to null.
+    void clearBindings();
 
     int columnCount() const;
     std::string columnName(int column) const;

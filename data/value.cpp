@@ -2,6 +2,7 @@
 
 #include "data/db_error.h"
 #include "data/number_text.h"
+#include "data/sql_identifier.h"
 
 namespace db {
 
@@ -29,7 +30,8 @@ double Value::toNumber() const {
             if (const auto number = ParseNumber(std::get<std::string>(v_))) {
                 return *number;
             }
-            throw Error(kErrTypeMismatch, "Type mismatch: \"" + std::get<std::string>(v_) + "\" is not a number.");
+            throw Error(kErrTypeMismatch,
+                        "Type mismatch: " + QuotedText(std::get<std::string>(v_)) + " is not a number.");
         case Kind::Null:
             break;
     }

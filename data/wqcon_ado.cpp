@@ -2,8 +2,8 @@
 
 #include "data/access_import.h"
 #include "data/db_error.h"
+#include "data/program_database.h"
 #include "data/short_message.h"
-#include "data/table_contract.h"
 
 namespace db {
 
@@ -18,45 +18,44 @@ void Show(MessageBox& messages, const std::string& text, MessageIcon icon) {
 
 }  // namespace
 
-std::filesystem::path AccessReaderIn([[maybe_unused]] const std::filesystem::path& programFolder) {
-#if HGFLANGE_ACCESS
-    return programFolder / kAccessReaderName;
-#else
-    return {};
-#endif
-}
+WqconAdo::WqconAdo(std::filesystem::path programFolder) : WqconAdo(std::move(programFolder), ProgramDatabase()) {}
 
-WqconAdo::WqconAdo(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
+WqconAdo::WqconAdo(std::filesystem::path programFolder, DatabaseDescription database)
+    : programFolder_(std::move(programFolder)), database_(std::move(database)) {}
 
 void WqconAdo::ConnectToDatabase(MessageBox& messages) {
     const std::filesystem::path file = programFolder_ / kDatabaseFileName;
     try {
-        DbConnection = std::make_unique<Connection>(AccessReaderIn(programFolder_));
-        DbConnection->open(file);
+        dbConnection_ = std::make_unique<Connection>(AccessReaderIn(programFolder_));
+        dbConnection_->open(file, database_);
     } catch (const Error& error) {
         Show(messages, "Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical);
         return;
     }
-    if (DbConnection->changedSinceBuilt()) {
-        Show(messages, ChangedSinceBuiltWarning(file), MessageIcon::Warning);
+    if (dbConnection_->changedSinceBuilt()) {
+        Show(messages, ChangedSinceBuiltWarning(file, dbConnection_->changedTable()), MessageIcon::Warning);
     }
 }
 
 const Connection& WqconAdo::connection() const {
-    if (!DbConnection) {
+    if (!dbConnection_) {
         throw Error(kErrConnectionClosed, "There is no connection to the database.");
     }
-    return *DbConnection;
+    return *dbConnection_;
+}
+
+const Connection* WqconAdo::openConnection() const {
+    return dbConnection_ && dbConnection_->isOpen() ? dbConnection_.get() : nullptr;
 }
 
 Recordset& WqconAdo::ReplaceLookupRecordset() {
-    LookupRecordset = std::make_unique<Recordset>();
-    return *LookupRecordset;
+    lookupRecordset_ = std::make_unique<Recordset>();
+    return *lookupRecordset_;
 }
 
 Recordset& WqconAdo::ReplaceListRecordset() {
-    ListRecordset = std::make_unique<Recordset>();
-    return *ListRecordset;
+    listRecordset_ = std::make_unique<Recordset>();
+    return *listRecordset_;
 }
 
 }  // namespace db

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/connection.h"
+#include "data/database_description.h"
 #include "data/message_box.h"
 #include "data/recordset.h"
 
@@ -14,30 +15,35 @@ namespace db {
 class WqconAdo {
 public:
     // The program folder holds the database "wqmat.mdb" and the reader of Access files. The program passes the
-    // folder of its executable, as the application tells it; tests name a folder of their own.
+    // folder of its executable, as the application tells it; tests name a folder of their own, and may describe
+    // a database of their own in place of the program's.
     explicit WqconAdo(std::filesystem::path programFolder);
+    WqconAdo(std::filesystem::path programFolder, DatabaseDescription database);
 
-    // Opens DbConnection on the database. A failure is reported once through the message box, with the
-    // critical icon and the title "ADOCode.ConnectToDatabase", and start-up goes on without data.
+    // Opens DbConnection on the database. A failure of the file or its data is reported once through the message
+    // box, with the critical icon and the title "ADOCode.ConnectToDatabase", and start-up goes on without data. A
+    // query of the program that does not fit the described tables throws ProgramError, whatever the file.
     void ConnectToDatabase(MessageBox& messages);
 
     // DbConnection, whether open or not. Throws Error when there is none (the failure came before it was made).
     const Connection& connection() const;
+    // DbConnection when it is open, else nullptr.
+    const Connection* openConnection() const;
 
     // The replaced cursor, fresh and unopened.
     Recordset& ReplaceLookupRecordset();
     Recordset& ReplaceListRecordset();
 
-    std::unique_ptr<Connection> DbConnection;
-    std::unique_ptr<Recordset> LookupRecordset;
-    std::unique_ptr<Recordset> ListRecordset;
+    // The cursors as their last query left them; nullptr before their first query.
+    const Recordset* LookupRecordset() const { return lookupRecordset_.get(); }
+    const Recordset* ListRecordset() const { return listRecordset_.get(); }
 
 private:
     std::filesystem::path programFolder_;
+    DatabaseDescription database_;
+    std::unique_ptr<Connection> dbConnection_;
+    std::unique_ptr<Recordset> lookupRecordset_;
+    std::unique_ptr<Recordset> listRecordset_;
 };
-
-// The reader of Access files in a program folder; an empty path in a build without the reader, so that the
-// connection refuses Access files.
-std::filesystem::path AccessReaderIn(const std::filesystem::path& programFolder);
 
 }  // namespace db

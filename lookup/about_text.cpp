@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/hg20615_queries.h"
+#include "data/hg20615_table.h"
 #include "data/recordset.h"
 #include "lookup/rating_name.h"
 #include "lookup/result_text.h"
@@ -11,30 +13,28 @@ namespace lookup {
 
 DatabaseFacts ReadDatabaseFacts(const db::WqconAdo& ado, const std::filesystem::path& file) {
     DatabaseFacts facts{.file = file};
-    facts.open = ado.DbConnection && ado.DbConnection->isOpen();
+    const db::Connection* connection = ado.openConnection();
+    facts.open = connection != nullptr;
     if (!facts.open) {
         return facts;
     }
-    facts.format = ado.DbConnection->format() == db::DatabaseFormat::Sqlite ? "SQLite" : "Access";
-    facts.table = ado.DbConnection->tableState();
+    facts.format = connection->format() == db::DatabaseFormat::Sqlite ? "SQLite" : "Access";
+    facts.table = connection->tableState(db::hg20615::kName);
     RunStep([&] {
         db::Recordset count;
-        count.open("SELECT COUNT(*) AS n FROM HG20615", ado.connection());
+        count.open(db::hg20615::TheQueries().rowCount, *connection);
         facts.rows = std::llround(count.value("n").toNumber());
     });
     RunStep([&] {
         db::Recordset ratings;
-        ratings.open(
-            "SELECT DISTINCT FLPN, FLClass FROM HG20615 ORDER BY CAST(FLPN AS REAL), CAST(FLClass AS REAL), FLPN, "
-            "FLClass",
-            ado.connection());
+        ratings.open(db::hg20615::TheQueries().ratingsInOrder, *connection);
         for (; !ratings.isEof(); ratings.moveNext()) {
             if (facts.ratings.size() < kMostRatingsNamed) {
                 const auto text = [&ratings](std::string_view column) {
                     const db::Value& value = ratings.value(column);
                     return value.isNull() ? std::string() : value.toText();
                 };
-                facts.ratings.push_back(RatingName(text("FLPN"), text("FLClass")));
+                facts.ratings.push_back(RatingName(text(db::hg20615::kFLPN), text(db::hg20615::kFLClass)));
             }
             ++facts.ratingCount;
         }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/ascii_case.h"
 #include "data/column_names.h"
 #include "data/db_error.h"
 #include "data/format_weight.h"
+#include "data/hg20615_queries.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "data/recordset.h"
-#include "data/table_contract.h"
 #include "lookup/fraction_number.h"
 #include "lookup/readout_columns.h"
 
@@ -47,7 +49,7 @@ TableCell MakeCell(std::string_view column, const db::Value& value) {
     std::optional<double> number;
     if (value.kind() != db::Value::Kind::Text) {
         number = value.toNumber();
-    } else if (db::EqualsIgnoringCase(column, "FLth")) {
+    } else if (db::EqualsIgnoringCase(column, db::hg20615::kFLth)) {
         number = ThreadDiameterInches(cell.text);
     } else {
         number = ParseFractionNumber(cell.text);
@@ -91,7 +93,7 @@ FlangeTable::FlangeTable(const std::vector<std::vector<db::Value>>& rows) : rowC
 
 FlangeTable FlangeTable::Read(const db::Connection& connection) {
     db::Recordset cursor;
-    cursor.open("SELECT * FROM HG20615", connection);
+    cursor.open(db::hg20615::TheQueries().allRows, connection);
     const auto columns = db::ColumnNames();
     std::vector<bool> present(columns.size(), true);
     std::vector<std::vector<db::Value>> rows;

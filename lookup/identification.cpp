@@ -4,8 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "data/ascii_case.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
 
 namespace lookup {
 
@@ -25,7 +26,7 @@ struct Check {
 }  // namespace
 
 bool IsCount(std::string_view column) {
-    return std::ranges::any_of(db::kColumns, [column](const db::ColumnSpec& spec) {
+    return std::ranges::any_of(db::hg20615::kColumns, [column](const db::ColumnSpec& spec) {
         return spec.type == db::ColumnType::Integer && db::EqualsIgnoringCase(spec.name, column);
     });
 }

@@ -1,5 +1,6 @@
 #include <span>
 
+#include "data/hg20615_table.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
@@ -9,7 +10,6 @@ namespace lookup {
 struct WindowBehaviour::LookupPage {
     Page page;
     db::Subject part;
-    const char* type;
     const OptionButton& inchOption;
     const PickList& standard;
     const PickList& rating;
@@ -26,14 +26,14 @@ void WindowBehaviour::blindfind_Click() { ShowBlind(); }
 
 void WindowBehaviour::SHOWFlange() {
     const FlangePage& page = controls_.Flange;
-    showLookup({Page::Flange, db::Subject::WeldNeckFlange, "Flange", page.FLUnit_in, page.Flangestandard, page.FlangePN,
+    showLookup({Page::Flange, db::Subject::WeldNeckFlange, page.FLUnit_in, page.Flangestandard, page.FlangePN,
                 page.FlangeDN, page.FlangeFACING, kFlangeReadouts, page.readouts});
 }
 
 void WindowBehaviour::ShowBlind() {
     const BlindPage& page = controls_.blind;
-    showLookup({Page::Blind, db::Subject::BlindFlange, "blind", page.BLUnit_in, page.Blindstandard, page.BLinDPN,
-                page.BLinDDN, page.BLinDFACING, kBlindReadouts, page.readouts});
+    showLookup({Page::Blind, db::Subject::BlindFlange, page.BLUnit_in, page.Blindstandard, page.BLinDPN, page.BLinDDN,
+                page.BLinDFACING, kBlindReadouts, page.readouts});
 }
 
 void WindowBehaviour::showLookup(const LookupPage& page) {
@@ -49,17 +49,17 @@ void WindowBehaviour::showLookup(const LookupPage& page) {
         return;
     }
 
-    bool found = false;
-    RunStep([&] {
-        found = OpenQuarterlyWQFLRecordset(page.rating.value(), page.size.value(), page.type, page.facing.value());
-    });
-    if (!found) {
+    // OpenQuarterlyWQFLRecordset, keeping the cursor it reports on.
+    const db::Recordset* cursor = nullptr;
+    RunStep([&] { cursor = &queryRecord(page.rating.value(), page.size.value(), page.facing.value()); });
+    if (!cursor || !FoundRows(*cursor)) {
         RunStep([&] { controls_.messages.show("NO find", db::MessageIcon::None, ""); });
         return;
     }
 
-    FoundRow row = ReadFoundRow(*ado_.LookupRecordset, page.part, standard, page.columns);
-    row.table = ado_.DbConnection ? ado_.DbConnection->tableState() : db::TableState::Unverified;
+    FoundRow row = ReadFoundRow(*cursor, page.part, standard, page.columns);
+    const db::Connection* connection = ado_.openConnection();
+    row.table = connection ? connection->tableState(db::hg20615::kName) : db::TableState::Unverified;
     for (std::size_t i = 0; i < page.columns.size(); ++i) {
         std::optional<std::string>& shown = row.values[i].shown;
         bool set = false;

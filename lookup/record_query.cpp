@@ -1,5 +1,6 @@
 #include <array>
 
+#include "data/hg20615_queries.h"
 #include "data/number_text.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
@@ -9,15 +10,23 @@ namespace lookup {
 bool WindowBehaviour::OpenQuarterlyWQFLRecordset(const std::string& FlangPN, const std::string& FlangDN,
                                                  [[maybe_unused]] const std::string& Flangetype,
                                                  const std::string& FlangeFACING) {
-    db::Recordset& cursor = ado_.ReplaceLookupRecordset();
-    const bool imperial = UnitType == "in";
-    const std::string sql = std::string("SELECT * FROM HG20615 WHERE ") + (imperial ? "FLClass" : "FLPN") +
-                            " = ?1 AND " + (imperial ? "FLNPS" : "FLDN") + " = ?2 AND FLFACING = ?3";
-    // The texts travel as bound parameters: an apostrophe or any other text is matched literally.
-    const std::array<std::string, 3> keys = {std::string(db::TrimSpaces(FlangPN)), std::string(db::TrimSpaces(FlangDN)),
-                                             std::string(db::TrimSpaces(FlangeFACING))};
-    RunStep([&] { cursor.open(sql, ado_.connection(), keys); });
+    return FoundRows(queryRecord(FlangPN, FlangDN, FlangeFACING));
+}
+
+bool WindowBehaviour::FoundRows(const db::Recordset& cursor) {
     return KnownTrue([&] { return !(cursor.isEof() && cursor.isBof()); });
+}
+
+const db::Recordset& WindowBehaviour::queryRecord(const std::string& rating, const std::string& size,
+                                                  const std::string& facing) {
+    db::Recordset& cursor = ado_.ReplaceLookupRecordset();
+    const db::hg20615::Queries& queries = db::hg20615::TheQueries();
+    const db::Query& query = UnitType == "in" ? queries.rowsByClassAndNps : queries.rowsByPnAndDn;
+    // The texts travel as bound parameters: an apostrophe or any other text is matched literally.
+    const std::array<std::string, 3> keys = {std::string(db::TrimSpaces(rating)), std::string(db::TrimSpaces(size)),
+                                             std::string(db::TrimSpaces(facing))};
+    RunStep([&] { cursor.open(query, ado_.connection(), keys); });
+    return cursor;
 }
 
 }  // namespace lookup

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "data/ascii_case.h"
 #include "data/format_weight.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
 #include "lookup/rating_name.h"
 
 namespace lookup {

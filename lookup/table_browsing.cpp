@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "data/ascii_case.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
 
 namespace lookup {
 

@@ -1,3 +1,5 @@
+#include "data/hg20615_queries.h"
+#include "data/hg20615_table.h"
 #include "lookup/row_loop.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
@@ -21,14 +23,20 @@ void WindowBehaviour::switchUnits(const std::string& unit, PickList& ratingList,
 
 void WindowBehaviour::ShowPNname(const std::string& unitType, PickList& ratingList, PickList& sizeList) {
     const bool imperial = unitType == "in";
-    // The SQL is built from these fixed column names only.
-    const auto fill = [this](const std::string& column, PickList& list) {
+    const auto fill = [this](const db::Query& query, std::string_view column, PickList& list) {
         db::Recordset& cursor = ado_.ReplaceListRecordset();
-        RunStep([&] { cursor.open("SELECT distinct " + column + " FROM HG20615", ado_.connection()); });
+        RunStep([&] { cursor.open(query, ado_.connection()); });
         ForEachRow(cursor, [&] { RunStep([&] { list.addItem(cursor.value(column).toText()); }); });
     };
-    fill(imperial ? "FLCLASS" : "FLPN", ratingList);
-    fill(imperial ? "FLNPS" : "FLDN", sizeList);
+    namespace table = db::hg20615;
+    const table::Queries& queries = table::TheQueries();
+    if (imperial) {
+        fill(queries.distinctClass, table::kFLClass, ratingList);
+        fill(queries.distinctNps, table::kFLNPS, sizeList);
+    } else {
+        fill(queries.distinctPn, table::kFLPN, ratingList);
+        fill(queries.distinctDn, table::kFLDN, sizeList);
+    }
 }
 
 }  // namespace lookup

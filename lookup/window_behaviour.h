@@ -57,6 +57,10 @@ public:
 private:
     struct LookupPage;
     void showLookup(const LookupPage& page);
+    // The record query of OpenQuarterlyWQFLRecordset: the replaced LookupRecordset, unopened when the query failed.
+    const db::Recordset& queryRecord(const std::string& rating, const std::string& size, const std::string& facing);
+    // False for an empty result, and when the flags cannot be read (the query did not open).
+    static bool FoundRows(const db::Recordset& cursor);
     void switchUnits(const std::string& unit, PickList& ratingList, PickList& sizeList);
     void showFacingDrawing(const PickList& ratingList, PictureBox& picture, const char* firstDrawing,
                            const char* secondDrawing);

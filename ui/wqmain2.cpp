@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "data/table_contract.h"
+#include "data/program_database.h"
 #include "lookup/about_text.h"
 #include "lookup/control_descriptions.h"
 #include "lookup/event_handler.h"

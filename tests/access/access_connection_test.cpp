@@ -2,12 +2,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
 #include "data/connection.h"
 #include "data/db_error.h"
 #include "data/format_weight.h"
+#include "data/hg20615_table.h"
+#include "data/program_database.h"
 #include "data/recordset.h"
 #include "data/wqcon_ado.h"
 #include "lookup/window_behaviour.h"
@@ -67,7 +70,7 @@ TEST(AccessConnection, ValuesKeepTheirAccessTypes) {
     }
     ScratchFolder folder;
     db::Connection connection(testing_support::AccessReader());
-    connection.open(WriteAccessFile(folder.path(), {table}));
+    connection.open(WriteAccessFile(folder.path(), {table}), db::ProgramDatabase());
 
     db::Recordset cursor;
     cursor.open("SELECT * FROM HG20615", connection);
@@ -97,7 +100,7 @@ TEST(AccessConnection, KeysAreTextComparedWithoutRegardToCase) {
          {5.0, std::int64_t{15}, std::string("Rf"), std::int64_t{3}, std::string("300"), std::string("1/2")}}};
     ScratchFolder folder;
     db::Connection connection(testing_support::AccessReader());
-    connection.open(WriteAccessFile(folder.path(), {table}));
+    connection.open(WriteAccessFile(folder.path(), {table}), db::ProgramDatabase());
 
     const auto column = [&](const std::string& sql, const std::string& name, std::vector<std::string> parameters) {
         return testing_support::ColumnTexts(connection, sql, name, parameters);
@@ -180,6 +183,39 @@ constexpr const char* kFurtherRows =
     "99.0,9999,20,3/4,rf,95,66.7,4,15.9,14.3,35.1,7,1/2,75,0.12345,0.0456,1.5,21.3,38,52,0.8\n"
     "99.0,9999,25,1,Rf,150,101.6,4,25.4,28.6,50.8,7,7/8,120,0.7,0.21,5.7,33.4,52,73,3.1\n";
 
+// The reader is asked for each described table; an optional one the file lacks leaves the others readable.
+TEST(AccessConnection, AnOptionalTableMayBeMissing) {
+    constexpr std::array<std::string_view, 1> kBoltKeys = {"Thread"};
+    constexpr std::array<db::ColumnSpec, 2> kBoltColumns = {
+        {{"Thread", db::ColumnType::Text}, {"Pitch", db::ColumnType::Real}}};
+    const db::TableDescription bolts{"BOLTS", kBoltKeys, kBoltColumns, true};
+    const db::DatabaseDescription database{{db::hg20615::kTable, bolts}, {}};
+    const jet4::Table flanges{"HG20615",
+                              {{"FLPN", Type::Text},
+                               {"FLClass", Type::Text},
+                               {"FLDN", Type::Text},
+                               {"FLNPS", Type::Text},
+                               {"FLFACING", Type::Text}},
+                              {{std::string("2.0"), std::string("150"), std::string("15"), std::string("1/2"),
+                                std::string("RF")}}};
+    const jet4::Table boltRows{"BOLTS", {{"Thread", Type::Text}, {"Pitch", Type::Double}}, {{std::string("M16"), 2.0}}};
+    for (const bool withBolts : {true, false}) {
+        SCOPED_TRACE(withBolts ? "with_bolts" : "without_bolts");
+        ScratchFolder folder;
+        std::vector<jet4::Table> tables = {flanges};
+        if (withBolts) {
+            tables.push_back(boltRows);
+        }
+        db::Connection connection(testing_support::AccessReader());
+        connection.open(WriteAccessFile(folder.path(), tables), database);
+        EXPECT_EQ(ColumnTexts(connection, "SELECT FLPN FROM HG20615", "FLPN"), std::vector<std::string>{"2.0"});
+        EXPECT_EQ(connection.hasTable("BOLTS"), withBolts);
+        if (withBolts) {
+            EXPECT_EQ(ColumnTexts(connection, "SELECT Pitch FROM BOLTS", "Pitch"), std::vector<std::string>{"2"});
+        }
+    }
+}
+
 TEST(AccessConnection, WindowShowsTheSameListsAndLookupsAsWithTheSqliteForm) {
     db::TableText rows = ShippedTable();
     std::string header;
@@ -222,7 +258,7 @@ TEST(AccessConnection, LeavesTheFileAndItsFolderUntouched) {
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     {
         db::Connection connection(testing_support::AccessReader());
-        connection.open(file);
+        connection.open(file, db::ProgramDatabase());
         EXPECT_TRUE(connection.isOpen());
     }
     ::chmod(folder.path().c_str(), 0755);
@@ -236,7 +272,7 @@ TEST(AccessConnection, MissingReaderIsAConnectionFailure) {
     const fs::path reader = folder.path() / "no-such-reader";
     db::Connection connection(reader);
     try {
-        connection.open(file);
+        connection.open(file, db::ProgramDatabase());
         FAIL() << "opened";
     } catch (const db::Error& error) {
         EXPECT_EQ(error.number(), db::kErrAccessReaderMissing);

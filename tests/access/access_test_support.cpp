@@ -5,9 +5,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "data/access_import.h"
+#include "data/ascii_case.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
-#include "data/wqcon_ado.h"
+#include "data/sql_identifier.h"
 #include "tests/support/fixture_database.h"
 
 namespace testing_support {
@@ -15,7 +17,7 @@ namespace testing_support {
 namespace {
 
 const db::ColumnSpec& Spec(const std::string& column) {
-    for (const auto& spec : db::kColumns) {
+    for (const auto& spec : db::hg20615::kColumns) {
         if (db::EqualsIgnoringCase(spec.name, column)) {
             return spec;
         }
@@ -130,18 +132,19 @@ void WriteSqliteForm(const std::filesystem::path& file, const db::TableText& tab
     std::string definition;
     for (const auto& column : table.columns) {
         const auto type = Spec(column).type;
-        definition += (definition.empty() ? "" : ", ") + column +
+        definition += (definition.empty() ? "" : ", ") + db::QuotedIdentifier(column) +
                       (type == db::ColumnType::Text      ? " TEXT"
                        : type == db::ColumnType::Integer ? " INTEGER"
                                                          : " REAL");
     }
-    std::string script = "CREATE TABLE HG20615 (" + definition + ");";
+    const std::string name = db::QuotedIdentifier(db::hg20615::kName);
+    std::string script = "CREATE TABLE " + name + " (" + definition + ");";
     for (const auto& row : table.rows) {
         std::string values;
         for (std::size_t c = 0; c < row.size(); ++c) {
             values += (c == 0 ? "" : ", ") + SqlLiteral(row[c], Spec(table.columns[c]).type);
         }
-        script += "INSERT INTO HG20615 VALUES (" + values + ");";
+        script += "INSERT INTO " + name + " VALUES (" + values + ");";
     }
     WriteDatabase(file, script);
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "data/db_error.h"
+#include "data/program_database.h"
 #include "data/wqcon_ado.h"
 #include "lookup/window_behaviour.h"
 #include "tests/access/access_test_support.h"
@@ -148,7 +149,7 @@ TEST(DamagedFile, GoodFileOpens) {
     FakeMessageBox messages;
     ado.ConnectToDatabase(messages);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(ado.DbConnection->isOpen());
+    EXPECT_TRUE(ado.connection().isOpen());
 }
 
 std::string Contents(const fs::path& file) {
@@ -196,7 +197,7 @@ TEST_F(GenuineFileTest, CutShortFilesAreConnectionFailures) {
             ScratchFolder scratch;
             WriteFile(scratch.path() / "wqmat.mdb", bytes.substr(0, size));
             db::Connection connection(testing_support::AccessReader());
-            EXPECT_THROW(connection.open(scratch.path() / "wqmat.mdb"), db::Error);
+            EXPECT_THROW(connection.open(scratch.path() / "wqmat.mdb", db::ProgramDatabase()), db::Error);
             EXPECT_FALSE(connection.isOpen());
         }
     }

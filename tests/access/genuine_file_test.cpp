@@ -7,6 +7,7 @@
 #include "data/access_import.h"
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/program_database.h"
 #include "data/wqcon_ado.h"
 #include "tests/access/access_test_support.h"
 
@@ -120,7 +121,7 @@ TEST_F(GenuineFileTest, OpensThroughTheConnectionWithoutHg20615) {
     for (const auto& genuine : kGenuineFiles) {
         db::Connection connection(testing_support::AccessReader());
         try {
-            connection.open(folder / genuine.name);
+            connection.open(folder / genuine.name, db::ProgramDatabase());
             ADD_FAILURE() << genuine.name << " opened";
         } catch (const db::Error& error) {
             EXPECT_EQ(error.number(), db::kErrTableMissing) << error.description();

@@ -4,6 +4,7 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/program_database.h"
 #include "tests/access/access_test_support.h"
 #include "tests/support/fixture_database.h"
 
@@ -32,7 +33,7 @@ TEST(FuzzRegressions, EachInputOpensOrFailsWithAnError) {
         fs::copy_file(input, folder.path() / "wqmat.mdb");
         db::Connection connection(testing_support::AccessReader());
         try {
-            connection.open(folder.path() / "wqmat.mdb");
+            connection.open(folder.path() / "wqmat.mdb", db::ProgramDatabase());
             EXPECT_TRUE(connection.isOpen());
         } catch (const db::Error& error) {
             EXPECT_NE(error.number(), 0);

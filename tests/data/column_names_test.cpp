@@ -4,14 +4,15 @@
 
 #include <stdexcept>
 
-#include "data/table_contract.h"
+#include "data/ascii_case.h"
+#include "data/hg20615_table.h"
 
 namespace {
 
 TEST(ColumnNames, NameEveryColumnOfTheTableInItsOrder) {
-    ASSERT_EQ(db::ColumnNames().size(), db::kColumns.size());
-    for (std::size_t i = 0; i < db::kColumns.size(); ++i) {
-        EXPECT_EQ(db::ColumnNames()[i].column, db::kColumns[i].name);
+    ASSERT_EQ(db::ColumnNames().size(), db::hg20615::kColumns.size());
+    for (std::size_t i = 0; i < db::hg20615::kColumns.size(); ++i) {
+        EXPECT_EQ(db::ColumnNames()[i].column, db::hg20615::kColumns[i].name);
         EXPECT_FALSE(db::ColumnNames()[i].names.chinese.empty());
         EXPECT_FALSE(db::ColumnNames()[i].names.english.empty());
     }

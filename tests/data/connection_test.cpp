@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "data/db_error.h"
+#include "data/program_database.h"
 #include "data/recordset.h"
 #include "tests/data/folder_snapshot.h"
 #include "tests/support/fixture_database.h"
@@ -27,7 +28,7 @@ TEST(Connection, TextKeysCompareAndMergeIgnoringCase) {
     ScratchFolder folder;
     WriteDatabase(folder.path() / "t.mdb", kMixedTable);
     db::Connection connection;
-    connection.open(folder.path() / "t.mdb");
+    connection.open(folder.path() / "t.mdb", db::ProgramDatabase());
     EXPECT_TRUE(connection.isOpen());
 
     EXPECT_EQ(ColumnTexts(connection, "SELECT distinct FLFACING FROM HG20615", "FLFACING").size(), 1u);
@@ -49,7 +50,7 @@ TEST(Connection, LeavesTheFileAndItsFolderUntouched) {
     const auto before = FolderSnapshot(folder.path());
     {
         db::Connection connection;
-        connection.open(file);
+        connection.open(file, db::ProgramDatabase());
         ColumnTexts(connection, "SELECT * FROM HG20615", "FLD");
     }
     EXPECT_EQ(FolderSnapshot(folder.path()), before);
@@ -62,7 +63,7 @@ TEST(Connection, PathWithUriCharactersOpens) {
     fs::create_directory(odd);
     WriteDatabase(odd / "wqmat.mdb", kMixedTable);
     db::Connection connection;
-    connection.open(odd / "wqmat.mdb");
+    connection.open(odd / "wqmat.mdb", db::ProgramDatabase());
     EXPECT_EQ(ColumnTexts(connection, "SELECT FLD FROM HG20615", "FLD").size(), 4u);
 }
 

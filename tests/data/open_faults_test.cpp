@@ -15,6 +15,7 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/program_database.h"
 #include "data/sql_identifier.h"
 #include "tests/data/child_process.h"
 #include "tests/data/folder_snapshot.h"
@@ -44,7 +45,7 @@ db::OpenLimits QuickLimits() { return {100ms, 1000ms, 32u * 1024 * 1024}; }
 std::string ReadFld(const fs::path& file, db::OpenLimits limits = QuickLimits()) {
     try {
         db::Connection connection({}, limits);
-        connection.open(file);
+        connection.open(file, db::ProgramDatabase());
         return "FLD " + ColumnTexts(connection, "SELECT FLD FROM HG20615", "FLD").at(0);
     } catch (const db::Error& error) {
         return "Error " + std::to_string(error.number()) + ": " + error.description();
@@ -301,7 +302,7 @@ TEST(OpenPath, KeysLoseTheirSurroundingSpacesInListsAndSearches) {
                   "INSERT INTO HG20615 VALUES (' 2.0 ', '150 ', '  15', ' 1/2', 'RF  ', 90),"
                   "('\t5.0', '300', '15', '1/2', 'RF', 95);");
     db::Connection connection;
-    connection.open(scratch.path() / "wqmat.mdb");
+    connection.open(scratch.path() / "wqmat.mdb", db::ProgramDatabase());
     EXPECT_EQ(ColumnTexts(connection, "SELECT distinct FLPN FROM HG20615", "FLPN"),
               (std::vector<std::string>{"2.0", "\t5.0"}));
     EXPECT_EQ(ColumnTexts(connection, "SELECT FLD FROM HG20615 WHERE FLPN = ?1 AND FLDN = ?2 AND FLFACING = ?3", "FLD",

@@ -4,6 +4,8 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/program_database.h"
+#include "data/program_error.h"
 #include "tests/support/fixture_database.h"
 
 namespace {
@@ -28,7 +30,7 @@ protected:
             folder.path() / "t.mdb",
             "CREATE TABLE HG20615 (FLPN TEXT, FLDN TEXT, FLFACING TEXT, FLD REAL, FLClass, FLNPS);"
             "INSERT INTO HG20615 (FLPN, FLDN, FLFACING, FLD) VALUES ('2.0','15','RF',90), ('2.0','20','RF',100);");
-        connection.open(folder.path() / "t.mdb");
+        connection.open(folder.path() / "t.mdb", db::ProgramDatabase());
     }
     ScratchFolder folder;
     db::Connection connection;
@@ -80,7 +82,7 @@ TEST_F(RecordsetTest, FailuresCarryTheLayersNumbers) {
     EXPECT_EQ(ErrorNumberOf([&] { (void)bad.isEof(); }), db::kErrCursorClosed);
 
     db::Recordset twoStatements;
-    EXPECT_NE(ErrorNumberOf([&] { twoStatements.open("SELECT 1; DELETE FROM HG20615", connection); }), 0);
+    EXPECT_THROW(twoStatements.open("SELECT 1; DELETE FROM HG20615", connection), db::ProgramError);
 
     db::Connection closed;
     db::Recordset noConnection;

@@ -27,8 +27,8 @@ TEST(ConnectToDatabase, FailureShowsOneCriticalMessageWithNumberAndDescription) 
     EXPECT_EQ(message.title, "ADOCode.ConnectToDatabase");
     EXPECT_EQ(message.text.rfind("Error 14: ", 0), 0u) << message.text;
     EXPECT_NE(message.text.find((folder.path() / "wqmat.mdb").string()), std::string::npos) << message.text;
-    ASSERT_NE(ado.DbConnection, nullptr);
-    EXPECT_FALSE(ado.DbConnection->isOpen());
+    ASSERT_NO_THROW(ado.connection());
+    EXPECT_FALSE(ado.connection().isOpen());
 }
 
 TEST(ConnectToDatabase, OpensTheDatabaseOfTheProgramFolderNotOfTheWorkingDirectory) {
@@ -49,9 +49,9 @@ TEST(ConnectToDatabase, OpensTheDatabaseOfTheProgramFolderNotOfTheWorkingDirecto
 
     fs::current_path(previous);
     EXPECT_TRUE(messages.shown.empty());
-    ASSERT_NE(ado.DbConnection, nullptr);
-    ASSERT_TRUE(ado.DbConnection->isOpen());
-    EXPECT_EQ(testing_support::ColumnTexts(*ado.DbConnection, "SELECT FLPN FROM HG20615", "FLPN"),
+    ASSERT_NO_THROW(ado.connection());
+    ASSERT_TRUE(ado.connection().isOpen());
+    EXPECT_EQ(testing_support::ColumnTexts(ado.connection(), "SELECT FLPN FROM HG20615", "FLPN"),
               std::vector<std::string>{"2.0"});
 }
 
@@ -69,7 +69,7 @@ TEST(ConnectToDatabase, AnAccessFileWithoutItsReaderIsAFailureSayingSo) {
     EXPECT_EQ(text.rfind("Error " + std::to_string(db::kErrAccessReaderMissing) + ": ", 0), 0u) << text;
     EXPECT_NE(text.find("Access"), std::string::npos) << text;
     EXPECT_NE(text.find((folder.path() / "wqmat.mdb").string()), std::string::npos) << text;
-    EXPECT_FALSE(ado.DbConnection->isOpen());
+    EXPECT_FALSE(ado.connection().isOpen());
 }
 
 // A badly damaged file: SQLite's check names a hundred damaged places, which the box shows only the start of.
@@ -137,12 +137,12 @@ TEST(WqconAdo, AReplacedCursorHoldsNothingOfTheQueryBefore) {
     ado.ReplaceLookupRecordset().open("SELECT FLPN FROM HG20615", ado.connection());
 
     db::Recordset& replaced = ado.ReplaceLookupRecordset();
-    EXPECT_EQ(ado.LookupRecordset.get(), &replaced);
+    EXPECT_EQ(ado.LookupRecordset(), &replaced);
     EXPECT_FALSE(replaced.isOpen());
     EXPECT_THROW(replaced.open("SELECT FLPN FROM HG20615 WHERE NoSuchColumn = 1", ado.connection()), db::Error);
-    EXPECT_FALSE(ado.LookupRecordset->isOpen());
-    EXPECT_THROW(ado.LookupRecordset->value("FLPN"), db::Error);
-    EXPECT_EQ(ado.ListRecordset->value("FLDN").toText(), "15");
+    EXPECT_FALSE(ado.LookupRecordset()->isOpen());
+    EXPECT_THROW(ado.LookupRecordset()->value("FLPN"), db::Error);
+    EXPECT_EQ(ado.ListRecordset()->value("FLDN").toText(), "15");
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ class AboutTextTest : public testing_support::WindowFixture {};
 
 TEST_F(AboutTextTest, NamesTheDatabaseItsFormatAndRowsAndLeavesTheSharedCursorsAlone) {
     startWithFixtureRows();
-    const db::Recordset* lookupBefore = ado.LookupRecordset.get();
-    const db::Recordset* listBefore = ado.ListRecordset.get();
+    const db::Recordset* lookupBefore = ado.LookupRecordset();
+    const db::Recordset* listBefore = ado.ListRecordset();
     const lookup::DatabaseFacts facts = lookup::ReadDatabaseFacts(ado, folder.path() / "wqmat.mdb");
-    EXPECT_EQ(ado.LookupRecordset.get(), lookupBefore);
-    EXPECT_EQ(ado.ListRecordset.get(), listBefore);
+    EXPECT_EQ(ado.LookupRecordset(), lookupBefore);
+    EXPECT_EQ(ado.ListRecordset(), listBefore);
     EXPECT_TRUE(facts.open);
     EXPECT_EQ(facts.format, "SQLite");
     EXPECT_EQ(facts.rows, 5);

@@ -61,11 +61,11 @@ TEST_F(LookupTest, Hg20592ShowsHoldAndChangesNothing) {
     fill(kBlindBoxes, "before");
     controls.list("Blindstandard").shown = "HG20592";
     choose("blind", "2.0", "15", "RF");
-    const db::Recordset* cursorBefore = ado.LookupRecordset.get();
+    const db::Recordset* cursorBefore = ado.LookupRecordset();
     window.blindfind_Click();
     EXPECT_EQ(messageTexts(), Texts{"HOLD"});
     EXPECT_EQ(controls.texts(kBlindBoxes), Texts(kBlindBoxes.size(), "before"));
-    EXPECT_EQ(ado.LookupRecordset.get(), cursorBefore);
+    EXPECT_EQ(ado.LookupRecordset(), cursorBefore);
 }
 
 TEST_F(LookupTest, OtherStandardTextsDoNothingVisibleButSetTheUnit) {

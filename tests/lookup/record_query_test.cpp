@@ -28,7 +28,7 @@ TEST_P(RecordQueryTest, FindsTheRowOfTheChosenDesignations) {
         window.BLUnit_mm_Click();
     }
     EXPECT_EQ(window.OpenQuarterlyWQFLRecordset(c.rating, c.size, "blind", c.facing), c.found);
-    EXPECT_EQ(!ado.LookupRecordset->isEof(), c.found);
+    EXPECT_EQ(!ado.LookupRecordset()->isEof(), c.found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +55,7 @@ class RecordQueryFailureTest : public testing_support::WindowFixture {};
 TEST_F(RecordQueryFailureTest, NoConnectionYieldsFalse) {
     window.UserForm_Initialize();
     EXPECT_FALSE(window.OpenQuarterlyWQFLRecordset("2.0", "15", "Flange", "RF"));
-    EXPECT_FALSE(ado.LookupRecordset->isOpen());
+    EXPECT_FALSE(ado.LookupRecordset()->isOpen());
 }
 
 TEST_F(RecordQueryFailureTest, MissingKeyColumnYieldsFalse) {

@@ -23,7 +23,7 @@ TEST_F(StartupListsTest, FillsBothPagesAlikeWithDistinctRatingsAndTextOrderedSiz
     EXPECT_TRUE(controls.messages.shown.empty());
     EXPECT_TRUE(window.unitType().empty());
     EXPECT_EQ(controls.picture("BlindPic").shown, "design-time");
-    EXPECT_TRUE(ado.LookupRecordset->isEof());
+    EXPECT_TRUE(ado.LookupRecordset()->isEof());
 }
 
 TEST_F(StartupListsTest, NullKeyIsSkippedNotShownAsText) {

@@ -12,6 +12,7 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/program_database.h"
 #include "lookup/flange_table.h"
 #include "lookup/fraction_number.h"
 #include "lookup/identification.h"
@@ -40,7 +41,7 @@ protected:
     void SetUp() override {
         const auto file = folder.path() / "wqmat.mdb";
         testing_support::WriteDatabase(file, kScript);
-        connection.open(file);
+        connection.open(file, db::ProgramDatabase());
     }
     FlangeTable table() const { return FlangeTable::Read(connection); }
 

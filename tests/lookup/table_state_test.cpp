@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/connection.h"
+#include "data/hg20615_table.h"
+#include "data/program_database.h"
 #include "data/table_digest.h"
 #include "lookup/about_text.h"
 #include "lookup/result_text.h"
@@ -40,14 +42,14 @@ TEST_P(TableStateTest, IsNamedInAboutAndInTheCopiedResult) {
         // The digest of the table as written, beside it, as the program's builder writes it.
         testing_support::WriteDatabase(folder.path() / "wqmat.mdb", table);
         db::Connection built;
-        built.open(folder.path() / "wqmat.mdb");
+        built.open(folder.path() / "wqmat.mdb", db::ProgramDatabase());
         script += "CREATE TABLE " + std::string(db::kDigestTableName) +
                   " (name TEXT PRIMARY KEY, digest TEXT NOT NULL); INSERT INTO " + std::string(db::kDigestTableName) +
-                  " VALUES ('HG20615', '" + built.tableDigest() + "');";
+                  " VALUES ('HG20615', '" + built.tableDigest(db::hg20615::kName) + "');";
     }
     start(script + c.changeAfterwards);
-    ASSERT_TRUE(ado.DbConnection && ado.DbConnection->isOpen());
-    EXPECT_EQ(ado.DbConnection->tableState(), c.state);
+    ASSERT_NE(ado.openConnection(), nullptr);
+    EXPECT_EQ(ado.openConnection()->tableState(db::hg20615::kName), c.state);
 
     const std::string about = lookup::AboutText("hgflange", lookup::ReadDatabaseFacts(ado, folder.path()), "");
     EXPECT_NE(about.find(std::string("数据校验 Table check: ") +

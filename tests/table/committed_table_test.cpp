@@ -7,8 +7,9 @@
 #include <map>
 #include <string>
 
+#include "data/ascii_case.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
 #include "tools/flange_weights/bolting.h"
 #include "tools/table_check/table_check.h"
 #include "tools/table_check/table_text.h"
@@ -38,9 +39,9 @@ TEST(CommittedTable, PassesTheWholeTableCheck) {
 
 TEST(CommittedTable, HoldsEveryColumnInOrder) {
     const auto table = CommittedTable();
-    ASSERT_EQ(table.columns.size(), db::kColumns.size());
-    for (std::size_t i = 0; i < db::kColumns.size(); ++i) {
-        EXPECT_EQ(table.columns[i], db::kColumns[i].name);
+    ASSERT_EQ(table.columns.size(), db::hg20615::kColumns.size());
+    for (std::size_t i = 0; i < db::hg20615::kColumns.size(); ++i) {
+        EXPECT_EQ(table.columns[i], db::hg20615::kColumns[i].name);
     }
 }
 

@@ -6,14 +6,15 @@
 #include <sstream>
 #include <string>
 
-#include "data/table_contract.h"
+#include "data/ascii_case.h"
+#include "data/hg20615_table.h"
 
 namespace {
 
 // Five real rows: Class 150 DN 15 to 25, and DN 15 of Class 300 and 600.
 db::TableText ValidTable() {
     std::string csv;
-    for (const auto& column : db::kColumns) {
+    for (const auto& column : db::hg20615::kColumns) {
         csv += (csv.empty() ? "" : ",") + std::string(column.name);
     }
     csv +=
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRuleKind, BrokenTable,
                          [](const testing::TestParamInfo<BrokenCell>& info) { return std::string(info.param.fault); });
 
 TEST(TableCheck, EveryMissingColumnIsNamed) {
-    for (const auto& spec : db::kColumns) {
+    for (const auto& spec : db::hg20615::kColumns) {
         auto table = ValidTable();
         const auto index = table.columnIndex(std::string(spec.name));
         table.columns.erase(table.columns.begin() + static_cast<std::ptrdiff_t>(index));

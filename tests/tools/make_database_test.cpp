@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "data/connection.h"
+#include "data/program_database.h"
 #include "data/recordset.h"
 #include "tests/support/fixture_database.h"
 
@@ -81,7 +82,7 @@ TEST(MakeDatabase, BuildsTextKeysAndNumericValues) {
     const ToolRun run = MakeDatabase(TABLE_SOURCE, target);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     db::Connection connection;
-    connection.open(target);
+    connection.open(target, db::ProgramDatabase());
     db::Recordset cursor;
     cursor.open(
         "SELECT count(*) AS rows, typeof(FLPN) AS key, typeof(FLD) AS value, typeof(FLth) AS thread "

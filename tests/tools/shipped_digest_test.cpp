@@ -11,6 +11,8 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/hg20615_table.h"
+#include "data/program_database.h"
 #include "data/recordset.h"
 #include "data/wqcon_ado.h"
 #include "tests/support/fake_controls.h"
@@ -48,9 +50,10 @@ std::string TableAsRead(const db::Connection& connection) {
 
 TEST(ShippedDigest, TheShippedTableMatchesItsDigest) {
     db::Connection connection;
-    connection.open(SHIPPED_DATABASE);
+    connection.open(SHIPPED_DATABASE, db::ProgramDatabase());
     EXPECT_FALSE(connection.changedSinceBuilt());
-    EXPECT_EQ(connection.tableDigest().rfind("blake2b-256:", 0), 0u) << connection.tableDigest();
+    EXPECT_EQ(connection.tableDigest(db::hg20615::kName).rfind("blake2b-256:", 0), 0u)
+        << connection.tableDigest(db::hg20615::kName);
 }
 
 TEST(ShippedDigest, AChangedTableGetsOneWarningAndTheProgramGoesOnWithIt) {
@@ -73,8 +76,8 @@ TEST(ShippedDigest, AChangedTableGetsOneWarningAndTheProgramGoesOnWithIt) {
     EXPECT_EQ(messages.shown[0].icon, db::MessageIcon::Warning);
     EXPECT_EQ(messages.shown[0].text.rfind("wqmat.mdb has been changed or damaged since it was built", 0), 0u)
         << messages.shown[0].text;
-    ASSERT_TRUE(ado.DbConnection->isOpen());
-    EXPECT_EQ(testing_support::ColumnTexts(*ado.DbConnection, "SELECT FLD FROM HG20615 WHERE rowid = 1", "FLD"),
+    ASSERT_TRUE(ado.connection().isOpen());
+    EXPECT_EQ(testing_support::ColumnTexts(ado.connection(), "SELECT FLD FROM HG20615 WHERE rowid = 1", "FLD"),
               std::vector<std::string>{"91"});
 }
 
@@ -87,7 +90,7 @@ TEST(ShippedDigest, NoSingleByteDamageChangesTheTableSilently) {
     std::string original;
     {
         db::Connection connection;
-        connection.open(SHIPPED_DATABASE);
+        connection.open(SHIPPED_DATABASE, db::ProgramDatabase());
         original = TableAsRead(connection);
     }
     ScratchFolder folder;
@@ -105,7 +108,7 @@ TEST(ShippedDigest, NoSingleByteDamageChangesTheTableSilently) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
         db::Connection connection;
         try {
-            connection.open(file);
+            connection.open(file, db::ProgramDatabase());
         } catch (const db::Error&) {
             ++failures;
             continue;

@@ -15,7 +15,7 @@
 #include <chrono>
 #include <thread>
 
-#include "data/table_contract.h"
+#include "data/program_database.h"
 #include "data/wqcon_ado.h"
 #include "tests/support/fixture_database.h"
 #include "tests/ui/program_database.h"

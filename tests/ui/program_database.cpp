@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "data/table_contract.h"
+#include "data/program_database.h"
 #include "tests/access/access_test_support.h"
 #include "tests/support/fixture_database.h"
 #include "ui/program_folder.h"

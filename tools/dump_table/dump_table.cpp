@@ -15,20 +15,26 @@
 #include <string>
 #include <vector>
 
+#include "data/access_import.h"
+#include "data/ascii_case.h"
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/hg20615_table.h"
 #include "data/short_message.h"
+#include "data/sql_identifier.h"
 #include "data/statement.h"
-#include "data/table_contract.h"
 #include "data/value.h"
-#include "data/wqcon_ado.h"
 #include "tools/table_check/table_check.h"
 #include "tools/table_check/table_text.h"
 
 namespace {
 
+// The table the tool dumps.
+constexpr const db::TableDescription& kDumped = db::hg20615::kTable;
+
 std::vector<std::string> ColumnNames(sqlite3* db) {
-    db::Statement info(db, "PRAGMA table_info(HG20615)", "cannot read the columns of the table: ");
+    db::Statement info(db, "PRAGMA table_info(" + db::QuotedIdentifier(kDumped.name) + ")",
+                       "cannot read the columns of the table: ");
     std::vector<std::string> names;
     while (info.step()) {
         names.push_back(info.text(1));
@@ -40,7 +46,7 @@ std::vector<std::string> ColumnNames(sqlite3* db) {
 std::vector<std::size_t> SourceOrder(const std::vector<std::string>& names) {
     std::vector<std::size_t> order;
     std::vector<bool> taken(names.size(), false);
-    for (const auto& spec : db::kColumns) {
+    for (const auto& spec : kDumped.columns) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (!taken[i] && db::EqualsIgnoringCase(names[i], spec.name)) {
                 order.push_back(i);
@@ -65,7 +71,8 @@ db::TableText ReadTable(const db::Connection& connection) {
     for (const auto i : order) {
         table.columns.push_back(names[i]);
     }
-    db::Statement select(db, "SELECT * FROM HG20615 ORDER BY rowid", "cannot read the table: ");
+    db::Statement select(db, "SELECT * FROM " + db::QuotedIdentifier(kDumped.name) + " ORDER BY rowid",
+                         "cannot read the table: ");
     while (select.step()) {
         std::vector<std::string> cells;
         for (const auto i : order) {
@@ -73,9 +80,8 @@ db::TableText ReadTable(const db::Connection& connection) {
             const std::string text = value.isNull() ? "" : value.toText();
             if (text.find_first_of(",\"\r\n") != std::string::npos) {
                 throw std::runtime_error("row " + std::to_string(table.rows.size() + 1) + ", column " + names[i] +
-                                         ": \"" + text +
-                                         "\" holds a comma, quote or line break, which the CSV form "
-                                         "cannot carry");
+                                         ": " + db::QuotedText(text) +
+                                         " holds a comma, quote or line break, which the CSV form cannot carry");
             }
             cells.push_back(text);
         }
@@ -108,9 +114,9 @@ int main(int argc, char** argv) {
     db::TableText table;
     try {
         db::Connection connection(AccessReaderBesideTool(argv[0]));
-        connection.open(file);
+        connection.open(file, {{kDumped}, {}});
         if (connection.changedSinceBuilt()) {
-            std::cerr << file << ": warning: " << db::ChangedSinceBuiltWarning(file) << "\n";
+            std::cerr << file << ": warning: " << db::ChangedSinceBuiltWarning(file, connection.changedTable()) << "\n";
         }
         table = ReadTable(connection);
     } catch (const db::Error& error) {

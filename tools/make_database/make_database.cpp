@@ -19,19 +19,22 @@
 
 #include "data/connection.h"
 #include "data/database_handle.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "data/platform/platform.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
-#include "data/table_contract.h"
 #include "data/table_digest.h"
 #include "tools/table_check/table_check.h"
 #include "tools/table_check/table_text.h"
 
 namespace {
 
+// The table the tool builds.
+constexpr const db::TableDescription& kBuilt = db::hg20615::kTable;
+
 std::optional<db::ColumnSpec> FindColumn(const std::string& name) {
-    for (const auto& column : db::kColumns) {
+    for (const auto& column : kBuilt.columns) {
         if (column.name == name) {
             return column;
         }
@@ -49,10 +52,10 @@ std::vector<db::ColumnSpec> CheckHeader(const db::TableText& table) {
     for (const auto& name : table.columns) {
         const auto spec = FindColumn(name);
         if (!spec) {
-            throw std::runtime_error("unknown column \"" + name + "\" in the header");
+            throw std::runtime_error("unknown column " + db::QuotedText(name) + " in the header");
         }
         if (!seen.insert(name).second) {
-            throw std::runtime_error("column \"" + name + "\" appears twice in the header");
+            throw std::runtime_error("column " + db::QuotedText(name) + " appears twice in the header");
         }
         specs.push_back(*spec);
     }
@@ -68,11 +71,11 @@ void CheckCells(const db::TableText& table, const std::vector<db::ColumnSpec>& s
             }
             const auto number = db::ParseNumber(cell);
             if (!number) {
-                throw std::runtime_error(Where(r, table.columns[c]) + "\"" + cell + "\" is not a number");
+                throw std::runtime_error(Where(r, table.columns[c]) + db::QuotedText(cell) + " is not a number");
             }
             if (specs[c].type == db::ColumnType::Integer &&
                 *number != static_cast<double>(static_cast<long long>(*number))) {
-                throw std::runtime_error(Where(r, table.columns[c]) + "\"" + cell + "\" is not a whole number");
+                throw std::runtime_error(Where(r, table.columns[c]) + db::QuotedText(cell) + " is not a whole number");
             }
         }
     }
@@ -99,8 +102,8 @@ void WriteTable(const db::TableText& table, const std::vector<db::ColumnSpec>& s
         placeholders += placeholders.empty() ? "?" : ", ?";
     }
     db::Execute(db, "BEGIN", context);
-    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(db::kTableName) + " (" + definition + ")", context);
-    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(db::kTableName) + " VALUES (" + placeholders + ")",
+    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(kBuilt.name) + " (" + definition + ")", context);
+    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(kBuilt.name) + " VALUES (" + placeholders + ")",
                          context);
     for (const auto& row : table.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
@@ -125,15 +128,15 @@ void WriteDigest(const std::filesystem::path& target) {
     std::string digest;
     {
         db::Connection reading;
-        reading.open(target);
-        digest = reading.tableDigest();
+        reading.open(target, {{kBuilt}, {}});
+        digest = reading.tableDigest(kBuilt.name);
     }
     const db::DatabaseHandle connection = OpenTarget(target);
     const std::string context = "cannot write " + db::Utf8(target) + ": ";
     const std::string table = db::QuotedIdentifier(db::kDigestTableName);
     db::Execute(connection.get(), "CREATE TABLE " + table + " (name TEXT PRIMARY KEY, digest TEXT NOT NULL)", context);
     db::Statement insert(connection.get(), "INSERT INTO " + table + " VALUES (?1, ?2)", context);
-    insert.bindText(1, db::kTableName);
+    insert.bindText(1, kBuilt.name);
     insert.bindText(2, digest);
     insert.step();
 }

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "data/table_contract.h"
+#include "data/hg20615_table.h"
 #include "data/table_stream.h"
 
 namespace {
@@ -342,7 +342,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: hgflange-mdb-reader FILE [TABLE]\n", stderr);
         return 2;
     }
-    const std::string table = argc == 3 ? argv[2] : std::string(db::kTableName);
+    const std::string table = argc == 3 ? argv[2] : std::string(db::hg20615::kName);
     // libmdb prints diagnostics, even dumps of pages, to standard output: the stream gets a descriptor of its
     // own and libmdb's output goes to standard error.
     const int streamFd = ::dup(STDOUT_FILENO);

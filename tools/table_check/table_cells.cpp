@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "data/ascii_case.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
 
 namespace db {
 

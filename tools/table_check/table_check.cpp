@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -11,8 +10,11 @@
 #include <tuple>
 #include <utility>
 
+#include "data/ascii_case.h"
+#include "data/hg20615_table.h"
+#include "data/inch_fraction.h"
 #include "data/number_text.h"
-#include "data/table_contract.h"
+#include "data/sql_identifier.h"
 #include "tools/table_check/table_cells.h"
 
 namespace db {
@@ -23,40 +25,19 @@ using Failures = std::vector<CheckFailure>;
 
 constexpr double kMmPerInch = 25.4;
 
-std::optional<long> WholeNumber(std::string_view text) {
-    long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty() || text.front() == '-') {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // An inch size as the table writes it: a whole number, a proper fraction, or both joined by a hyphen
-// ("2", "5/8", "1-1/8"). Nothing for any other text, "1 1/8" included.
+// ("2", "5/8", "1-1/8"). Nothing for any other text, "1 1/8" and "0" included.
 std::optional<double> InchSize(std::string_view text) {
-    std::optional<long> whole;
-    if (const auto hyphen = text.find('-'); hyphen != std::string_view::npos) {
-        whole = WholeNumber(text.substr(0, hyphen));
-        if (!whole || *whole == 0) {
-            return std::nullopt;
-        }
-        text.remove_prefix(hyphen + 1);
-    }
-    const auto slash = text.find('/');
-    if (slash == std::string_view::npos) {
-        const auto number = WholeNumber(text);
-        if (whole || !number || *number == 0) {
-            return std::nullopt;
-        }
-        return static_cast<double>(*number);
-    }
-    const auto numerator = WholeNumber(text.substr(0, slash));
-    const auto denominator = WholeNumber(text.substr(slash + 1));
-    if (!numerator || !denominator || *numerator == 0 || *numerator >= *denominator) {
+    const auto size = ParseInchFraction(text);
+    if (!size || size->join == ' ') {
         return std::nullopt;
     }
-    return static_cast<double>(whole.value_or(0)) + static_cast<double>(*numerator) / static_cast<double>(*denominator);
+    const bool wholeWritten = !size->hasFraction || size->join != '\0';
+    if ((wholeWritten && size->whole == 0) ||
+        (size->hasFraction && (size->numerator == 0 || size->numerator >= size->denominator))) {
+        return std::nullopt;
+    }
+    return size->value();
 }
 
 std::string Show(double number) { return ShortestNumberText(number); }
@@ -67,7 +48,7 @@ std::string RowName(std::size_t row) { return "row " + std::to_string(row); }
 
 void KeysPresent(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
-        for (const auto key : kKeyColumns) {
+        for (const auto key : hg20615::kKeyColumns) {
             if (cells.text(row, key).empty()) {
                 failures.push_back({row, std::string(key), "the key is empty"});
             }
@@ -169,7 +150,7 @@ void DesignationsPaired(const TableCells& cells, Failures& failures) {
 // every numeric value column of the table.
 std::vector<std::string_view> NumericColumns() {
     std::vector<std::string_view> columns = {"FLPN", "FLDN", "FLClass"};
-    for (const auto& spec : kColumns) {
+    for (const auto& spec : hg20615::kColumns) {
         if (spec.type != ColumnType::Text) {
             columns.push_back(spec.name);
         }
@@ -178,8 +159,9 @@ std::vector<std::string_view> NumericColumns() {
 }
 
 bool IsWholeColumn(std::string_view column) {
-    return std::ranges::any_of(
-        kColumns, [column](const ColumnSpec& spec) { return spec.type == ColumnType::Integer && spec.name == column; });
+    return std::ranges::any_of(hg20615::kColumns, [column](const ColumnSpec& spec) {
+        return spec.type == ColumnType::Integer && spec.name == column;
+    });
 }
 
 void NumbersPositive(const TableCells& cells, Failures& failures) {
@@ -367,7 +349,7 @@ struct Rule {
 
 const std::vector<Rule>& Rules() {
     static const std::vector<Rule> rules = {
-        {"keys present", {kKeyColumns.begin(), kKeyColumns.end()}, KeysPresent},
+        {"keys present", {hg20615::kKeyColumns.begin(), hg20615::kKeyColumns.end()}, KeysPresent},
         {"keys unique", {"FLPN", "FLDN", "FLClass", "FLNPS", "FLFACING"}, KeysUnique},
         {"designations paired", {"FLPN", "FLDN", "FLClass", "FLNPS"}, DesignationsPaired},
         {"numbers positive", NumericColumns(), NumbersPositive},
@@ -406,8 +388,8 @@ std::vector<CheckFailure> CheckTable(const TableText& table) {
             complete = false;
             if (reportedMissing.insert(std::string(column)).second) {
                 failures.push_back({0, std::string(column),
-                                    "the table has no column " + std::string(column) + " (needed by the rule \"" +
-                                        std::string(rule.name) + "\")"});
+                                    "the table has no column " + std::string(column) + " (needed by the rule " +
+                                        QuotedText(rule.name) + ")"});
             }
         }
         if (complete) {

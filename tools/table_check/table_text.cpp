@@ -4,7 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "data/table_contract.h"
+#include "data/ascii_case.h"
 
 namespace db {
 

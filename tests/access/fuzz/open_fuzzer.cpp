@@ -23,6 +23,7 @@
 
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/program_database.h"
 #include "data/recordset.h"
 
 namespace {
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     db::Connection connection(HGFLANGE_ACCESS_READER);
     try {
-        connection.open(file);
+        connection.open(file, db::ProgramDatabase());
     } catch (const db::Error& error) {
         KeepReaderFailure(error, std::string_view(reinterpret_cast<const char*>(data), size));
         return 0;

@@ -1,4 +1,4 @@
-#include "data/table_contract.h"
+#include "data/ascii_case.h"
 
 #include <algorithm>
 
@@ -12,10 +12,6 @@ std::string LowerAscii(std::string_view text) {
     std::string lower(text.size(), '\0');
     std::ranges::transform(text, lower.begin(), LowerAsciiLetter);
     return lower;
-}
-
-bool IsKeyColumn(std::string_view column) {
-    return std::ranges::any_of(kKeyColumns, [column](std::string_view key) { return EqualsIgnoringCase(key, column); });
 }
 
 }  // namespace db

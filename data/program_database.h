@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/database_description.h"
+
+namespace db {
+
+// The program's database file, in its program folder.
+inline constexpr std::string_view kDatabaseFileName = "wqmat.mdb";
+
+// What the program's database holds: the table HG20615 and the program's queries on it.
+const DatabaseDescription& ProgramDatabase();
+
+}  // namespace db
