@@ -1,13 +1,14 @@
 // The tables of the other flange types: the committed CSVs are tools/type_tables' output, and its weights and
 // its refusal of a doubt that reaches no cell.
 
+#include "tools/type_tables/type_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
 #include "tools/table_check/table_text.h"
-#include "tools/type_tables/type_tables.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "data/connection.h"
 #include "data/program_database.h"
@@ -20,9 +21,7 @@ struct ToolRun {
     std::string output;
 };
 
-ToolRun MakeDatabase(const fs::path& source, const fs::path& target) {
-    const std::string command =
-        std::string("'") + MAKE_DATABASE + "' '" + source.string() + "' '" + target.string() + "' 2>&1";
+ToolRun RunTool(const std::string& command) {
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
     char buffer[256];
@@ -33,12 +32,30 @@ ToolRun MakeDatabase(const fs::path& source, const fs::path& target) {
     return {WEXITSTATUS(status), output};
 }
 
-// The shipped source with one line changed.
-std::string ShippedSourceWith(const std::string& from, const std::string& to) {
-    std::ifstream in(TABLE_SOURCE);
+ToolRun MakeDatabase(const std::vector<fs::path>& sources, const fs::path& target) {
+    std::string command = std::string("'") + MAKE_DATABASE + "'";
+    for (const auto& source : sources) {
+        command += " '" + source.string() + "'";
+    }
+    return RunTool(command + " '" + target.string() + "' 2>&1");
+}
+
+ToolRun MakeDatabase(const fs::path& source, const fs::path& target) {
+    return MakeDatabase(std::vector<fs::path>{source}, target);
+}
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
-    std::string source = text.str();
+    return text.str();
+}
+
+const char* const kShippedSources[] = {"HG20615", "HG20615SO", "HG20615SW", "HG20615TH", "HG20615LJ", "HG20615Marks"};
+
+// The shipped source with one line changed.
+std::string ShippedSourceWith(const std::string& from, const std::string& to, const fs::path& file = TABLE_SOURCE) {
+    std::string source = FileText(file);
     const auto at = source.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return source.replace(at, from.size(), to);
@@ -92,6 +109,75 @@ TEST(MakeDatabase, BuildsTextKeysAndNumericValues) {
     EXPECT_EQ(cursor.value("key").toText(), "text");
     EXPECT_EQ(cursor.value("value").toText(), "real");
     EXPECT_EQ(cursor.value("thread").toText(), "text");
+}
+
+// Every shipped table, the other types' and the marks among them, with one cell changed in its source.
+struct MalformedType {
+    const char* name;
+    const char* table;
+    const char* from;
+    const char* to;
+    const char* message;
+    friend std::ostream& operator<<(std::ostream& out, const MalformedType& m) { return out << m.name; }
+};
+
+class MakeDatabaseOfEveryTable : public ::testing::TestWithParam<MalformedType> {};
+
+TEST_P(MakeDatabaseOfEveryTable, RefusesASourceThatFailsItsTablesCheckAndWritesNothing) {
+    testing_support::ScratchFolder folder;
+    std::vector<fs::path> sources;
+    for (const char* table : kShippedSources) {
+        const fs::path committed = fs::path(ASSETS_FOLDER) / (std::string(table) + ".csv");
+        sources.push_back(folder.path() / committed.filename());
+        std::ofstream(sources.back()) << (table == std::string(GetParam().table)
+                                              ? ShippedSourceWith(GetParam().from, GetParam().to, committed)
+                                              : FileText(committed));
+    }
+    const fs::path target = folder.path() / "wqmat.mdb";
+    const ToolRun run = MakeDatabase(sources, target);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(target.string() + ".part"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, MakeDatabaseOfEveryTable,
+    ::testing::Values(
+        MalformedType{"bore_wider_than_the_hub", "HG20615SO", ",30,14,22.2,", ",30,14,32.2,",
+                      "HG20615SO.csv: row 1, column Bore: Bore 32.2 is not less than HubN 30"},
+        MalformedType{"socket_deeper_than_the_hub", "HG20615SW", ",30,14,22.2,10,", ",30,14,22.2,15,",
+                      "HG20615SW.csv: row 1, column SocketDepth"},
+        MalformedType{"unknown_column", "HG20615TH", ",ThreadLength,", ",ThreadLen,", "unknown column \"ThreadLen\""},
+        MalformedType{"repeated_size", "HG20615LJ", "2.0,150,20,3/4,", "2.0,150,15,3/4,",
+                      "HG20615LJ.csv: row 2, column FLDN"},
+        MalformedType{"mark_of_no_cell", "HG20615Marks", "HG20615SO,150,20,Bore,", "HG20615SO,150,20,Boer,",
+                      "HG20615Marks.csv: row 1, column MarkColumn: HG20615SO Class 150 DN 20 Boer is no cell"},
+        MalformedType{"unknown_cell_that_holds_a_value", "HG20615Marks", "HG20615SO,150,20,Bore,",
+                      "HG20615SO,150,15,Bore,", "HG20615SO Class 150 DN 15 Bore is marked unknown but holds 22.2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MakeDatabase, RefusesASourceNamedAfterNoTable) {
+    testing_support::ScratchFolder folder;
+    const fs::path source = folder.path() / "HG20615XX.csv";
+    std::ofstream(source) << FileText(TABLE_SOURCE);
+    const ToolRun run = MakeDatabase(source, folder.path() / "wqmat.mdb");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("no table of the program's database is named \"HG20615XX\""), std::string::npos)
+        << run.output;
+}
+
+// The dump tool reads each table of the shipped database back as its committed source, and each passes its check.
+TEST(DumpTable, EveryShippedTableDumpsAsItsSourceAndPassesItsCheck) {
+    for (const char* table : kShippedSources) {
+        const std::string dump = std::string("'") + HGFLANGE_DUMP_TABLE + "' --table " + table;
+        const ToolRun dumped = RunTool(dump + " '" + SHIPPED_DATABASE + "' 2>&1");
+        EXPECT_EQ(dumped.exitCode, 0) << table;
+        EXPECT_EQ(dumped.output, FileText(fs::path(ASSETS_FOLDER) / (std::string(table) + ".csv"))) << table;
+        const ToolRun checked = RunTool(dump + " --check '" + SHIPPED_DATABASE + "' 2>&1");
+        EXPECT_EQ(checked.exitCode, 0) << table << ": " << checked.output;
+        EXPECT_NE(checked.output.find(" 0 failures"), std::string::npos) << table << ": " << checked.output;
+    }
 }
 
 }  // namespace

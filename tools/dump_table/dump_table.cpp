@@ -1,16 +1,20 @@
-// hgflange-dump-table [--check] FILE
+// hgflange-dump-table [--table NAME] [--check] FILE
 //
-// Reads the table HG20615 of any "wqmat.mdb" the program can read, SQLite or Access, exactly as the program
-// reads it, and writes it to standard output as CSV in the form of assets/HG20615.csv: the known columns in
-// their usual order, then any others, numbers in their shortest form, nulls as empty cells. Diff it against
-// the source to see what a delivered file holds.
+// Reads one table of any "wqmat.mdb" the program can read, SQLite or Access, exactly as the program reads it:
+// HG20615, or the one named by --table (one of data/shipped_tables.h: HG20615SO, HG20615Marks, ...). Writes it
+// to standard output as CSV in the form of its source in assets/: the known columns in their usual order, then
+// any others, numbers in their shortest form, nulls as empty cells. Diff it against the source to see what a
+// delivered file holds.
 //
-// With --check it runs the whole-table check instead and prints each failure with its row and column.
+// With --check it runs the table's check instead (the whole-table check of a dimension table; for the marks, the
+// check against the tables they mark, read from the same file) and prints each failure with its row and column.
 // Exit status: 0 done (and the check passed), 1 the check failed, 2 the file cannot be read or dumped.
 
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,20 +24,19 @@
 #include "data/connection.h"
 #include "data/db_error.h"
 #include "data/hg20615_table.h"
+#include "data/shipped_tables.h"
 #include "data/short_message.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
 #include "data/value.h"
+#include "tools/table_check/marks_check.h"
 #include "tools/table_check/table_check.h"
 #include "tools/table_check/table_text.h"
 
 namespace {
 
-// The table the tool dumps.
-constexpr const db::TableDescription& kDumped = db::hg20615::kTable;
-
-std::vector<std::string> ColumnNames(sqlite3* db) {
-    db::Statement info(db, "PRAGMA table_info(" + db::QuotedIdentifier(kDumped.name) + ")",
+std::vector<std::string> ColumnNames(sqlite3* db, const db::TableDescription& dumped) {
+    db::Statement info(db, "PRAGMA table_info(" + db::QuotedIdentifier(dumped.name) + ")",
                        "cannot read the columns of the table: ");
     std::vector<std::string> names;
     while (info.step()) {
@@ -43,10 +46,10 @@ std::vector<std::string> ColumnNames(sqlite3* db) {
 }
 
 // The table's columns in the order of the source: the known ones first, then the rest as the file has them.
-std::vector<std::size_t> SourceOrder(const std::vector<std::string>& names) {
+std::vector<std::size_t> SourceOrder(const std::vector<std::string>& names, const db::TableDescription& dumped) {
     std::vector<std::size_t> order;
     std::vector<bool> taken(names.size(), false);
-    for (const auto& spec : kDumped.columns) {
+    for (const auto& spec : dumped.columns) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (!taken[i] && db::EqualsIgnoringCase(names[i], spec.name)) {
                 order.push_back(i);
@@ -63,15 +66,18 @@ std::vector<std::size_t> SourceOrder(const std::vector<std::string>& names) {
     return order;
 }
 
-db::TableText ReadTable(const db::Connection& connection) {
+db::TableText ReadTable(const db::Connection& connection, const db::TableDescription& dumped) {
+    if (!connection.hasTable(dumped.name)) {
+        throw std::runtime_error("the file has no table " + std::string(dumped.name));
+    }
     sqlite3* db = connection.handle();
-    const auto names = ColumnNames(db);
-    const auto order = SourceOrder(names);
+    const auto names = ColumnNames(db, dumped);
+    const auto order = SourceOrder(names, dumped);
     db::TableText table;
     for (const auto i : order) {
         table.columns.push_back(names[i]);
     }
-    db::Statement select(db, "SELECT * FROM " + db::QuotedIdentifier(kDumped.name) + " ORDER BY rowid",
+    db::Statement select(db, "SELECT * FROM " + db::QuotedIdentifier(dumped.name) + " ORDER BY rowid",
                          "cannot read the table: ");
     while (select.step()) {
         std::vector<std::string> cells;
@@ -102,23 +108,77 @@ std::filesystem::path AccessReaderBesideTool(const std::filesystem::path& starte
     return db::AccessReaderIn((error ? started : tool).parent_path());
 }
 
+// The command line: the table named by --table (HG20615 without it), --check, and the file, in that order.
+struct Arguments {
+    const db::TableDescription* table = &db::hg20615::kTable;
+    bool check = false;
+    std::string file;
+};
+
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+    Arguments arguments;
+    int next = 1;
+    if (next + 1 < argc && std::strcmp(argv[next], "--table") == 0) {
+        arguments.table = db::FindShippedTable(argv[next + 1]);
+        if (arguments.table == nullptr) {
+            std::cerr << "hgflange-dump-table: no table of the program's database is named "
+                      << db::QuotedText(argv[next + 1]) << "\n";
+            return std::nullopt;
+        }
+        next += 2;
+    }
+    if (next < argc && std::strcmp(argv[next], "--check") == 0) {
+        arguments.check = true;
+        ++next;
+    }
+    if (next + 1 != argc) {
+        return std::nullopt;
+    }
+    arguments.file = argv[next];
+    return arguments;
+}
+
+// What the check of the dumped table finds. The marks are checked against the tables they mark, read from the
+// same file; a file without one of those tables leaves its marks naming no cell.
+std::vector<db::CheckFailure> CheckDumped(const db::Connection& connection, const db::TableText& table,
+                                          const db::TableDescription& dumped) {
+    if (db::HasWholeTableCheck(dumped.name)) {
+        return db::CheckTable(table, dumped.name);
+    }
+    std::map<std::string, db::TableText> marked;
+    for (const auto& shipped : db::ShippedTables()) {
+        if (db::HasWholeTableCheck(shipped.name) && connection.hasTable(shipped.name)) {
+            marked.emplace(shipped.name, ReadTable(connection, shipped));
+        }
+    }
+    return db::CheckMarks(table, marked);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
-    if (argc != 2 && !check) {
-        std::cerr << "usage: hgflange-dump-table [--check] FILE\n";
+    const auto arguments = ParseArguments(argc, argv);
+    if (!arguments) {
+        std::cerr << "usage: hgflange-dump-table [--table NAME] [--check] FILE\n";
         return 2;
     }
-    const std::string file = argv[argc - 1];
+    const std::string& file = arguments->file;
     db::TableText table;
+    std::vector<db::CheckFailure> failures;
     try {
         db::Connection connection(AccessReaderBesideTool(argv[0]));
-        connection.open(file, {{kDumped}, {}});
+        db::DatabaseDescription read{{*arguments->table}, {}};
+        if (arguments->check && !db::HasWholeTableCheck(arguments->table->name)) {
+            read.tables.assign(db::ShippedTables().begin(), db::ShippedTables().end());
+        }
+        connection.open(file, read);
         if (connection.changedSinceBuilt()) {
             std::cerr << file << ": warning: " << db::ChangedSinceBuiltWarning(file, connection.changedTable()) << "\n";
         }
-        table = ReadTable(connection);
+        table = ReadTable(connection, *arguments->table);
+        if (arguments->check) {
+            failures = CheckDumped(connection, table, *arguments->table);
+        }
     } catch (const db::Error& error) {
         std::cerr << file << ": error " << error.number() << ": " << error.description() << "\n";
         return 2;
@@ -126,11 +186,10 @@ int main(int argc, char** argv) {
         std::cerr << file << ": " << error.what() << "\n";
         return 2;
     }
-    if (!check) {
+    if (!arguments->check) {
         db::WriteTableCsv(std::cout, table);
         return std::cout.flush() ? 0 : 2;
     }
-    const auto failures = db::CheckTable(table);
     for (const auto& failure : failures) {
         std::cout << file << ": row " << failure.row << ", column " << failure.column << ": " << failure.message
                   << "\n";

@@ -1,17 +1,19 @@
-// make_database SOURCE.csv TARGET
+// make_database SOURCE.csv... TARGET
 //
-// Builds the database the program reads ("wqmat.mdb", a SQLite file) from the diffable source of the
-// dimension table. Fails, naming the row and column, on a malformed row (an unknown or repeated column, a
-// number that does not parse) and on any failure of the whole-table check, repeated keys among them. The
-// target is written to a temporary file first and renamed, so a failed build leaves no half-written database.
-// Beside the table it writes the table's digest (data/table_digest.h), by which the program tells the shipped
-// table from one changed or damaged since.
+// Builds the database the program reads ("wqmat.mdb", a SQLite file) from the diffable sources of its tables,
+// each source named after its table (data/shipped_tables.h): HG20615.csv, HG20615SO.csv, ... Fails, naming the
+// source, row and column, on a malformed row (an unknown or repeated column, a number that does not parse), on
+// any failure of a dimension table's whole-table check, repeated keys among them, and on a mark that names no
+// cell of the tables built with it. The target is written to a temporary file first and renamed, so a failed
+// build leaves no half-written database. Beside the tables it writes each table's digest
+// (data/table_digest.h), by which the program tells the shipped tables from ones changed or damaged since.
 
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -19,22 +21,28 @@
 
 #include "data/connection.h"
 #include "data/database_handle.h"
-#include "data/hg20615_table.h"
+#include "data/hg20615_marks_table.h"
 #include "data/number_text.h"
 #include "data/platform/platform.h"
+#include "data/shipped_tables.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
 #include "data/table_digest.h"
+#include "tools/table_check/marks_check.h"
 #include "tools/table_check/table_check.h"
 #include "tools/table_check/table_text.h"
 
 namespace {
 
-// The table the tool builds.
-constexpr const db::TableDescription& kBuilt = db::hg20615::kTable;
+// One table to build: its description and its source.
+struct Source {
+    std::filesystem::path path;
+    const db::TableDescription& table;
+    db::TableText text;
+};
 
-std::optional<db::ColumnSpec> FindColumn(const std::string& name) {
-    for (const auto& column : kBuilt.columns) {
+std::optional<db::ColumnSpec> FindColumn(const db::TableDescription& built, const std::string& name) {
+    for (const auto& column : built.columns) {
         if (column.name == name) {
             return column;
         }
@@ -46,11 +54,11 @@ std::string Where(std::size_t row, const std::string& column) {
     return "row " + std::to_string(row + 1) + " (line " + std::to_string(row + 2) + "), column " + column + ": ";
 }
 
-std::vector<db::ColumnSpec> CheckHeader(const db::TableText& table) {
+std::vector<db::ColumnSpec> CheckHeader(const db::TableDescription& built, const db::TableText& table) {
     std::vector<db::ColumnSpec> specs;
     std::set<std::string> seen;
     for (const auto& name : table.columns) {
-        const auto spec = FindColumn(name);
+        const auto spec = FindColumn(built, name);
         if (!spec) {
             throw std::runtime_error("unknown column " + db::QuotedText(name) + " in the header");
         }
@@ -87,7 +95,7 @@ db::DatabaseHandle OpenTarget(const std::filesystem::path& target) {
                             "cannot create " + db::Utf8(target) + ": ");
 }
 
-void WriteTable(const db::TableText& table, const std::vector<db::ColumnSpec>& specs,
+void WriteTable(const std::string_view name, const db::TableText& table, const std::vector<db::ColumnSpec>& specs,
                 const std::filesystem::path& target) {
     const db::DatabaseHandle connection = OpenTarget(target);
     sqlite3* db = connection.get();
@@ -102,9 +110,8 @@ void WriteTable(const db::TableText& table, const std::vector<db::ColumnSpec>& s
         placeholders += placeholders.empty() ? "?" : ", ?";
     }
     db::Execute(db, "BEGIN", context);
-    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(kBuilt.name) + " (" + definition + ")", context);
-    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(kBuilt.name) + " VALUES (" + placeholders + ")",
-                         context);
+    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(name) + " (" + definition + ")", context);
+    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(name) + " VALUES (" + placeholders + ")", context);
     for (const auto& row : table.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             const int parameter = static_cast<int>(c + 1);
@@ -122,58 +129,107 @@ void WriteTable(const db::TableText& table, const std::vector<db::ColumnSpec>& s
     db::Execute(db, "COMMIT", context);
 }
 
-// The digest of the table exactly as the program reads it, written beside it, so that the program can tell
-// the shipped table from one changed or damaged since.
-void WriteDigest(const std::filesystem::path& target) {
-    std::string digest;
+// The digest of each table exactly as the program reads it, written beside them, so that the program can tell
+// the shipped tables from ones changed or damaged since.
+void WriteDigests(const std::vector<Source>& sources, const std::filesystem::path& target) {
+    std::vector<std::pair<std::string_view, std::string>> digests;
     {
+        db::DatabaseDescription built;
+        for (const auto& source : sources) {
+            built.tables.push_back(source.table);
+        }
         db::Connection reading;
-        reading.open(target, {{kBuilt}, {}});
-        digest = reading.tableDigest(kBuilt.name);
+        reading.open(target, built);
+        for (const auto& source : sources) {
+            digests.emplace_back(source.table.name, reading.tableDigest(source.table.name));
+        }
     }
     const db::DatabaseHandle connection = OpenTarget(target);
     const std::string context = "cannot write " + db::Utf8(target) + ": ";
     const std::string table = db::QuotedIdentifier(db::kDigestTableName);
     db::Execute(connection.get(), "CREATE TABLE " + table + " (name TEXT PRIMARY KEY, digest TEXT NOT NULL)", context);
     db::Statement insert(connection.get(), "INSERT INTO " + table + " VALUES (?1, ?2)", context);
-    insert.bindText(1, kBuilt.name);
-    insert.bindText(2, digest);
-    insert.step();
+    for (const auto& [name, digest] : digests) {
+        insert.bindText(1, name);
+        insert.bindText(2, digest);
+        insert.step();
+        insert.reset();
+    }
+}
+
+// Reads a source and the table its file name names.
+Source ReadSource(const std::filesystem::path& path) {
+    const db::TableDescription* table = db::FindShippedTable(db::Utf8(path.stem()));
+    if (table == nullptr) {
+        throw std::runtime_error("no table of the program's database is named " +
+                                 db::QuotedText(db::Utf8(path.stem())));
+    }
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot read the source");
+    }
+    return {path, *table, db::ReadTableCsv(in)};
+}
+
+// The failures of a source's checks, each printed with the source's name; throws when there are any.
+void Report(const Source& source, const std::vector<db::CheckFailure>& failures) {
+    for (const auto& failure : failures) {
+        std::cerr << source.path.string() << ": row " << failure.row << ", column " << failure.column << ": "
+                  << failure.message << "\n";
+    }
+    if (!failures.empty()) {
+        throw std::runtime_error(std::to_string(failures.size()) + " failures of the whole-table check");
+    }
+}
+
+// The rows of the dimension tables, by table name, for the check of the marks.
+std::map<std::string, db::TableText> TablesByName(const std::vector<Source>& sources) {
+    std::map<std::string, db::TableText> tables;
+    for (const auto& source : sources) {
+        tables.emplace(source.table.name, source.text);
+    }
+    return tables;
+}
+
+void CheckSource(const Source& source, const std::vector<Source>& sources) {
+    CheckCells(source.text, CheckHeader(source.table, source.text));
+    if (db::HasWholeTableCheck(source.table.name)) {
+        Report(source, db::CheckTable(source.text, source.table.name));
+    } else if (source.table.name == db::hg20615marks::kName) {
+        Report(source, db::CheckMarks(source.text, TablesByName(sources)));
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: make_database SOURCE.csv TARGET\n";
+    if (argc < 3) {
+        std::cerr << "usage: make_database SOURCE.csv... TARGET\n";
         return 2;
     }
-    const std::filesystem::path source = argv[1];
-    const std::filesystem::path target = argv[2];
+    const std::filesystem::path target = argv[argc - 1];
     const std::filesystem::path temporary = target.string() + ".part";
+    std::filesystem::path current;
     try {
-        std::ifstream in(source);
-        if (!in) {
-            throw std::runtime_error("cannot read the source");
+        std::vector<Source> sources;
+        for (int i = 1; i + 1 < argc; ++i) {
+            current = argv[i];
+            sources.push_back(ReadSource(current));
         }
-        const db::TableText table = db::ReadTableCsv(in);
-        const auto specs = CheckHeader(table);
-        CheckCells(table, specs);
-        const auto failures = db::CheckTable(table);
-        for (const auto& failure : failures) {
-            std::cerr << source.string() << ": row " << failure.row << ", column " << failure.column << ": "
-                      << failure.message << "\n";
+        for (const auto& source : sources) {
+            current = source.path;
+            CheckSource(source, sources);
         }
-        if (!failures.empty()) {
-            throw std::runtime_error(std::to_string(failures.size()) + " failures of the whole-table check");
-        }
+        current.clear();
         std::filesystem::remove(temporary);
-        WriteTable(table, specs, temporary);
-        WriteDigest(temporary);
+        for (const auto& source : sources) {
+            WriteTable(source.table.name, source.text, CheckHeader(source.table, source.text), temporary);
+        }
+        WriteDigests(sources, temporary);
         std::filesystem::rename(temporary, target);
     } catch (const std::exception& error) {
         std::filesystem::remove(temporary);
-        std::cerr << source.string() << ": " << error.what() << "\n";
+        std::cerr << (current.empty() ? target : current).string() << ": " << error.what() << "\n";
         return 1;
     }
     return 0;

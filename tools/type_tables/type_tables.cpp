@@ -46,8 +46,8 @@ struct TypeRule {
 };
 
 constexpr std::string_view kKeyColumns[] = {"FLPN", "FLClass", "FLDN", "FLNPS", "FLFACING"};
-constexpr std::string_view kSharedColumns[] = {"FLD", "FLK", "FLn", "FLL", "FLC",
-                                               "FLfd", "FLf1", "FLth", "LZR", "LZRWT", "NUTWT"};
+constexpr std::string_view kSharedColumns[] = {"FLD",  "FLK",  "FLn", "FLL",   "FLC",  "FLfd",
+                                               "FLf1", "FLth", "LZR", "LZRWT", "NUTWT"};
 
 const std::vector<TypeRule>& TypeRules() {
     static const std::vector<TypeRule> rules = {
@@ -256,10 +256,14 @@ private:
         }
         const double hub = number("HubN", where);
         const weights::FlangeDimensions body{
-            number("FLD", where),  number("FLC", where),
-            numberOrZero("FLfd", where), numberOrZero("FLf1", where),
-            static_cast<int>(number("FLn", where)), number("FLL", where),
-            hub,                   hub,
+            number("FLD", where),
+            number("FLC", where),
+            numberOrZero("FLfd", where),
+            numberOrZero("FLf1", where),
+            static_cast<int>(number("FLn", where)),
+            number("FLL", where),
+            hub,
+            hub,
             number("HubH", where),
         };
         switch (type_.body) {
