@@ -69,6 +69,14 @@ struct Malformed {
     friend std::ostream& operator<<(std::ostream& out, const Malformed& m) { return out << m.name; }
 };
 
+// The tool failed naming the fault and left neither the target nor its temporary file.
+void ExpectRefusedWritingNothing(const ToolRun& run, const fs::path& target, const std::string& message) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(target.string() + ".part"));
+}
+
 class MakeDatabaseTest : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(MakeDatabaseTest, RefusesAMalformedSourceNamingTheRowAndWritesNothing) {
@@ -76,11 +84,7 @@ TEST_P(MakeDatabaseTest, RefusesAMalformedSourceNamingTheRowAndWritesNothing) {
     const fs::path source = folder.path() / "HG20615.csv";
     std::ofstream(source) << ShippedSourceWith(GetParam().from, GetParam().to);
     const fs::path target = folder.path() / "wqmat.mdb";
-    const ToolRun run = MakeDatabase(source, target);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
-    EXPECT_FALSE(fs::exists(target));
-    EXPECT_FALSE(fs::exists(target.string() + ".part"));
+    ExpectRefusedWritingNothing(MakeDatabase(source, target), target, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,14 +115,11 @@ TEST(MakeDatabase, BuildsTextKeysAndNumericValues) {
     EXPECT_EQ(cursor.value("thread").toText(), "text");
 }
 
-// Every shipped table, the other types' and the marks among them, with one cell changed in its source.
+// The sources of every shipped table, the other types' and the marks among them, one changed.
 struct MalformedType {
-    const char* name;
     const char* table;
-    const char* from;
-    const char* to;
-    const char* message;
-    friend std::ostream& operator<<(std::ostream& out, const MalformedType& m) { return out << m.name; }
+    Malformed change;
+    friend std::ostream& operator<<(std::ostream& out, const MalformedType& m) { return out << m.change; }
 };
 
 class MakeDatabaseOfEveryTable : public ::testing::TestWithParam<MalformedType> {};
@@ -130,32 +131,33 @@ TEST_P(MakeDatabaseOfEveryTable, RefusesASourceThatFailsItsTablesCheckAndWritesN
         const fs::path committed = fs::path(ASSETS_FOLDER) / (std::string(table) + ".csv");
         sources.push_back(folder.path() / committed.filename());
         std::ofstream(sources.back()) << (table == std::string(GetParam().table)
-                                              ? ShippedSourceWith(GetParam().from, GetParam().to, committed)
+                                              ? ShippedSourceWith(GetParam().change.from, GetParam().change.to,
+                                                                  committed)
                                               : FileText(committed));
     }
     const fs::path target = folder.path() / "wqmat.mdb";
-    const ToolRun run = MakeDatabase(sources, target);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
-    EXPECT_FALSE(fs::exists(target));
-    EXPECT_FALSE(fs::exists(target.string() + ".part"));
+    ExpectRefusedWritingNothing(MakeDatabase(sources, target), target, GetParam().change.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, MakeDatabaseOfEveryTable,
     ::testing::Values(
-        MalformedType{"bore_wider_than_the_hub", "HG20615SO", ",30,14,22.2,", ",30,14,32.2,",
-                      "HG20615SO.csv: row 1, column Bore: Bore 32.2 is not less than HubN 30"},
-        MalformedType{"socket_deeper_than_the_hub", "HG20615SW", ",30,14,22.2,10,", ",30,14,22.2,15,",
-                      "HG20615SW.csv: row 1, column SocketDepth"},
-        MalformedType{"unknown_column", "HG20615TH", ",ThreadLength,", ",ThreadLen,", "unknown column \"ThreadLen\""},
-        MalformedType{"repeated_size", "HG20615LJ", "2.0,150,20,3/4,", "2.0,150,15,3/4,",
-                      "HG20615LJ.csv: row 2, column FLDN"},
-        MalformedType{"mark_of_no_cell", "HG20615Marks", "HG20615SO,150,20,Bore,", "HG20615SO,150,20,Boer,",
-                      "HG20615Marks.csv: row 1, column MarkColumn: HG20615SO Class 150 DN 20 Boer is no cell"},
-        MalformedType{"unknown_cell_that_holds_a_value", "HG20615Marks", "HG20615SO,150,20,Bore,",
-                      "HG20615SO,150,15,Bore,", "HG20615SO Class 150 DN 15 Bore is marked unknown but holds 22.2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        MalformedType{"HG20615SO",
+                      {"bore_wider_than_the_hub", ",30,14,22.2,", ",30,14,32.2,",
+                       "HG20615SO.csv: row 1, column Bore: Bore 32.2 is not less than HubN 30"}},
+        MalformedType{"HG20615SW",
+                      {"socket_deeper_than_the_hub", ",30,14,22.2,10,", ",30,14,22.2,15,",
+                       "HG20615SW.csv: row 1, column SocketDepth"}},
+        MalformedType{"HG20615TH", {"unknown_column", ",ThreadLength,", ",ThreadLen,", "unknown column \"ThreadLen\""}},
+        MalformedType{"HG20615LJ",
+                      {"repeated_size", "2.0,150,20,3/4,", "2.0,150,15,3/4,", "HG20615LJ.csv: row 2, column FLDN"}},
+        MalformedType{"HG20615Marks",
+                      {"mark_of_no_cell", "HG20615SO,150,20,Bore,", "HG20615SO,150,20,Boer,",
+                       "HG20615Marks.csv: row 1, column MarkColumn: HG20615SO Class 150 DN 20 Boer is no cell"}},
+        MalformedType{"HG20615Marks",
+                      {"unknown_cell_that_holds_a_value", "HG20615SO,150,20,Bore,", "HG20615SO,150,15,Bore,",
+                       "HG20615SO Class 150 DN 15 Bore is marked unknown but holds 22.2"}}),
+    [](const auto& info) { return std::string(info.param.change.name); });
 
 TEST(MakeDatabase, RefusesASourceNamedAfterNoTable) {
     testing_support::ScratchFolder folder;
