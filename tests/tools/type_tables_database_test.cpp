@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -153,7 +154,9 @@ TEST_P(ShippedTypeTable, EveryCellIsTheReferencesAndEveryRowWhereTheTypeExists) 
 
     std::vector<std::string> columns(std::begin(kShared), std::end(kShared));
     for (const ColumnSource& source : type.own) {
-        columns.push_back(source.column);
+        if (std::ranges::find(columns, source.column) == columns.end()) {
+            columns.push_back(source.column);
+        }
     }
     db::Recordset cursor;
     cursor.open("SELECT * FROM " + std::string(type.table), connection);
