@@ -168,14 +168,14 @@ struct Mark {
 // One class and size of one type being filled: its sources, the cells made so far and their marks.
 class RowBuilder {
 public:
-    RowBuilder(const TypeSources& sources, const TypeRule& type, const std::vector<std::string>& weldNeck,
+    RowBuilder(const TypeSources& sources, const TypeRule& type, const std::vector<std::string>& weldNeckRow,
                const db::TableText& reference, const std::vector<std::string>& referenceRow)
         : sources_(sources),
           type_(type),
-          weldNeck_(weldNeck),
+          weldNeck_(weldNeckRow),
           reference_(reference),
           referenceRow_(referenceRow),
-          where_(std::string(type.table) + " Class " + WeldNeck("FLClass") + " DN " + WeldNeck("FLDN")) {}
+          where_(std::string(type.table) + " Class " + weldNeck("FLClass") + " DN " + weldNeck("FLDN")) {}
 
     void add(const ColumnRule& rule) {
         columns_.push_back(std::string(rule.column));
@@ -189,24 +189,24 @@ public:
     const std::vector<Mark>& marks() const { return marks_; }
 
 private:
-    const std::string& WeldNeck(std::string_view column) const {
+    const std::string& weldNeck(std::string_view column) const {
         return CellOf(sources_.hg20615, weldNeck_, column, "HG20615.csv");
     }
 
-    const std::string& ReferenceCell(std::string_view column) const {
-        return CellOf(reference_, referenceRow_, column, "the reference of Class " + WeldNeck("FLClass"));
+    const std::string& referenceCell(std::string_view column) const {
+        return CellOf(reference_, referenceRow_, column, "the reference of Class " + weldNeck("FLClass"));
     }
 
     std::string valueOf(const ColumnRule& rule) {
         const std::string where = where_ + ", " + std::string(rule.column);
         switch (rule.from) {
             case From::WeldNeck:
-                return WeldNeck(rule.source);
+                return weldNeck(rule.source);
             case From::Reference:
-                return PlainNumber(ReferenceCell(rule.source), where);
+                return PlainNumber(referenceCell(rule.source), where);
             case From::ReferenceOrWeldNeck: {
-                const std::string& own = ReferenceCell(rule.source);
-                return own.empty() ? WeldNeck(rule.fallback) : PlainNumber(own, where);
+                const std::string& own = referenceCell(rule.source);
+                return own.empty() ? weldNeck(rule.fallback) : PlainNumber(own, where);
             }
             case From::PipeSizedBore:
                 return pipeSizedBore(rule, where);
@@ -219,7 +219,7 @@ private:
     }
 
     std::string pipeSizedBore(const ColumnRule& rule, const std::string& where) {
-        const std::string& dn = WeldNeck("FLDN");
+        const std::string& dn = weldNeck("FLDN");
         const auto* pipe = FindRow(sources_.pipeDiameters, "DN", dn, "hg20615_dn_nps_od.csv");
         if (pipe == nullptr) {
             throw std::runtime_error("hg20615_dn_nps_od.csv has no DN " + dn);
@@ -227,7 +227,7 @@ private:
         const std::string& ours = CellOf(sources_.pipeDiameters, *pipe, "A_HG20615", "hg20615_dn_nps_od.csv");
         const std::string& theirs = CellOf(sources_.pipeDiameters, *pipe, "A_B16.5", "hg20615_dn_nps_od.csv");
         if (db::ParseNumber(ours) == db::ParseNumber(theirs)) {
-            return PlainNumber(ReferenceCell(rule.source), where);
+            return PlainNumber(referenceCell(rule.source), where);
         }
         marks_.push_back({std::string(rule.column), "unknown",
                           "HG20615's pipe at DN " + dn + " is " + PlainNumber(ours, where) + " mm against B16.5's " +
@@ -271,15 +271,15 @@ private:
             case Body::LapJoint:
                 return weights::WeightText(weights::WeldNeckWeightKg(body, number("Bore", where)));
             case Body::Threaded: {
-                const auto pipe = db::ParseNumber(WeldNeck("Pipedo"));
+                const auto pipe = db::ParseNumber(weldNeck("Pipedo"));
                 if (!pipe) {
                     throw std::runtime_error(where + ": no pipe diameter");
                 }
                 return weights::WeightText(weights::WeldNeckWeightKg(body, *pipe));
             }
             case Body::SocketWeld: {
-                const auto pipe = db::ParseNumber(WeldNeck("Pipedo"));
-                const auto wall = weights::StandardWallMm(WeldNeck("FLNPS"));
+                const auto pipe = db::ParseNumber(weldNeck("Pipedo"));
+                const auto wall = weights::StandardWallMm(weldNeck("FLNPS"));
                 if (!pipe || !wall) {
                     throw std::runtime_error(where + ": no pipe diameter or standard wall");
                 }
@@ -301,7 +301,7 @@ private:
 
     // The source column a cell's value was taken from; empty for a computed or empty cell.
     std::string_view sourceOf(const ColumnRule& rule) const {
-        if (rule.from == From::ReferenceOrWeldNeck && ReferenceCell(rule.source).empty()) {
+        if (rule.from == From::ReferenceOrWeldNeck && referenceCell(rule.source).empty()) {
             return rule.fallback;
         }
         return rule.source;
@@ -315,8 +315,8 @@ private:
         }
         const db::TableText& doubts = sources_.doubts;
         for (const auto& doubt : doubts.rows) {
-            if (CellOf(doubts, doubt, "FLClass", "doubts.csv") == WeldNeck("FLClass") &&
-                CellOf(doubts, doubt, "DN", "doubts.csv") == WeldNeck("FLDN") &&
+            if (CellOf(doubts, doubt, "FLClass", "doubts.csv") == weldNeck("FLClass") &&
+                CellOf(doubts, doubt, "DN", "doubts.csv") == weldNeck("FLDN") &&
                 CellOf(doubts, doubt, "column", "doubts.csv") == source) {
                 marks_.push_back({std::string(rule.column), CellOf(doubts, doubt, "kind", "doubts.csv"),
                                   CellOf(doubts, doubt, "reason", "doubts.csv")});
