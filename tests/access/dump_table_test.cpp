@@ -64,6 +64,19 @@ TEST_F(DumpTableTest, StartedThroughALinkElsewhereItStillReadsAccessFiles) {
               Dump("", sqliteFile));
 }
 
+// An Access file with HG20615 alone, as the genuine ones are: each other shipped table is missing, said by name.
+TEST_F(DumpTableTest, AnAccessFileWithoutTheOtherTypesTablesNamesTheMissingOne) {
+    for (const char* table : {"HG20615SO", "HG20615SW", "HG20615TH", "HG20615LJ", "HG20615Marks"}) {
+        for (const char* check : {"", " --check"}) {
+            const std::string command = ShellQuoted(HGFLANGE_DUMP_TABLE) + " --table " + table + check + " " +
+                                        ShellQuoted(accessFile.string()) + " 2>&1";
+            EXPECT_EQ(CommandOutput(command + " || true"),
+                      accessFile.string() + ": the file has no table " + table + "\n");
+            EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 2 << 8) << table << check;
+        }
+    }
+}
+
 TEST_F(DumpTableTest, UnreadableFileFailsWithTheConnectionError) {
     WriteFile(accessFile, jet4::FileWith({AccessForm(shipped)}).substr(0, 3 * 4096));
     const std::string command = ShellQuoted(HGFLANGE_DUMP_TABLE) + " " + ShellQuoted(accessFile.string()) + " 2>&1";
