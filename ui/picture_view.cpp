@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 #include <optional>
 
 #include "ui/picture_resolution.h"
@@ -35,16 +36,43 @@ QByteArray DrawingFormat(const QByteArray& start) {
     return {};
 }
 
-QImage DecodeDrawing(QIODevice& device, const QString& file) {
+// Whether the data of a picture of that format end as a whole file does: a JPEG with its end-of-image marker,
+// a PNG with its IEND chunk, a BMP with as many bytes as its header counts. Decoders fill what a cut file lacks
+// with grey instead of failing.
+bool EndsWhole(const QByteArray& format, QIODevice& device) {
+    const qint64 size = device.size();
+    if (format == "bmp") {
+        const QByteArray header = device.peek(6);
+        return header.size() == 6 && size >= qint64(qFromLittleEndian<quint32>(header.constData() + 2));
+    }
+    const QByteArray end = format == "png" ? QByteArray("IEND\xAE\x42\x60\x82", 8) : QByteArray("\xFF\xD9");
+    if (size < end.size() || !device.seek(size - end.size())) {
+        return false;
+    }
+    const bool whole = device.read(end.size()) == end;
+    return device.seek(0) && whole;
+}
+
+// Decodes a drawing of at most kMaxDrawingPixels, and of `requiredSize` where that is valid; throws
+// ControlError otherwise, having decoded no pixel of a picture of another size.
+QImage DecodeDrawing(QIODevice& device, const QString& file, const QSize& requiredSize) {
     const QByteArray format = DrawingFormat(device.peek(8));
     if (format.isEmpty()) {
         throw CannotLoad(file, "not a JPEG, PNG or BMP picture");
+    }
+    if (!EndsWhole(format, device)) {
+        throw CannotLoad(file, "the picture is cut short");
     }
     QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > kMaxDrawingPixels) {
         throw CannotLoad(file, "not a picture of at most " + QString::number(kMaxDrawingPixels) + " pixels");
+    }
+    if (requiredSize.isValid() && size != requiredSize) {
+        throw CannotLoad(
+            file,
+            QStringLiteral("not a picture of %1 × %2 pixels").arg(requiredSize.width()).arg(requiredSize.height()));
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -62,13 +90,13 @@ PictureView::PictureView(QWidget* parent) : QFrame(parent) {
     setLineWidth(1);
 }
 
-QPixmap PictureView::loadedPicture(const QString& file) {
+QPixmap PictureView::loadedPicture(const QString& file, const QSize& requiredSize) {
     if (file.startsWith(':')) {
         QFile resource(file);
         if (!resource.open(QIODevice::ReadOnly)) {
             throw CannotLoad(file, resource.errorString());
         }
-        return QPixmap::fromImage(DecodeDrawing(resource, file));
+        return QPixmap::fromImage(DecodeDrawing(resource, file, requiredSize));
     }
     // Opened without blocking and only as a regular file: a named pipe in the working folder must not
     // freeze the window.
@@ -79,19 +107,20 @@ QPixmap PictureView::loadedPicture(const QString& file) {
         throw CannotLoad(file, error.what());
     }
     const db::FileIdentity identity = opened->identity();
-    if (const auto known = decoded_.find(file); known != decoded_.end() && known->second.identity == identity) {
+    if (const auto known = decoded_.find(file);
+        known != decoded_.end() && known->second.identity == identity && known->second.requiredSize == requiredSize) {
         if (known->second.picture.isNull()) {
             throw CannotLoad(file, "not a readable picture");
         }
         return known->second.picture;
     }
     Decoded& entry = decoded_[file];
-    entry = Decoded{identity, QPixmap()};
+    entry = Decoded{identity, requiredSize, QPixmap()};
     QFile device;
     if (!device.open(opened->descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         throw CannotLoad(file, device.errorString());
     }
-    entry.picture = QPixmap::fromImage(DecodeDrawing(device, file));
+    entry.picture = QPixmap::fromImage(DecodeDrawing(device, file, requiredSize));
     return entry.picture;
 }
 
@@ -100,13 +129,11 @@ void PictureView::showPictureFile(const QString& file) {
     if (devicePixelRatioF() > 1.0) {
         // The companion is shown only when it holds exactly twice the file's pixels, so that a replaced drawing
         // never shows beside a stale companion of another size; one that is missing or does not load leaves the
-        // file itself.
+        // file itself. A companion of another size is never decoded, and so never kept.
         try {
-            QPixmap companion = loadedPicture(CompanionAt2x(file));
-            if (companion.size() == picture_.size() * 2) {
-                companion.setDevicePixelRatio(2.0);
-                picture_ = companion;
-            }
+            QPixmap companion = loadedPicture(CompanionAt2x(file), picture_.size() * 2);
+            companion.setDevicePixelRatio(2.0);
+            picture_ = companion;
         } catch (const lookup::ControlError&) {
         }
     }

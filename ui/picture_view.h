@@ -21,8 +21,8 @@ public:
     explicit PictureView(QWidget* parent);
 
     // Reads the picture from a file name or resource path; throws lookup::ControlError, showing what it
-    // showed before, when the file is missing, not a regular file, or not a JPEG, PNG or BMP picture within
-    // the size a drawing can have.
+    // showed before, when the file is missing, not a regular file, cut short, or not a JPEG, PNG or BMP
+    // picture within the size a drawing can have.
     void showPictureFile(const QString& file);
     void loadPicture(const std::string& fileName) override;
     void setDescription(const std::string& text) override;
@@ -33,11 +33,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The picture of a file, decoded once and reused while the file stays the same. Throws ControlError.
-    QPixmap loadedPicture(const QString& file);
+    // The picture of a file, decoded once and reused while the file stays the same; of `requiredSize` where
+    // that is valid. Throws ControlError.
+    QPixmap loadedPicture(const QString& file, const QSize& requiredSize = QSize());
 
     struct Decoded {
         db::FileIdentity identity;
+        QSize requiredSize;
         // Null when the file could not be decoded.
         QPixmap picture;
     };

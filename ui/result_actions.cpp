@@ -1,40 +1,75 @@
 #include "ui/result_actions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
-#include <QMarginsF>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 
 #include "lookup/result_text.h"
 #include "ui/data_sheet.h"
+#include "ui/output_problem.h"
 #include "ui/program_info.h"
 #include "ui/sheet_pdf.h"
+#include "ui/sheet_print_dialog.h"
+#include "ui/sheet_save_dialog.h"
+#include "ui/title_block_fields.h"
 
 namespace ui {
 
 namespace {
 
-SheetStamp Today() { return {ProgramNameAndVersion(), QDate::currentDate()}; }
+SheetStamp Stamp(const TitleBlock& titleBlock) { return {ProgramNameAndVersion(), QDate::currentDate(), titleBlock}; }
 
-QString DocumentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+// The first of the documents folder, the home folder and the temporary folder that exists; a HOME that is unset
+// or names no folder is passed over, so that a proposal never lands in the working folder or in /.
+QString ProposalFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    const QStringList candidates = {
+        home.isEmpty() ? QString() : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), home};
+    for (const QString& folder : candidates) {
+        if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    return QDir::tempPath();
+}
+
+// The sheet's file name in ProposalFolder().
+QString ProposedFile(const lookup::FoundRow& row) {
+    return QDir(ProposalFolder()).filePath(QString::fromStdString(lookup::SheetFileName(row)));
 }
 
 void ShowProblem(QWidget& window, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// An A4 printer whose page the sheet covers whole, its document named as the sheet's file.
+void SetUpForSheet(QPrinter& printer, const lookup::FoundRow& row) {
+    printer.setPageLayout(SheetPageLayout());
+    printer.setFullPage(true);
+    printer.setDocName(QString::fromStdString(lookup::SheetFileName(row)).chopped(4));
+}
+
+// The preview dialog's own Print action, which would print past the checks of PrintSheet.
+QAction* PrintActionOf(const QPrintPreviewDialog& preview) {
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -47,36 +82,72 @@ void CopyResult(const lookup::FoundRow& row) {
 }
 
 void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row) {
-    const QString proposed = QDir(DocumentsFolder()).filePath(QString::fromStdString(lookup::SheetFileName(row)));
-    QFileDialog dialog(&window, QStringLiteral("导出 PDF Export PDF"), proposed, QStringLiteral("PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    SheetSaveDialog dialog(window, QStringLiteral("导出 PDF Export PDF"), ProposedFile(row));
+    auto* titleBlock = new TitleBlockFields;
+    dialog.addRowBelow(titleBlock);
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const QString file = dialog.selectedFiles().constFirst();
-    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Today())) {
-        ShowProblem(window,
-                    QStringLiteral("无法写入 Cannot write %1:\n%2").arg(QDir::toNativeSeparators(file), *problem));
+    titleBlock->remember();
+    const QString file = dialog.file();
+    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Stamp(titleBlock->titleBlock()))) {
+        ShowCannotWrite(window, file, *problem);
     }
 }
 
 void PrintSheet(QWidget& window, const lookup::FoundRow& row) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    printer.setFullPage(true);
-    printer.setDocName(QString::fromStdString(lookup::SheetFileName(row)).chopped(4));
-    QPrintDialog dialog(&printer, &window);
+    SetUpForSheet(printer, row);
+    SheetPrintDialog dialog(printer, window, ProposedFile(row));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        ShowProblem(window, QStringLiteral("无法打印 Cannot print on %1.").arg(printer.printerName()));
+    dialog.titleBlock().remember();
+    const SheetStamp stamp = Stamp(dialog.titleBlock().titleBlock());
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // Printed to a file: written whole or not at all, as an export is, on the page chosen in the dialog.
+        const QString file = printer.outputFileName();
+        if (const std::optional<QString> problem = WriteSheetPdf(file, row, stamp, printer.pageLayout())) {
+            ShowCannotWrite(window, file, *problem);
+        }
         return;
     }
-    PaintDataSheet(painter, row, Today());
+    const QString printerName = printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ShowProblem(window,
+                    QStringLiteral("无法打印 Cannot print on %1: the printer could not be started.").arg(printerName));
+        return;
+    }
+    PaintDataSheet(painter, row, stamp);
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        ShowProblem(window,
+                    QStringLiteral("无法打印 Cannot print on %1: the printer reported an error.").arg(printerName));
+    }
+}
+
+void PreviewSheet(QWidget& window, const lookup::FoundRow& row) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpForSheet(printer, row);
+    const SheetStamp stamp = Stamp(RememberedTitleBlock());
+    QPrintPreviewDialog preview(&printer, &window);
+    preview.setWindowTitle(QStringLiteral("打印预览 Print preview"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&row, &stamp](QPrinter* target) {
+        QPainter painter(target);
+        PaintDataSheet(painter, row, stamp);
+    });
+    bool printAsked = false;
+    if (QAction* print = PrintActionOf(preview)) {
+        QObject::disconnect(print, &QAction::triggered, &preview, nullptr);
+        QObject::connect(print, &QAction::triggered, &preview, [&preview, &printAsked] {
+            printAsked = true;
+            preview.accept();
+        });
+    }
+    preview.exec();
+    if (printAsked) {
+        PrintSheet(window, row);
+    }
 }
 
 void ShowAbout(QWidget& window, const lookup::DatabaseFacts& facts) {

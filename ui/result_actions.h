@@ -12,12 +12,18 @@ namespace ui {
 // Puts the row on the clipboard as tab-separated text and as an HTML table.
 void CopyResult(const lookup::FoundRow& row);
 
-// Asks for a PDF file in a file dialog, proposing the sheet's name in the user's documents folder, and writes the
-// row's data sheet there. A file that cannot be written gets a message box naming it and the reason.
+// Asks for a PDF file and the title block in SheetSaveDialog, proposing the sheet's name in the documents folder
+// (else the home folder, else the temporary folder), and writes the row's data sheet there whole or not at all.
+// A file that cannot be written gets a message box naming it and the reason.
 void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row);
 
-// Prints the row's data sheet on the printer chosen in the print dialog.
+// Prints the row's data sheet as chosen in SheetPrintDialog: on a printer, or into a PDF file written whole or
+// not at all, as an export is.
 void PrintSheet(QWidget& window, const lookup::FoundRow& row);
+
+// Shows the sheet that PrintSheet prints, with the title block last entered; the preview's Print goes through
+// PrintSheet.
+void PreviewSheet(QWidget& window, const lookup::FoundRow& row);
 
 void ShowAbout(QWidget& window, const lookup::DatabaseFacts& facts);
 

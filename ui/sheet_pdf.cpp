@@ -1,37 +1,45 @@
 #include "ui/sheet_pdf.h"
 
+#include <QBuffer>
 #include <QMarginsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "lookup/result_text.h"
+#include "ui/whole_file.h"
 
 namespace ui {
 
-std::optional<QString> WriteSheetPdf(const QString& file, const lookup::FoundRow& row, const SheetStamp& stamp) {
-    QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly)) {
-        return output.errorString();
+QPageLayout SheetPageLayout() { return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()); }
+
+QByteArray SheetPdf(const lookup::FoundRow& row, const SheetStamp& stamp, const QPageLayout& page) {
+    QByteArray pdf;
+    QBuffer output(&pdf);
+    output.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&output);
+    writer.setPageLayout(page);
+    writer.setTitle(QString::fromStdString(lookup::SheetFileName(row)).chopped(4));
+    writer.setCreator(stamp.program);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return {};
     }
-    {
-        QPdfWriter pdf(&output);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        pdf.setTitle(QString::fromStdString(lookup::SheetFileName(row)).chopped(4));
-        pdf.setCreator(stamp.program);
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            output.cancelWriting();
-            return QStringLiteral("the PDF could not be started");
-        }
-        PaintDataSheet(painter, row, stamp);
+    PaintDataSheet(painter, row, stamp);
+    // The writer puts the cross-reference table and the end-of-file mark last; without them the file is cut.
+    if (!painter.end() || !pdf.trimmed().endsWith("%%EOF")) {
+        return {};
     }
-    if (!output.commit()) {
-        return output.errorString();
+    return pdf;
+}
+
+std::optional<QString> WriteSheetPdf(const QString& file, const lookup::FoundRow& row, const SheetStamp& stamp,
+                                     const QPageLayout& page) {
+    const QByteArray pdf = SheetPdf(row, stamp, page);
+    if (pdf.isEmpty()) {
+        return QStringLiteral("the PDF could not be made");
     }
-    return std::nullopt;
+    return ReplaceFileWith(file, pdf);
 }
 
 }  // namespace ui

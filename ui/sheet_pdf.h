@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 #include <optional>
 
@@ -8,10 +10,16 @@
 
 namespace ui {
 
-// Writes the data sheet of a found row as a one-page A4 PDF to the file, and nothing else: the PDF goes into a
-// temporary file in the same folder, which takes the file's name only once it is complete. Returns why the file
-// could not be written (a folder that does not exist or cannot be written, a full disk), and then leaves the
-// folder as it was; nothing when it was written.
-std::optional<QString> WriteSheetPdf(const QString& file, const lookup::FoundRow& row, const SheetStamp& stamp);
+// A4 portrait without margins: the sheet's own page, which it covers whole.
+QPageLayout SheetPageLayout();
+
+// The data sheet of a found row as a one-page PDF on that page, made whole in memory; empty when painting it
+// failed.
+QByteArray SheetPdf(const lookup::FoundRow& row, const SheetStamp& stamp, const QPageLayout& page = SheetPageLayout());
+
+// Writes the sheet's PDF to the file, whole or not at all (ReplaceFileWith). Returns why the file could not be
+// written, and then leaves the folder as it was; nothing when it was written.
+std::optional<QString> WriteSheetPdf(const QString& file, const lookup::FoundRow& row, const SheetStamp& stamp,
+                                     const QPageLayout& page = SheetPageLayout());
 
 }  // namespace ui

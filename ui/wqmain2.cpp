@@ -129,6 +129,7 @@ void wqmain2::createActions() {
     static constexpr ActionRoute kActions[] = {
         {"copyResults", "复制结果 Copy results", "Ctrl+Shift+C", true, &wqmain2::copyResults},
         {"printSheet", "打印… Print…", "Ctrl+P", true, &wqmain2::printSheet},
+        {"printPreview", "打印预览 Print preview", "Ctrl+Shift+P", true, &wqmain2::printPreview},
         {"exportSheetPdf", "导出 PDF… Export PDF…", "Ctrl+Shift+E", true, &wqmain2::exportSheetPdf},
         {"tableBrowser", "数据表 Table…", "Ctrl+T", false, &wqmain2::tableBrowser},
         {"about", "关于 About", "F1", false, &wqmain2::about},
@@ -186,6 +187,12 @@ void wqmain2::copyResults() {
 void wqmain2::printSheet() {
     if (const lookup::FoundRow* row = frontRow()) {
         ui::PrintSheet(*this, *row);
+    }
+}
+
+void wqmain2::printPreview() {
+    if (const lookup::FoundRow* row = frontRow()) {
+        ui::PreviewSheet(*this, *row);
     }
 }
 

@@ -44,6 +44,7 @@ private:
     void refreshActions();
     void copyResults();
     void printSheet();
+    void printPreview();
     void exportSheetPdf();
     void tableBrowser();
     void about();

@@ -130,6 +130,19 @@ TEST_F(DrawingFiles, OnlyJpegPngAndBmpWithinTheSizeOfADrawingAreShown) {
         ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
         cut.write("\xFF\xD8\xFF\xE0 no more");
     }
+    // Whole pictures cut short, which decoders would fill with grey.
+    for (const char* format : {"JPG", "PNG", "BMP"}) {
+        QImage noise(64, 64, QImage::Format_RGB32);
+        for (int i = 0; i < 64 * 64; ++i) {
+            noise.setPixel(i % 64, i / 64, qRgb(i * 7 % 256, i * 13 % 256, i * 29 % 256));
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, format));
+        QFile cut(QString("cut-%1.jpg").arg(format));
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.left(bytes.size() * 3 / 4));
+    }
     QWidget parent;
     ui::PictureView view(&parent);
     for (const auto& [file, width] :
@@ -138,7 +151,8 @@ TEST_F(DrawingFiles, OnlyJpegPngAndBmpWithinTheSizeOfADrawingAreShown) {
         view.loadPicture(file);
         EXPECT_EQ(view.picture().width(), width);
     }
-    for (const char* file : {"svg.jpg", "huge.jpg", "cut.jpg", "missing.jpg"}) {
+    for (const char* file :
+         {"svg.jpg", "huge.jpg", "cut.jpg", "cut-JPG.jpg", "cut-PNG.jpg", "cut-BMP.jpg", "missing.jpg"}) {
         SCOPED_TRACE(file);
         EXPECT_THROW(view.loadPicture(file), lookup::ControlError);
         EXPECT_EQ(view.picture().width(), 32);

@@ -16,8 +16,10 @@ void MessageAnswerer::answer() {
     if (!box || !box->isVisible()) {
         return;
     }
-    seen_.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->isModal()});
-    box->button(QMessageBox::Ok)->click();
+    seen_.push_back(
+        {box->text(), box->detailedText(), box->windowTitle(), box->icon(), box->standardButtons(), box->isModal()});
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    (ok ? ok : box->button(QMessageBox::Yes))->click();
 }
 
 }  // namespace ui_testing

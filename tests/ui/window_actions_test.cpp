@@ -28,17 +28,10 @@
 namespace ui_testing {
 namespace {
 
-const QStringList kWindowActions = {"复制结果 Copy results", "打印… Print…", "导出 PDF… Export PDF…", "数据表 Table…",
-                                    "关于 About"};
+const QStringList kWindowActions = {"复制结果 Copy results", "打印… Print…",  "打印预览 Print preview",
+                                    "导出 PDF… Export PDF…", "数据表 Table…", "关于 About"};
 
 QAction& Action(wqmain2& window, const char* name) { return Named<QAction>(window, name); }
-
-// The flange page's row PN 2.0, DN 15, RF of the window's table, found through the page's own controls.
-void FindFlangeRow(OpenWindow& open) {
-    open.showPage("Flange");
-    open.chooseRow("Flange", "2.0", "15", "RF");
-    open.click("Flangefind");
-}
 
 QStringList ClipboardLines() { return QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts); }
 
@@ -83,6 +76,7 @@ TEST(WindowActions, HaveTheirShortcutsAndWaitForTheirPagesFirstFind) {
     const Expected actions[] = {
         {"copyResults", "复制结果 Copy results", "Ctrl+Shift+C", true},
         {"printSheet", "打印… Print…", "Ctrl+P", true},
+        {"printPreview", "打印预览 Print preview", "Ctrl+Shift+P", true},
         {"exportSheetPdf", "导出 PDF… Export PDF…", "Ctrl+Shift+E", true},
         {"tableBrowser", "数据表 Table…", "Ctrl+T", false},
         {"about", "关于 About", "F1", false},
@@ -104,7 +98,7 @@ TEST(WindowActions, HaveTheirShortcutsAndWaitForTheirPagesFirstFind) {
     // A "NO find" is no find.
     open.click("Flangefind");
     expectEnabled(false);
-    FindFlangeRow(open);
+    open.findFlangeRow();
     expectEnabled(true);
     open.showPage("blind");
     expectEnabled(false);
@@ -146,7 +140,7 @@ TEST(WindowActions, AreInTheContextMenuAnywhereOnAPage) {
 TEST(CopyResults, PutsTheQueryEveryValueAndTheBoltingSetOnTheClipboard) {
     OpenWindow open;
     wqmain2& window = open.window();
-    FindFlangeRow(open);
+    open.findFlangeRow();
     // From a read-out box that has the focus, whose own Ctrl+C copies its text alone.
     auto& box = Named<QLineEdit>(window, "FLD");
     box.setFocus(Qt::MouseFocusReason);
@@ -224,7 +218,7 @@ TEST(ExportSheetPdf, WritesOneA4PageWithEveryValueAsText) {
     qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
 
     OpenWindow open;
-    FindFlangeRow(open);
+    open.findFlangeRow();
     const QString target = folder.filePath("out/sheet.pdf");
     QString proposed;
     WhenDialogOpens<QFileDialog> answer([&](QFileDialog& dialog) {
@@ -289,10 +283,13 @@ TEST(ExportSheetPdf, ATargetThatCannotBeWrittenGetsAMessageAndNothingIsWritten) 
     const QString target = folder.filePath("notafolder/sheet.pdf");
 
     OpenWindow open;
-    FindFlangeRow(open);
+    open.findFlangeRow();
+    // Refused in the dialog, which stays open for another name.
     WhenDialogOpens<QFileDialog> answer([&](QFileDialog& dialog) {
         dialog.selectFile(target);
         static_cast<QDialog&>(dialog).accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
     });
     Action(open.window(), "exportSheetPdf").trigger();
     ASSERT_TRUE(answer.ran());

@@ -149,4 +149,10 @@ void OpenWindow::chooseRow(const char* page, const QString& rating, const QStrin
     choose((prefix + "FACING").c_str(), facing);
 }
 
+void OpenWindow::findFlangeRow() {
+    showPage("Flange");
+    chooseRow("Flange", "2.0", "15", "RF");
+    click("Flangefind");
+}
+
 }  // namespace ui_testing

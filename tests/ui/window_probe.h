@@ -116,6 +116,9 @@ public:
     // Chooses a rating, a size and a facing on a page, "Flange" or "BLinD" as its lists' names begin.
     void chooseRow(const char* page, const QString& rating, const QString& size, const QString& facing);
 
+    // Finds the flange page's row PN 2.0, DN 15, RF of the fixture table through the page's own controls.
+    void findFlangeRow();
+
 private:
     MessageAnswerer answerer_;
     std::unique_ptr<wqmain2> window_;
