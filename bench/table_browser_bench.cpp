@@ -1,9 +1,11 @@
 // The table browser through the real window and dialog: opening it by its action over the rows of wqmat.mdb beside
 // this executable, until it has been laid out and painted; and one keystroke into a measurement box over a
-// synthetic table of 10,000 rows, from the key until the view has been filtered, sorted by deviation and repainted.
+// synthetic table of 10,000 rows, from the key until the view has been filtered, sorted by deviation and repainted;
+// and one keystroke into the size filter over the same rows.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -14,6 +16,7 @@
 
 #include "bench/window_benchmarks.h"
 #include "data/column_names.h"
+#include "data/wqcon_ado.h"
 #include "lookup/flange_table.h"
 #include "ui/table_browser.h"
 #include "ui/wqmain2.h"
@@ -80,29 +83,57 @@ void Keystroke(QWidget& box, int key, const QString& text) {
     QCoreApplication::processEvents();
 }
 
-// With K measured, each keystroke in D, a digit taken back ("70") or typed again ("700"), identifies anew over
-// every row.
-void IdentificationKeystroke(benchmark::State& state) {
-    auto* browser = new ui::TableBrowser(*window, SyntheticTable());
-    browser->show();
-    QCoreApplication::processEvents();
-    auto& k = NamedChild<QLineEdit>(*browser, "measuredK");
-    auto& d = NamedChild<QLineEdit>(*browser, "measuredD");
-    k.setText("560");
-    d.setText("700");
-    QCoreApplication::processEvents();
-    const int shown = NamedChild<QTableView>(*browser, "tableView").model()->rowCount();
+// One keystroke a run: the box's last digit, a 0, taken back, then typed again.
+void TakeBackAndRetypeAZero(benchmark::State& state, QWidget& box) {
     bool typed = true;
     for (auto _ : state) {
         if (typed) {
-            Keystroke(d, Qt::Key_Backspace, {});
+            Keystroke(box, Qt::Key_Backspace, {});
         } else {
-            Keystroke(d, Qt::Key_0, "0");
+            Keystroke(box, Qt::Key_0, "0");
         }
         typed = !typed;
     }
-    state.counters["rows fitting D 700"] = shown;
+}
+
+// The browser over the synthetic rows, shown, with texts set in some of its boxes, and one keystroke a run in the
+// last of them: its last digit, a 0, taken back, then typed again; the rows shown before the first counted.
+void KeystrokesOverSyntheticRows(benchmark::State& state, const std::vector<std::pair<const char*, QString>>& texts,
+                                 const char* counter) {
+    // No row is shown on a page, so the browser needs no database of its own.
+    const db::WqconAdo unopened(".");
+    auto* browser = new ui::TableBrowser(*window, unopened, SyntheticTable());
+    browser->show();
+    QCoreApplication::processEvents();
+    QLineEdit* box = nullptr;
+    for (const auto& [name, text] : texts) {
+        auto* named = browser->findChild<QWidget*>(name);
+        auto* list = qobject_cast<QComboBox*>(named);
+        box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(named);
+        if (!box) {
+            state.SkipWithError("the browser has no box of that name");
+            delete browser;
+            return;
+        }
+        box->setText(text);
+    }
+    QCoreApplication::processEvents();
+    state.counters[counter] = NamedChild<QTableView>(*browser, "tableView").model()->rowCount();
+    TakeBackAndRetypeAZero(state, *box);
     delete browser;
+}
+
+// With K measured, each keystroke in D, a digit taken back ("70") or typed again ("700"), identifies anew over
+// every row.
+void IdentificationKeystroke(benchmark::State& state) {
+    KeystrokesOverSyntheticRows(state, {{"measuredK", "560"}, {"measuredD", "700"}}, "rows fitting D 700");
+}
+
+// With a class typed, each keystroke in the size filter, a digit taken back ("DN 1") or typed again ("DN 10"), reads
+// the text anew and filters every row.
+void FilterKeystroke(benchmark::State& state) {
+    KeystrokesOverSyntheticRows(state, {{"filterRating", "Class 300"}, {"filterSize", "DN 10"}},
+                                "rows of Class 300 DN 10");
 }
 
 }  // namespace
@@ -113,6 +144,7 @@ int main(int argc, char** argv) {
         for (auto* run : {
                  benchmark::RegisterBenchmark("open the table browser/109 rows", OpenBrowser),
                  benchmark::RegisterBenchmark("identification keystroke/10000 rows", IdentificationKeystroke),
+                 benchmark::RegisterBenchmark("filter keystroke/10000 rows", FilterKeystroke),
              }) {
             run->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
         }

@@ -40,7 +40,26 @@ void Describe(const DescribedPage& page) {
     }
 }
 
+std::string Symbol(std::string_view column) { return std::string(db::NameOfColumn(column).symbol); }
+
 }  // namespace
+
+std::string UnitOptionDescription(bool inch) {
+    if (inch) {
+        return "in — 英制代号 imperial designations: the lists offer ratings as " + Symbol("FLClass") + " instead of " +
+               Symbol("FLPN") + " and sizes as " + Symbol("FLNPS") + " instead of " + Symbol("FLDN") +
+               ". 尺寸数值仍为 mm: the values stay in mm.";
+    }
+    return "mm — 公制代号 metric designations: the lists offer ratings as " + Symbol("FLPN") + " (MPa) and sizes as " +
+           Symbol("FLDN") + ". 尺寸数值均为 mm: the values are in mm with either option.";
+}
+
+std::string FindButtonDescription(db::Subject part) {
+    const db::Names& names = db::NameOf(part);
+    return "查找" + std::string(names.chinese) + " Find the " + std::string(names.english) +
+           " of the standard, rating, size and facing chosen above and show its dimensions; Enter in the rating, "
+           "size or facing list does the same.";
+}
 
 void DescribeControls(const WindowControls& controls) {
     const FlangePage& flange = controls.Flange;

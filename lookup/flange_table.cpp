@@ -80,6 +80,23 @@ bool SortsBefore(const TableCell& a, const TableCell& b) {
     return false;
 }
 
+bool SameKey(const TableCell& a, const TableCell& b) {
+    return a.kind == b.kind &&
+           (a.kind == TableCell::Kind::Number ? a.number == b.number : db::EqualsIgnoringCase(a.text, b.text));
+}
+
+bool RowSortsBefore(const FlangeTable& table, std::size_t a, std::size_t b, std::span<const std::size_t> columns) {
+    for (std::size_t column : columns) {
+        if (SortsBefore(table.cell(a, column), table.cell(b, column))) {
+            return true;
+        }
+        if (SortsBefore(table.cell(b, column), table.cell(a, column))) {
+            return false;
+        }
+    }
+    return false;
+}
+
 FlangeTable::FlangeTable(const std::vector<std::vector<db::Value>>& rows) : rowCount_(rows.size()) {
     const auto columns = db::ColumnNames();
     cells_.reserve(rows.size() * columns.size());
@@ -92,8 +109,13 @@ FlangeTable::FlangeTable(const std::vector<std::vector<db::Value>>& rows) : rowC
 }
 
 FlangeTable FlangeTable::Read(const db::Connection& connection) {
+    return Read(connection, db::hg20615::TheQueries().allRows);
+}
+
+FlangeTable FlangeTable::Read(const db::Connection& connection, const db::Query& query,
+                              std::span<const std::string> parameters) {
     db::Recordset cursor;
-    cursor.open(db::hg20615::TheQueries().allRows, connection);
+    cursor.open(query, connection, parameters);
     const auto columns = db::ColumnNames();
     std::vector<bool> present(columns.size(), true);
     std::vector<std::vector<db::Value>> rows;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@
 
 namespace db {
 class Connection;
-}
+struct Query;
+}  // namespace db
 
 namespace lookup {
 
@@ -27,6 +29,15 @@ struct TableCell {
 
 // Ascending order: numbers by value, then texts without regard to letter case, then empty cells.
 bool SortsBefore(const TableCell& a, const TableCell& b);
+// The same key as a reader takes it, in that order's terms: the same number, the same text but for letter case,
+// or both empty.
+bool SameKey(const TableCell& a, const TableCell& b);
+
+class FlangeTable;
+
+// Ascending order of two rows by the cells of the columns (indices into db::ColumnNames()), the first column
+// deciding, then the next.
+bool RowSortsBefore(const FlangeTable& table, std::size_t a, std::size_t b, std::span<const std::size_t> columns);
 
 // Every row of the dimension table with every column of db::ColumnNames(), in that order, keys first.
 class FlangeTable {
@@ -34,10 +45,12 @@ public:
     // The rows' values in the order of db::ColumnNames(); a missing value at the end of a row is empty.
     explicit FlangeTable(const std::vector<std::vector<db::Value>>& rows);
 
-    // Reads every row of HG20615 once, through a cursor of its own, in the order the database returns them.
-    // A column the table lacks stays empty; columns beyond these are not read. Throws db::Error when the
-    // table cannot be read.
+    // Reads every row of HG20615 once, or the rows of one of the program's queries of it, through a cursor of its
+    // own, in the order the database returns them. A column the table lacks stays empty; columns beyond these are
+    // not read. Throws db::Error when the table cannot be read.
     static FlangeTable Read(const db::Connection& connection);
+    static FlangeTable Read(const db::Connection& connection, const db::Query& query,
+                            std::span<const std::string> parameters = {});
 
     std::size_t rowCount() const { return rowCount_; }
     static std::size_t columnCount();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lookup/designation_reading.h"
 #include "lookup/flange_table.h"
 #include "lookup/identification.h"
 
@@ -21,11 +22,10 @@ inline constexpr std::array<std::string_view, 2> kSizeColumns = {"FLDN", "FLNPS"
 // The dimensions a flange can be identified by, as a tape and a caliper give them.
 inline constexpr std::array<std::string_view, 5> kMeasuredColumns = {"FLD", "FLK", "FLn", "FLL", "FLC"};
 
-// A designation typed or chosen in a filter, and the key columns it is compared with.
+// A designation typed or chosen in a filter, and the key columns it may name.
 struct DesignationFilter {
-    // Spaces around it are ignored; an empty text passes every row.
+    // Read as DesignationReading reads it; spaces around it are ignored, and an empty text passes every row.
     std::string text = {};
-    // The row passes when one of them equals the text, letter case ignored.
     std::vector<std::string_view> columns = {};
     bool operator==(const DesignationFilter&) const = default;
 };
@@ -44,7 +44,18 @@ struct ShownRow {
     double deviation;
 };
 
+// What a filter's text was read as, over the whole table whatever the other filter and the measurements.
+struct FilterOutcome {
+    // A text was given and no row of the table passes it.
+    bool namesNothing = false;
+    // The keys a part of the text names in more than one way ("150": "PN 150 (15.0 MPa)", "Class 150"), as
+    // KeyName names them; empty when the text names one key, or none.
+    std::vector<std::string> readings = {};
+};
+
 struct BrowsedRows {
+    FilterOutcome rating = {};
+    FilterOutcome size = {};
     bool identifying = false;
     std::size_t shownCount = 0;
     // One entry for each row of the table; nothing for a row that is not shown.
@@ -53,7 +64,11 @@ struct BrowsedRows {
 
 BrowsedRows Browse(const FlangeTable& table, const BrowseChoice& choice);
 
-// The distinct texts of a key column, letter case merged, in sort order (SortsBefore): the items of a filter.
+// The distinct texts of a key column, letter case merged, in sort order (SortsBefore).
 std::vector<std::string> DistinctTexts(const FlangeTable& table, std::string_view column);
+
+// The items of the rating filter: each rating of the table as RatingName names it, "PN 50 (5.0 MPa) / Class 300",
+// once, in the order of its PN, then of its class.
+std::vector<std::string> DistinctRatings(const FlangeTable& table);
 
 }  // namespace lookup

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include "data/column_names.h"
 #include "lookup/identification.h"
@@ -10,11 +11,42 @@ namespace ui {
 
 namespace {
 
-// The heading's unit on a second line, so that narrow values keep narrow columns.
-QString Heading(std::string_view name, std::string_view unit) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + "\n" +
-           QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
+constexpr qsizetype kHeadingLineLength = 16;
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The English name in lines of a few words, so that a long name does not widen its column much.
+QString Wrapped(const QString& name) {
+    QString wrapped;
+    qsizetype line = 0;
+    for (const QString& word : name.split(' ', Qt::SkipEmptyParts)) {
+        if (line > 0 && line + 1 + word.size() > kHeadingLineLength) {
+            wrapped += '\n';
+            line = 0;
+        } else if (line > 0) {
+            wrapped += ' ';
+            ++line;
+        }
+        wrapped += word;
+        line += word.size();
+    }
+    return wrapped;
 }
+
+// The symbol, or the Chinese name where there is none; the English name; the unit on a line of its own, so that
+// narrow values keep narrow columns.
+QStringList HeadingLines(const db::Names& names) {
+    return {Text(db::ShortName(names)), Text(names.english), Text(names.unit)};
+}
+
+QString Heading(const QStringList& lines) { return lines[0] + "\n" + Wrapped(lines[1]) + "\n" + lines[2]; }
+
+// "D outside diameter (mm)", as a copy's heading names a column.
+QString OneLineHeading(const QStringList& lines) {
+    return lines[0] + " " + lines[1] + (lines[2].isEmpty() ? QString() : " (" + lines[2] + ")");
+}
+
+const db::Names kDeviationNames{"", "偏差", "deviation", "mm"};
 
 }  // namespace
 
@@ -62,23 +94,20 @@ QVariant FlangeTableModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    if (section == kDeviationColumn) {
-        if (role == Qt::DisplayRole) {
-            return Heading("偏差", "mm");
-        }
-        if (role == Qt::ToolTipRole) {
-            return QString("偏差 — the largest deviation of a measured dimension from the table (mm)");
-        }
-        return {};
+    const bool deviation = section == kDeviationColumn;
+    const db::Names& names =
+        deviation ? kDeviationNames : db::ColumnNames()[static_cast<std::size_t>(section - 1)].names;
+    switch (role) {
+        case Qt::DisplayRole:
+            return Heading(HeadingLines(names));
+        case kOneLineHeadingRole:
+            return OneLineHeading(HeadingLines(names));
+        case Qt::ToolTipRole:
+            return deviation ? QString("偏差 — the largest deviation of a measured dimension from the table (mm)")
+                             : QString::fromStdString(db::DescribeColumn(names));
+        default:
+            return {};
     }
-    const db::Names& names = db::ColumnNames()[static_cast<std::size_t>(section - 1)].names;
-    if (role == Qt::DisplayRole) {
-        return Heading(db::ShortName(names), names.unit);
-    }
-    if (role == Qt::ToolTipRole) {
-        return QString::fromStdString(db::DescribeColumn(names));
-    }
-    return {};
 }
 
 void FlangeTableModel::browse(const lookup::BrowseChoice& choice) {

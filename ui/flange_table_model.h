@@ -8,13 +8,16 @@
 namespace ui {
 
 // The rows of the dimension table for a view: the deviation from the measurements first, then every column of
-// the table, headed by its symbol or name and unit, the full name in the heading's tooltip. Which rows are shown
+// the table, headed by its symbol (or Chinese name where it has none), English name and unit, the full name in the
+// heading's tooltip. Which rows are shown
 // and in which order while identifying is the lookup::BrowsedRows of the last browse().
 class FlangeTableModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     static constexpr int kDeviationColumn = 0;
+    // A heading on one line, as a copy of rows names its column: "D outside diameter (mm)".
+    static constexpr int kOneLineHeadingRole = Qt::UserRole;
 
     FlangeTableModel(lookup::FlangeTable table, QObject* parent);
 

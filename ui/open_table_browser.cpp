@@ -12,9 +12,9 @@ namespace {
 // A browser over the window's rows, or an empty one that says why they could not be read.
 TableBrowser* NewTableBrowser(QWidget& window, const db::WqconAdo& data) {
     try {
-        return new TableBrowser(window, lookup::FlangeTable::Read(data.connection()));
+        return new TableBrowser(window, data, lookup::FlangeTable::Read(data.connection()));
     } catch (const db::Error& error) {
-        return new TableBrowser(window, lookup::FlangeTable({}), QString::fromStdString(error.description()));
+        return new TableBrowser(window, data, lookup::FlangeTable({}), QString::fromStdString(error.description()));
     }
 }
 
@@ -28,7 +28,8 @@ void OpenTableBrowser(QWidget& window, const db::WqconAdo& data) {
             open = browser;
         }
     }
-    if (!open) {
+    const bool opening = !open;
+    if (opening) {
         open = NewTableBrowser(window, data);
         // Closed by its title bar or by Escape, the browser goes with its rows.
         QObject::connect(open, &QDialog::finished, open, &QObject::deleteLater);
@@ -36,6 +37,9 @@ void OpenTableBrowser(QWidget& window, const db::WqconAdo& data) {
     open->show();
     open->raise();
     open->activateWindow();
+    if (opening) {
+        open->warnOfDuplicateKeys();
+    }
 }
 
 }  // namespace ui

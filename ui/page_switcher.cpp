@@ -1,6 +1,8 @@
 #include "ui/page_switcher.h"
 
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
@@ -43,6 +45,24 @@ PageSwitcher::PageSwitcher(const QRect& pageArea, QWidget* parent) : QWidget(par
     connect(tabs_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
     connect(tabs_, &QTabBar::currentChanged, this, qOverload<>(&QWidget::update));
     connect(tabs_, &QTabBar::currentChanged, this, &PageSwitcher::currentChanged);
+    addPageShortcuts();
+}
+
+void PageSwitcher::addPageShortcuts() {
+    const std::pair<QKeyCombination, int> shortcuts[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto& [keys, step] : shortcuts) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const int count = tabs_->count();
+            tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+        });
+    }
 }
 
 QWidget* PageSwitcher::addPage(const QString& name, const QString& caption) {

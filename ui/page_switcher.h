@@ -11,7 +11,8 @@ namespace ui {
 
 // A tab control whose pages fill exactly the given client area: one row of tabs along the top edge,
 // each as wide as its caption, above a framed pane. QTabWidget leaves the tab height and the pane's
-// margins to the style; here they follow the page area.
+// margins to the style; here they follow the page area. As in QTabWidget, Ctrl+Tab and Ctrl+PgDown bring the next
+// page to the front, Ctrl+Shift+Tab and Ctrl+PgUp the one before, round the ends, wherever the focus is inside.
 class PageSwitcher final : public QWidget {
     Q_OBJECT
 
@@ -33,6 +34,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void addPageShortcuts();
     QRect paneRect() const;
 
     QRect pageArea_;

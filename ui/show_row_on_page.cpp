@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "lookup/table_browsing.h"
+#include "ui/page_controls.h"
 #include "ui/page_switcher.h"
 #include "ui/widget_finder.h"
 #include "ui/window_layout.h"
@@ -18,23 +19,6 @@ namespace {
 
 // The standard of every row of the table.
 constexpr const char* kStandard = "HG20615";
-
-// The controls of a page that a lookup by hand goes through.
-struct PageControls {
-    const char* page;
-    const char* metricOption;
-    const char* inchOption;
-    const char* standard;
-    const char* rating;
-    const char* size;
-    const char* facing;
-    const char* find;
-};
-
-constexpr PageControls kFlangeControls{"Flange",   "FLUnit_mm", "FLUnit_in",    "Flangestandard",
-                                       "FlangePN", "FlangeDN",  "FlangeFACING", "Flangefind"};
-constexpr PageControls kBlindControls{"blind",   "BLUnit_mm", "BLUnit_in",   "Blindstandard",
-                                      "BLinDPN", "BLinDDN",   "BLinDFACING", "Blindfind"};
 
 const PageControls& ControlsOf(LookupPage page) {
     return page == LookupPage::Flange ? kFlangeControls : kBlindControls;
@@ -78,6 +62,10 @@ LookupPage PageInFront(const QWidget& window) {
                : LookupPage::Blind;
 }
 
+bool LooksUpInInches(const QWidget& window, LookupPage page) {
+    return WidgetFinder(window).find<QAbstractButton>(ControlsOf(page).inchOption, "option").isChecked();
+}
+
 void ShowRowOnPage(QWidget& window, LookupPage page, const lookup::FlangeTable& table, std::size_t row) {
     const PageControls& names = ControlsOf(page);
     const WidgetFinder controls(window);
@@ -92,7 +80,7 @@ void ShowRowOnPage(QWidget& window, LookupPage page, const lookup::FlangeTable& 
     if (!metric.isChecked() && !inch.isChecked()) {
         metric.click();
     }
-    const std::size_t designation = inch.isChecked() ? 1 : 0;
+    const std::size_t designation = LooksUpInInches(window, page) ? 1 : 0;
     Choose(list(names.standard), kStandard);
     Choose(list(names.rating), table.cell(row, lookup::kRatingColumns[designation]).text);
     Choose(list(names.size), table.cell(row, lookup::kSizeColumns[designation]).text);

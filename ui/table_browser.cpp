@@ -1,5 +1,8 @@
 #include "ui/table_browser.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -7,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -14,12 +18,21 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <set>
 
 #include "data/column_names.h"
+#include "data/db_error.h"
 #include "data/number_text.h"
+#include "data/short_message.h"
+#include "data/wqcon_ado.h"
+#include "lookup/designation_reading.h"
 #include "lookup/identification.h"
+#include "lookup/row_keys.h"
+#include "ui/beside_window.h"
+#include "ui/copied_rows.h"
+#include "ui/dialog_message_box.h"
 #include "ui/flange_table_model.h"
 #include "ui/flange_table_proxy.h"
 #include "ui/show_row_on_page.h"
@@ -32,29 +45,53 @@ constexpr double kDefaultToleranceMm = 2;
 constexpr double kLargestToleranceMm = 50;
 constexpr int kPreferredHeight = 640;
 
+// The forms each filter reads, for its tooltip.
+const QString kRatingForms = "5.0, 50, PN50, PN 50, Class 300, CL300, 300#, 300 lb";
+const QString kSizeForms = "2, 2\", NPS 2, 1-1/4, DN50, 50";
+
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// An editable list of the designations of a rating or a size: empty for every row, then the texts of each
-// designation column as the table stores them, the column kept with each item.
-QComboBox* DesignationList(const char* name, const lookup::FlangeTable& table,
-                           std::span<const std::string_view> columns, QWidget* parent) {
+// An editable list of the designations of a rating or of a size: empty for every row, then each group of names,
+// a separator between groups. The list never completes a typed text, which would read "6" as DN 65 or "3" as
+// NPS 3/4: a text is read as it is typed.
+QComboBox* DesignationList(const char* name, const std::vector<std::vector<std::string>>& groups, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setEditable(true);
+    list->setCompleter(nullptr);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->setMinimumContentsLength(7);
     list->lineEdit()->setPlaceholderText("全部 all");
     list->addItem(QString());
-    for (std::string_view column : columns) {
-        if (list->count() > 1) {
+    for (const std::vector<std::string>& group : groups) {
+        if (list->count() > 1 && !group.empty()) {
             list->insertSeparator(list->count());
         }
-        for (const std::string& text : lookup::DistinctTexts(table, column)) {
-            list->addItem(QString::fromStdString(text), Text(column));
+        for (const std::string& text : group) {
+            list->addItem(QString::fromStdString(text));
         }
     }
     return list;
+}
+
+std::vector<std::string> SizeNames(const lookup::FlangeTable& table, std::string_view column) {
+    std::vector<std::string> names;
+    for (const std::string& size : lookup::DistinctTexts(table, column)) {
+        names.push_back(lookup::KeyName(column, size));
+    }
+    return names;
+}
+
+// The width of a heading, its sort arrow and margins; QHeaderView's own hint leaves room for an arrow as wide as
+// the heading is high, which widens a heading of three lines much. The text may be shown bold.
+int HeadingWidth(const QHeaderView& header, const QString& heading) {
+    const QStyle& style = *header.style();
+    const int margin = style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int arrow = style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+    QFont bold = header.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).size(0, heading).width() + 3 * margin + arrow;
 }
 
 // The measurement boxes take digits with one decimal point or comma; the count of bolt holes takes digits only.
@@ -70,40 +107,76 @@ QLineEdit* MeasurementBox(std::string_view column, QWidget* parent) {
     return box;
 }
 
-// The filter of a list's text. A text chosen from the list keeps its designation, as DN 20 is not NPS 20; a typed
-// text may be any of them.
 lookup::DesignationFilter FilterOf(const QComboBox& list, std::span<const std::string_view> columns) {
-    lookup::DesignationFilter filter{list.currentText().toStdString()};
-    const int item = list.currentIndex();
-    const bool chosen = item > 0 && list.itemText(item) == list.currentText();
-    for (std::string_view column : columns) {
-        if (!chosen || list.itemData(item).toString() == Text(column)) {
-            filter.columns.push_back(column);
-        }
+    return {list.currentText().toStdString(), {columns.begin(), columns.end()}};
+}
+
+// "“150”: PN 150 (15.0 MPa) or Class 150"
+QString ReadingsNote(const QComboBox& list, const std::vector<std::string>& readings) {
+    QStringList names;
+    for (const std::string& reading : readings) {
+        names << QString::fromStdString(reading);
     }
-    return filter;
+    return "“" + list.currentText().trimmed() + "”: " + names.join(" or ");
 }
 
 }  // namespace
 
-TableBrowser::TableBrowser(QWidget& window, lookup::FlangeTable table, const QString& problem)
-    : QDialog(&window), window_(window), problem_(problem) {
+TableBrowser::TableBrowser(QWidget& window, const db::WqconAdo& data, lookup::FlangeTable table, const QString& problem)
+    : QDialog(&window), window_(window), data_(data), problem_(problem) {
     setObjectName("tableBrowser");
     setWindowTitle("数据表 Table — HG20615");
+    // A window of its own beside the main one, with its own buttons to maximise it, and never held above the
+    // main window, where it would hide a row shown on a page.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     model_ = new FlangeTableModel(std::move(table), this);
     proxy_ = new FlangeTableProxy(*model_, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buildFilters());
+    layout->addLayout(buildShowOn());
     layout->addWidget(buildMeasurements());
     status_ = new QLabel(this);
     status_->setObjectName("tableStatus");
     status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
     layout->addWidget(status_);
     layout->addWidget(buildTableView(), 1);
     showStatus();
-    fitTable();
+    placeBesideWindow();
     view_->setColumnHidden(FlangeTableModel::kDeviationColumn, true);
+    duplicateKeys_ = lookup::DuplicateKeysWarning(model_->table());
+}
+
+TableBrowser::~TableBrowser() {
+    // QDialog hides itself as it goes; the list that loses the focus then may settle on the item of its text and
+    // signal a change, which is no longer to reach this dialog.
+    for (QComboBox* list : {filterRating_, filterSize_}) {
+        disconnect(list, nullptr, this, nullptr);
+    }
+}
+
+void TableBrowser::setVisible(bool visible) {
+    if (visible && !windowHandle()) {
+        // Qt makes a window with a parent widget transient for that parent's window, which window managers keep
+        // above it.
+        create();
+        windowHandle()->setTransientParent(nullptr);
+    }
+    QDialog::setVisible(visible);
+}
+
+void TableBrowser::warnOfDuplicateKeys() {
+    if (duplicateKeys_.empty()) {
+        return;
+    }
+    warn(duplicateKeys_);
+}
+
+void TableBrowser::warn(const std::string& text) {
+    const db::ShortMessage message = db::Shorten(text);
+    DialogMessageBox(*this).show(message.text, db::MessageIcon::Warning, windowTitle().toStdString(), message.details);
 }
 
 // Each column as wide as its heading and its widest text. Digits are of one width, so of the texts that differ
@@ -114,7 +187,7 @@ void TableBrowser::fitColumns() {
     const lookup::FlangeTable& table = model_->table();
     const QHeaderView& header = *view_->horizontalHeader();
     for (int column = 0; column < proxy_->columnCount(); ++column) {
-        int width = header.sectionSizeHint(column);
+        int width = HeadingWidth(header, proxy_->headerData(column, Qt::Horizontal).toString());
         if (column == FlangeTableModel::kDeviationColumn) {
             QFont bold = view_->font();
             bold.setBold(true);
@@ -134,40 +207,59 @@ void TableBrowser::fitColumns() {
     }
 }
 
-// Wide enough for every column where the screen allows, so that no column hides behind the scroll bar.
-void TableBrowser::fitTable() {
+// Wide enough for every column where the screen allows, so that no column hides behind the scroll bar; beside
+// the main window where the screen has room for the dialog's smallest width there, else over as little of it as
+// the screen allows.
+void TableBrowser::placeBesideWindow() {
     // The deviation's column too, sized but not yet hidden.
-    int tableWidth = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
+    int tableWidth = 2 * view_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
     for (int column = 0; column < proxy_->columnCount(); ++column) {
         tableWidth += view_->columnWidth(column);
     }
     const QMargins margins = layout()->contentsMargins();
-    const int wanted = tableWidth + margins.left() + margins.right();
     const QRect screen = window_.screen()->availableGeometry();
-    resize(std::min(wanted, screen.width() * 19 / 20), std::min(kPreferredHeight, screen.height() * 9 / 10));
+    const QRect main = window_.frameGeometry();
+    // Before it is first shown the dialog has no frame of its own; the main window's is the same.
+    const QSize frame = main.size() - window_.size();
+    const QSize smallest = layout()->totalMinimumSize() + frame;
+    const int room = RoomBeside(main, screen);
+    int width = std::min(tableWidth + margins.left() + margins.right() + frame.width(), screen.width());
+    if (room >= smallest.width()) {
+        width = std::min(width, room);
+    }
+    const int height = std::min(kPreferredHeight + frame.height(), screen.height());
+    const QRect placed = PlaceBeside(main, QSize(width, height), screen);
+    resize(placed.size() - frame);
+    move(placed.topLeft());
 }
 
 QLayout* TableBrowser::buildFilters() {
     auto* row = new QHBoxLayout;
-    filterRating_ = DesignationList("filterRating", model_->table(), lookup::kRatingColumns, this);
-    filterSize_ = DesignationList("filterSize", model_->table(), lookup::kSizeColumns, this);
+    const lookup::FlangeTable& table = model_->table();
+    filterRating_ = DesignationList("filterRating", {lookup::DistinctRatings(table)}, this);
+    filterSize_ = DesignationList(
+        "filterSize", {SizeNames(table, lookup::kSizeColumns[0]), SizeNames(table, lookup::kSizeColumns[1])}, this);
     for (auto [list, columns] :
          {std::pair{filterRating_, lookup::kRatingColumns}, std::pair{filterSize_, lookup::kSizeColumns}}) {
         const db::Names& metric = db::NameOfColumn(columns[0]);
         const db::Names& imperial = db::NameOfColumn(columns[1]);
         auto* label = new QLabel(Text(metric.symbol) + " / " + Text(imperial.symbol), this);
         label->setBuddy(list);
-        list->setToolTip(QString::fromStdString(db::DescribeDesignations(metric, imperial)));
+        list->setToolTip(QString::fromStdString(db::DescribeDesignations(metric, imperial)) + "\n" +
+                         (list == filterRating_ ? kRatingForms : kSizeForms));
         label->setToolTip(list->toolTip());
         row->addWidget(label);
         row->addWidget(list);
         row->addSpacing(12);
-        // A pick of an item whose text is shown already, such as NPS 20 after DN 20, changes only the index.
         connect(list, &QComboBox::editTextChanged, this, &TableBrowser::browse);
         connect(list, &QComboBox::currentIndexChanged, this, &TableBrowser::browse);
     }
     row->addStretch(1);
+    return row;
+}
 
+QLayout* TableBrowser::buildShowOn() {
+    auto* row = new QHBoxLayout;
     row->addWidget(new QLabel("双击显示于 Show on", this));
     showOnFlange_ =
         new QRadioButton(QString::fromStdString(db::BothNames(db::NameOf(db::Subject::WeldNeckFlange))), this);
@@ -177,6 +269,7 @@ QLayout* TableBrowser::buildFilters() {
     (PageInFront(window_) == LookupPage::Flange ? showOnFlange_ : showOnBlind_)->setChecked(true);
     row->addWidget(showOnFlange_);
     row->addWidget(showOnBlind_);
+    row->addStretch(1);
     return row;
 }
 
@@ -215,7 +308,7 @@ QWidget* TableBrowser::buildTableView() {
     view_->setModel(proxy_);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setAlternatingRowColors(true);
     view_->setWordWrap(false);
     view_->verticalHeader()->hide();
@@ -225,6 +318,14 @@ QWidget* TableBrowser::buildTableView() {
     view_->setSortingEnabled(true);
     fitColumns();
     connect(view_, &QAbstractItemView::activated, this, &TableBrowser::showRow);
+    // Ctrl+C copies the selected rows whole, not the current cell as the view would.
+    auto* copy = new QAction("复制所选行 Copy rows", view_);
+    copy->setObjectName("copyRows");
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &TableBrowser::copyRows);
+    view_->addAction(copy);
+    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
     return view_;
 }
 
@@ -277,9 +378,18 @@ void TableBrowser::showStatus() {
     const lookup::BrowsedRows& browsed = model_->browsed();
     const auto shown = static_cast<qulonglong>(browsed.shownCount);
     const auto all = static_cast<qulonglong>(model_->rowCount());
+    QStringList unread;
+    if (browsed.rating.namesNothing) {
+        unread << "no rating of the table is “" + filterRating_->currentText().trimmed() + "”";
+    }
+    if (browsed.size.namesNothing) {
+        unread << "no size of the table is “" + filterSize_->currentText().trimmed() + "”";
+    }
     QString text;
     if (!problem_.isEmpty()) {
         text = "数据表无法读取 The table could not be read: " + problem_;
+    } else if (!unread.isEmpty()) {
+        text = "没有找到 Nothing found: " + unread.join("; ");
     } else if (browsed.identifying && shown == 0) {
         text = QString("没有找到 Nothing found: no flange fits the measurements within ±%1 mm")
                    .arg(tolerance_->value(), 0, 'g');
@@ -293,6 +403,12 @@ void TableBrowser::showStatus() {
     } else {
         text = QString("%1 / %2 行 rows").arg(shown).arg(all);
     }
+    for (auto [list, readings] :
+         {std::pair{filterRating_, &browsed.rating.readings}, std::pair{filterSize_, &browsed.size.readings}}) {
+        if (!readings->empty() && problem_.isEmpty()) {
+            text += " — " + ReadingsNote(*list, *readings);
+        }
+    }
     status_->setText(text);
     if (status_->font().bold() != (shown == 0)) {
         QFont font = status_->font();
@@ -301,13 +417,31 @@ void TableBrowser::showStatus() {
     }
 }
 
+void TableBrowser::copyRows() {
+    if (QMimeData* rows = CopiedRows(*view_, FlangeTableModel::kOneLineHeadingRole)) {
+        QApplication::clipboard()->setMimeData(rows);
+    }
+}
+
 void TableBrowser::showRow(const QModelIndex& index) {
     if (!index.isValid()) {
         return;
     }
-    const int row = proxy_->mapToSource(index).row();
-    ShowRowOnPage(window_, showOnFlange_->isChecked() ? LookupPage::Flange : LookupPage::Blind, model_->table(),
-                  static_cast<std::size_t>(row));
+    const auto row = static_cast<std::size_t>(proxy_->mapToSource(index).row());
+    const LookupPage page = showOnFlange_->isChecked() ? LookupPage::Flange : LookupPage::Blind;
+    std::optional<std::string> problem;
+    try {
+        problem = lookup::WhyLookupMissesRow(data_.connection(), model_->table(), row, LooksUpInInches(window_, page));
+    } catch (const db::Error& error) {
+        problem = "页面无法查找 The page cannot look the row up: " + error.description();
+    }
+    if (problem) {
+        warn(*problem);
+        return;
+    }
+    ShowRowOnPage(window_, page, model_->table(), row);
+    // The page is to be seen with the row, above this dialog where they overlap.
+    window_.raise();
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <string>
 
 #include "lookup/flange_table.h"
 #include "lookup/table_browsing.h"
@@ -15,6 +16,10 @@ class QModelIndex;
 class QRadioButton;
 class QTableView;
 
+namespace db {
+class WqconAdo;
+}
+
 namespace ui {
 
 class FlangeTableModel;
@@ -22,29 +27,44 @@ class FlangeTableProxy;
 
 // The whole dimension table in a non-modal dialog: a view sortable by any column, filters for a rating and a
 // size in either designation, and identification of a flange from measured dimensions. Activating a row
-// (double-click or Enter) shows it on the chosen page of the main window, through the window's own controls.
+// (double-click or Enter) shows it on the chosen page of the main window, through the window's own controls, when
+// the page's look-up gives that very row; Ctrl+C copies the selected rows.
 // The dialog holds the rows it was given and reaches nothing of the window but its controls.
 class TableBrowser final : public QDialog {
     Q_OBJECT
 
 public:
-    // `problem` says why there are no rows, when the table could not be read.
-    TableBrowser(QWidget& window, lookup::FlangeTable table, const QString& problem = {});
+    // `problem` says why there are no rows, when the table could not be read. A row is shown on a page only when
+    // the page's look-up in `data` gives that very row.
+    TableBrowser(QWidget& window, const db::WqconAdo& data, lookup::FlangeTable table, const QString& problem = {});
+    ~TableBrowser() override;
+
+    // Names the keys that more than one row of the table holds, in one modal warning over the dialog; nothing
+    // when each row has keys of its own.
+    void warnOfDuplicateKeys();
+
+    void setVisible(bool visible) override;
 
 private:
     QLayout* buildFilters();
+    QLayout* buildShowOn();
     QWidget* buildMeasurements();
     QWidget* buildTableView();
     void fitColumns();
-    void fitTable();
+    void placeBesideWindow();
     lookup::Measurements measurements() const;
     void browse();
     void followIdentification(bool identifying);
     void showStatus();
+    void copyRows();
+    // A modal warning over the dialog, shortened to fit its box, the whole text behind it.
+    void warn(const std::string& text);
     void showRow(const QModelIndex& index);
 
     QWidget& window_;
+    const db::WqconAdo& data_;
     QString problem_;
+    std::string duplicateKeys_;
     FlangeTableModel* model_;
     FlangeTableProxy* proxy_;
     QComboBox* filterRating_ = nullptr;

@@ -13,7 +13,9 @@
 #include "lookup/about_text.h"
 #include "lookup/control_descriptions.h"
 #include "lookup/event_handler.h"
+#include "ui/button_descriptions.h"
 #include "ui/context_menus.h"
+#include "ui/find_on_enter.h"
 #include "ui/open_table_browser.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
@@ -74,8 +76,10 @@ wqmain2::wqmain2() : messages_(*this), ado_(ui::ProgramFolder()) {
     ui::WidgetFinder controls(*this);
     const lookup::WindowControls bound = lookup::FindControls(controls, messages_);
     lookup::DescribeControls(bound);
+    ui::DescribeButtons(*this);
     behaviour_.emplace(bound, ado_);
     connectEvents(controls);
+    ui::FindOnEnter(*this);
     createActions();
     behaviour_->UserForm_Initialize();
 }

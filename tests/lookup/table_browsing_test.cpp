@@ -16,6 +16,7 @@
 #include "lookup/flange_table.h"
 #include "lookup/fraction_number.h"
 #include "lookup/identification.h"
+#include "lookup/row_keys.h"
 #include "tests/support/fixture_database.h"
 
 namespace {
@@ -225,3 +226,86 @@ TEST_F(TableBrowsing, OffersEachDesignationOnceInSortOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of a user's table, keys only: Class 150 NPS 3 twice, a row keyed Class "150X" / NPS "3X" that shares their
+// metric keys, and PN 15.0 (PN 150) beside Class 150.
+FlangeTable KeyedRows() {
+    using V = db::Value;
+    const std::vector<std::vector<std::string>> keys = {
+        {"2.0", "150", "80", "3", "RF"},   {"2.0", "150", "80", "3", "RF"}, {"2.0", "150X", "80", "3X", "RF"},
+        {"15.0", "900", "50", "2", "RF"},  {"2.0", "150", "50", "2", "RF"}, {"5.0", "300", "20", "3/4", "RF"},
+        {"5.0", "300", "500", "20", "RF"},
+    };
+    std::vector<std::vector<V>> rows;
+    for (const auto& row : keys) {
+        std::vector<V> values;
+        for (const std::string& key : row) {
+            values.emplace_back(key);
+        }
+        rows.push_back(std::move(values));
+    }
+    return FlangeTable(rows);
+}
+
+struct ReadingCase {
+    const char* text;
+    bool rating;
+    std::vector<std::size_t> rows;
+    bool namesNothing;
+    std::vector<std::string> readings;
+};
+
+}  // namespace
+
+TEST(DesignationReading, ReadsMarkedBareAndOddFormsAndTellsWhatTheyName) {
+    const std::vector<std::string_view> ratings(lookup::kRatingColumns.begin(), lookup::kRatingColumns.end());
+    const std::vector<std::string_view> sizes(lookup::kSizeColumns.begin(), lookup::kSizeColumns.end());
+    const ReadingCase cases[] = {
+        {"Class 150X", true, {2}, false, {}},
+        {"150x", true, {2}, false, {}},
+        {"NPS 3X", false, {2}, false, {}},
+        {"3x", false, {2}, false, {}},
+        {"cl. 300", true, {5, 6}, false, {}},
+        {"PN.50", true, {5, 6}, false, {}},
+        {"50 bar", true, {5, 6}, false, {}},
+        {"150", true, {0, 1, 3, 4}, false, {"PN 150 (15.0 MPa)", "Class 150"}},
+        {"20", false, {5, 6}, false, {"DN 20", "NPS 20"}},
+        {"PN 50 (5.0 MPa) / Class 300", true, {5, 6}, false, {}},
+        // Parts that do not agree, and markers of two keys, name nothing.
+        {"PN 50 (2.0 MPa)", true, {}, true, {}},
+        {"PN 50 lb", true, {}, true, {}},
+        {"Class 3", true, {}, true, {}},
+        {"DN 3", false, {}, true, {}},
+        {"PN", true, {}, true, {}},
+        {"3/4\"", false, {5}, false, {}},
+        {"  ", true, {0, 1, 2, 3, 4, 5, 6}, false, {}},
+    };
+    const FlangeTable table = KeyedRows();
+    for (const ReadingCase& reading : cases) {
+        SCOPED_TRACE(reading.text);
+        lookup::BrowseChoice choice;
+        (reading.rating ? choice.rating : choice.size) = {reading.text, reading.rating ? ratings : sizes};
+        const lookup::BrowsedRows browsed = lookup::Browse(table, choice);
+        std::vector<std::size_t> shown;
+        for (std::size_t row = 0; row < browsed.rows.size(); ++row) {
+            if (browsed.rows[row]) {
+                shown.push_back(row);
+            }
+        }
+        EXPECT_EQ(shown, reading.rows);
+        const lookup::FilterOutcome& outcome = reading.rating ? browsed.rating : browsed.size;
+        EXPECT_EQ(outcome.namesNothing, reading.namesNothing);
+        EXPECT_EQ(outcome.readings, reading.readings);
+    }
+}
+
+TEST(DuplicateKeysWarning, NamesEveryKeyOfMoreThanOneRowInBothDesignations) {
+    const std::string warning = lookup::DuplicateKeysWarning(KeyedRows());
+    EXPECT_NE(warning.find("\nPN 20 (2.0 MPa), DN 80, RF: rows 1, 2, 3"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("\nClass 150, NPS 3, RF: rows 1, 2"), std::string::npos) << warning;
+    EXPECT_EQ(warning.find("DN 50"), std::string::npos) << warning;
+    EXPECT_EQ(warning.find("150X"), std::string::npos) << warning;
+    EXPECT_EQ(lookup::DuplicateKeysWarning(FlangeTable({})), "");
+}

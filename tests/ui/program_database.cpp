@@ -24,7 +24,9 @@ std::filesystem::path ProgramDatabase() { return ui::ProgramFolder() / db::kData
 
 }  // namespace
 
-void WriteProgramDatabase() { testing_support::WriteDatabase(ProgramDatabase(), kScript); }
+void WriteProgramDatabase() { WriteProgramDatabase(kScript); }
+
+void WriteProgramDatabase(const std::string& script) { testing_support::WriteDatabase(ProgramDatabase(), script); }
 
 void WriteShippedProgramDatabase(ShippedForm form) {
     if (form == ShippedForm::Sqlite) {

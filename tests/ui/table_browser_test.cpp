@@ -2,25 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <map>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "data/number_text.h"
-#include "tools/table_check/table_text.h"
+#include "lookup/designation_reading.h"
 #include "lookup/readout_columns.h"
 #include "tests/access/access_test_support.h"
 #include "tests/ui/window_probe.h"
+#include "tools/table_check/table_text.h"
 #include "ui/flange_table_model.h"
 #include "ui/picture_view.h"
 
@@ -96,16 +106,14 @@ void ClickHeading(QDialog& browser, std::string_view column) {
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
 }
 
-// Picks the item of that text and designation column from a filter's list.
+// Picks the item of that key of a designation column from a filter's list, named as "DN 20" or "NPS 20".
 void ChooseItem(QDialog& browser, const char* list, const QString& text, const char* column) {
     auto& combo = Named<QComboBox>(browser, list);
-    for (int i = 0; i < combo.count(); ++i) {
-        if (combo.itemText(i) == text && combo.itemData(i).toString() == column) {
-            combo.setCurrentIndex(i);
-            return;
-        }
+    const int item = combo.findText(QString::fromStdString(lookup::KeyName(column, text.toStdString())));
+    if (item < 0) {
+        throw std::runtime_error("no item " + text.toStdString() + " of " + column + " in " + list);
     }
-    throw std::runtime_error("no item " + text.toStdString() + " of " + column + " in " + list);
+    combo.setCurrentIndex(item);
 }
 
 void TypeInto(QLineEdit& box, const QString& text) {
@@ -159,9 +167,12 @@ TEST(TableBrowser, OpensByItsShortcutOverEveryRowUnderNamedHeadings) {
     const auto heading = [&](const char* column, int role) {
         return model.headerData(FlangeTableModel::columnOf(column), Qt::Horizontal, role).toString();
     };
+    // Symbol (or Chinese name), English name in short lines, unit.
     const std::vector<std::pair<const char*, QString>> headings = {
-        {"FLPN", "PN\nMPa"}, {"FLClass", "Class\n"}, {"FLDN", "DN\n"},         {"FLNPS", "NPS\nin"},
-        {"FLD", "D\nmm"},    {"FLn", "n\n"},         {"LZRWT", "螺柱重量\nkg"}};
+        {"FLPN", "PN\nnominal pressure\nMPa"},   {"FLClass", "Class\npressure class\n"},
+        {"FLDN", "DN\nnominal size\n"},          {"FLNPS", "NPS\nnominal pipe\nsize\nin"},
+        {"FLD", "D\noutside diameter\nmm"},      {"FLn", "n\nnumber of bolt\nholes\n"},
+        {"LZRWT", "螺柱重量\nweight of one\nstud bolt\nkg"}};
     for (const auto& [column, text] : headings) {
         EXPECT_EQ(heading(column, Qt::DisplayRole), text) << column;
     }
@@ -234,7 +245,7 @@ TEST(TableBrowser, FiltersByRatingAndSizeInEitherDesignation) {
          "1-1/4",
          nullptr,
          {"150 1-1/4", "300 1-1/4", "600 1-1/4", "900 1-1/4", "1500 1-1/4", "2500 1-1/4"}},
-        {"a PN typed, completed, and an NPS", "5", "4", "FLNPS", {"300 4"}},
+        {"a PN typed in MPa, and an NPS", "5", "4", "FLNPS", {"300 4"}},
         {"a class typed and a DN", "1500", "100", "FLDN", {"1500 4"}},
         {"a size the class lacks", "2500", "500", "FLDN", {}},
     };
@@ -254,6 +265,145 @@ TEST(TableBrowser, FiltersByRatingAndSizeInEitherDesignation) {
     open.type("filterRating", "");
     open.type("filterSize", "");
     EXPECT_EQ(View(browser).model()->rowCount(), 109);
+}
+
+struct FormCase {
+    const char* rating;
+    const char* size;
+    QStringList flanges;  // "Class NPS", in table order
+    // What the status line says beside the count, or instead of it when nothing is found.
+    const char* note;
+};
+
+// Every form an engineer writes a rating or a size in, typed key by key: the text stays as typed (never completed
+// to a neighbouring item) and is read as that designation.
+TEST(TableBrowser, ReadsTheFormsOfARatingAndASizeAsTyped) {
+    const QStringList class300Nps2 = {"300 2"};
+    const FormCase cases[] = {
+        {"5.0", "2", class300Nps2, nullptr},
+        {"50", "2\"", class300Nps2, nullptr},
+        {"PN50", "NPS 2", class300Nps2, nullptr},
+        {"PN 50", "DN50", class300Nps2, nullptr},
+        {"Class 300", "50", class300Nps2, nullptr},
+        {"CL300", "DN 50", class300Nps2, nullptr},
+        {"300#", "2 in", class300Nps2, nullptr},
+        {"300 lb", "nps2", class300Nps2, nullptr},
+        {"5.0 MPa", "NPS 2", class300Nps2, nullptr},
+        // An item's own name, typed.
+        {"PN 50 (5.0 MPa) / Class 300", "DN 50", class300Nps2, nullptr},
+        // "6" is NPS 6, never DN 65; "3" is NPS 3, never 3/4.
+        {"cl 600", "6", {"600 6"}, nullptr},
+        {"Class 150", "3", {"150 3"}, nullptr},
+        {"150", "2", {"150 2", "900 2"}, "“150”: PN 150 (15.0 MPa) or Class 150"},
+        {"2500", "20", {"2500 3/4"}, "“20”: DN 20 or NPS 20"},
+        {"PN 51", "", {}, "没有找到 Nothing found: no rating of the table is “PN 51”"},
+        {"Class 300", "DN 51", {}, "没有找到 Nothing found: no size of the table is “DN 51”"},
+        {"PN 50 lb", "2", {}, "no rating of the table is “PN 50 lb”"},
+        {"Class 2500", "NPS 20", {}, "没有找到 Nothing found: no row has this rating and size"},
+    };
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QDialog& browser = OpenBrowser(open);
+    for (const FormCase& form : cases) {
+        SCOPED_TRACE(std::string(form.rating) + " | " + form.size);
+        open.type("filterRating", form.rating);
+        open.type("filterSize", form.size);
+        EXPECT_EQ(Named<QComboBox>(browser, "filterRating").currentText(), QString(form.rating));
+        EXPECT_EQ(Named<QComboBox>(browser, "filterSize").currentText(), QString(form.size));
+        EXPECT_EQ(ShownFlanges(browser, false), form.flanges);
+        const QString status = Status(browser);
+        EXPECT_EQ(status.startsWith("没有找到"), form.flanges.isEmpty()) << status.toStdString();
+        if (form.note) {
+            EXPECT_TRUE(status.contains(QString(form.note))) << status.toStdString();
+        } else {
+            EXPECT_FALSE(status.contains("—")) << status.toStdString();
+        }
+    }
+    EXPECT_TRUE(open.messages().empty());
+}
+
+// Ctrl-clicks a row of the view, adding it to the selection.
+void AddToSelection(QTableView& view, int row) {
+    const QModelIndex index = view.model()->index(row, FlangeTableModel::columnOf("FLD"));
+    view.scrollTo(index);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, view.visualRect(index).center());
+}
+
+// The cells of the first table of an HTML text, row by row.
+std::vector<QStringList> HtmlTableCells(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    std::vector<QStringList> cells;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            for (int row = 0; row < table->rows(); ++row) {
+                QStringList line;
+                for (int column = 0; column < table->columns(); ++column) {
+                    line << table->cellAt(row, column).firstCursorPosition().block().text();
+                }
+                cells.push_back(line);
+            }
+            break;
+        }
+    }
+    return cells;
+}
+
+TEST(TableBrowser, CopiesTheSelectedRowsWholeAsTextAndAsATable) {
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QDialog& browser = OpenBrowser(open);
+    open.type("filterRating", "Class 600");
+    ClickHeading(browser, "FLD");
+    ClickHeading(browser, "FLD");
+    QTableView& view = View(browser);
+    view.setFocus(Qt::OtherFocusReason);
+    // Three rows picked out of order; they are copied in the view's order, largest D first.
+    for (int row : {4, 0, 2}) {
+        AddToSelection(view, row);
+    }
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+
+    const QMimeData& copied = *QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied.hasText());
+    ASSERT_TRUE(copied.hasHtml());
+    std::vector<QStringList> expected;
+    QStringList headings;
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+        if (!view.isColumnHidden(column)) {
+            headings << view.model()->headerData(column, Qt::Horizontal).toString().replace('\n', ' ').trimmed();
+        }
+    }
+    expected.push_back(headings);
+    for (int row : {0, 2, 4}) {
+        QStringList values;
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            if (!view.isColumnHidden(column)) {
+                values << view.model()->index(row, column).data().toString();
+            }
+        }
+        expected.push_back(values);
+    }
+    ASSERT_EQ(headings.size(), view.model()->columnCount() - 1);
+
+    std::vector<QStringList> text;
+    for (const QString& line : copied.text().split('\n', Qt::SkipEmptyParts)) {
+        text.push_back(line.split('\t'));
+    }
+    ASSERT_EQ(text.size(), expected.size());
+    // The text's headings are on one line, the unit in parentheses: "D outside diameter (mm)".
+    EXPECT_EQ(text[0][FlangeTableModel::columnOf("FLD") - 1], QString("D outside diameter (mm)"));
+    EXPECT_EQ(text[0][FlangeTableModel::columnOf("LZRWT") - 1], QString("螺柱重量 weight of one stud bolt (kg)"));
+    for (std::size_t line = 1; line < expected.size(); ++line) {
+        EXPECT_EQ(text[line], expected[line]) << "row " << line;
+    }
+    const std::vector<QStringList> html = HtmlTableCells(copied.html());
+    ASSERT_EQ(html.size(), expected.size());
+    EXPECT_EQ(html[0], text[0]);
+    for (std::size_t line = 1; line < expected.size(); ++line) {
+        EXPECT_EQ(html[line], expected[line]) << "row " << line;
+    }
+    EXPECT_EQ(expected[1][FlangeTableModel::columnOf("FLClass") - 1], QString("600"));
+    EXPECT_TRUE(open.messages().empty());
 }
 
 struct IdentifyCase {
@@ -490,6 +640,89 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1500", "12", "RF", "HG20615"},
                  "BlindRF2.jpg"}),
     [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
+
+// A user's table: a row of its own, two rows of the same keys in both designations (D 190 first, then D 999), and a
+// row keyed Class "150X" / NPS "3X" whose metric keys are those two rows' too.
+constexpr const char* kSharedKeysScript =
+    "CREATE TABLE HG20615 (FLPN TEXT, FLClass TEXT, FLDN TEXT, FLNPS TEXT, FLFACING TEXT, FLD REAL, FLK REAL, "
+    "FLn INTEGER, FLL REAL, FLC REAL, FLfd REAL, FLf1 REAL, FLth TEXT, LZR REAL, LZRWT REAL, NUTWT REAL, "
+    "FLWNWT REAL, Pipedo REAL, FLWNN REAL, FLWNH REAL, BLWT REAL);"
+    "INSERT INTO HG20615 VALUES "
+    "('2.0','150','50','2','RF',150,120.7,4,19.1,17.5,91.9,2,'5/8',85,0.097,0.053,2.607,60.3,78,62,2.374),"
+    "('2.0','150','80','3','RF',190,152.4,4,19.1,22.3,127,2,'5/8',90,0.103,0.053,5.081,88.9,108,68,4.962),"
+    "('2.0','150','80','3','RF',999,152.4,4,19.1,22.3,127,2,'5/8',90,0.103,0.053,5.081,88.9,108,68,4.962),"
+    "('2.0','150X','80','3X','RF',191,152.4,4,19.1,22.3,127,2,'5/8',90,0.103,0.053,5.081,88.9,108,68,4.962);";
+
+struct ExactRowCase {
+    const char* name;
+    const char* unitBefore;  // a unit option of the blind page clicked first, if any
+    const char* outside;     // the D of the row double-clicked
+    // Shown on the page, or else the warning's words, and the page left as it was.
+    bool shown;
+    const char* warning;
+};
+
+// What a page shows: the page in front, its unit options, lists and read-out boxes.
+QStringList PageState(wqmain2& window) {
+    QStringList state{Named<QWidget>(window, "blind").isVisible() ? "blind" : "Flange"};
+    for (const char* option : {"BLUnit_mm", "BLUnit_in", "FLUnit_mm", "FLUnit_in"}) {
+        state << (Named<QRadioButton>(window, option).isChecked() ? "checked" : "-");
+    }
+    for (const auto& [page, lists] : kPageLists) {
+        for (const char* list : lists) {
+            state << Named<QComboBox>(window, list).currentText();
+        }
+        for (const lookup::ReadoutColumn& readout : Readouts(page)) {
+            state << Named<QLineEdit>(window, std::string(readout.box).c_str()).text();
+        }
+    }
+    return state;
+}
+
+TEST(TableBrowser, ShowsARowOnAPageOnlyWhenThePagesLookUpGivesThatVeryRow) {
+    const ExactRowCase cases[] = {
+        {"the first of two rows of the same keys", nullptr, "190", true, nullptr},
+        {"a row of keys of its own", nullptr, "150", true, nullptr},
+        {"the second of two rows of the same keys", nullptr, "999", false,
+         "finds 3 rows and would show D 190 where this row has D 999"},
+        {"the same in inches", "BLUnit_in", "999", false, "finds 2 rows and would show D 190 where this row has D 999"},
+        {"odd keys in inches, which only it has", "BLUnit_in", "191", true, nullptr},
+        {"odd keys in mm, which give another row", "BLUnit_mm", "191", false,
+         "(PN 20 (2.0 MPa), DN 80, RF) finds 3 rows and would show Class 150 where this row has Class 150X"},
+    };
+    for (const ExactRowCase& exact : cases) {
+        SCOPED_TRACE(exact.name);
+        OpenWindow open{std::string(kSharedKeysScript)};
+        wqmain2& window = open.window();
+        ASSERT_TRUE(open.messages().empty());
+        if (exact.unitBefore) {
+            open.click(exact.unitBefore);
+        }
+        QDialog& browser = OpenBrowser(open);
+        // One warning as the dialog opens, naming every key that more than one row holds.
+        ASSERT_EQ(open.messages().size(), 1u);
+        const QString warning = open.messages().front().text;
+        EXPECT_TRUE(warning.contains("PN 20 (2.0 MPa), DN 80, RF: rows 2, 3, 4")) << warning.toStdString();
+        EXPECT_TRUE(warning.contains("Class 150, NPS 3, RF: rows 2, 3")) << warning.toStdString();
+        EXPECT_FALSE(warning.contains("DN 50")) << warning.toStdString();
+        EXPECT_EQ(open.messages().front().icon, QMessageBox::Warning);
+
+        const QStringList before = PageState(window);
+        const int row = static_cast<int>(Shown(browser, "FLD").indexOf(exact.outside));
+        ASSERT_GE(row, 0);
+        DoubleClick(View(browser), View(browser).model()->index(row, FlangeTableModel::columnOf("FLD")));
+        if (exact.shown) {
+            EXPECT_EQ(open.messages().size(), 1u);
+            EXPECT_EQ(Named<QLineEdit>(window, "BlindD").text(), QString(exact.outside));
+        } else {
+            ASSERT_EQ(open.messages().size(), 2u);
+            const QString refusal = open.messages().back().text;
+            EXPECT_TRUE(refusal.contains(exact.warning)) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains("the page is left as it was")) << refusal.toStdString();
+            EXPECT_EQ(PageState(window), before);
+        }
+    }
+}
 
 TEST(TableBrowser, ReadsAnAccessDatabaseAsTheWindowDoes) {
     if (testing_support::AccessReader().empty()) {

@@ -103,6 +103,15 @@ OpenWindow::OpenWindow(Database database) {
             RemoveProgramDatabase();
             break;
     }
+    open();
+}
+
+OpenWindow::OpenWindow(const std::string& script) {
+    WriteProgramDatabase(script);
+    open();
+}
+
+void OpenWindow::open() {
     window_ = std::make_unique<wqmain2>();
     window_->show();
     window_->activateWindow();

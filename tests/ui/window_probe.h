@@ -103,6 +103,8 @@ public:
     // The small fixture table, the shipped table as the program's own database or as an Access file, or none.
     enum class Database { Present, Shipped, ShippedAsAccess, Missing };
     explicit OpenWindow(Database database = Database::Present);
+    // A table of the test's own: a SQL script that makes it.
+    explicit OpenWindow(const std::string& script);
 
     wqmain2& window() { return *window_; }
     const std::vector<SeenMessage>& messages() const { return answerer_.seen(); }
@@ -120,6 +122,8 @@ public:
     void findFlangeRow();
 
 private:
+    void open();
+
     MessageAnswerer answerer_;
     std::unique_ptr<wqmain2> window_;
 };
