@@ -169,6 +169,16 @@ TEST(MakeDatabase, RefusesASourceNamedAfterNoTable) {
         << run.output;
 }
 
+TEST(MakeDatabase, RefusesTwoSourcesOfOneTable) {
+    testing_support::ScratchFolder folder;
+    fs::create_directory(folder.path() / "other");
+    const fs::path second = folder.path() / "other" / "HG20615.csv";
+    std::ofstream(second) << FileText(TABLE_SOURCE);
+    const fs::path target = folder.path() / "wqmat.mdb";
+    ExpectRefusedWritingNothing(MakeDatabase({TABLE_SOURCE, second}, target), target,
+                                second.string() + ": a second source of the table HG20615");
+}
+
 // The dump tool reads each table of the shipped database back as its committed source, and each passes its check.
 TEST(DumpTable, EveryShippedTableDumpsAsItsSourceAndPassesItsCheck) {
     for (const char* table : kShippedSources) {

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -215,6 +216,10 @@ int main(int argc, char** argv) {
         for (int i = 1; i + 1 < argc; ++i) {
             current = argv[i];
             sources.push_back(ReadSource(current));
+            if (std::ranges::count(sources, sources.back().table.name,
+                                   [](const Source& source) { return source.table.name; }) > 1) {
+                throw std::runtime_error("a second source of the table " + std::string(sources.back().table.name));
+            }
         }
         for (const auto& source : sources) {
             current = source.path;
