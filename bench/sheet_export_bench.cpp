@@ -24,15 +24,14 @@
 
 namespace {
 
-std::optional<lookup::FoundRow> ReadRow(const db::Connection& connection, db::Subject part,
-                                        std::span<const lookup::ReadoutColumn> columns) {
+std::optional<lookup::FoundRow> ReadRow(const db::Connection& connection, lookup::Page page) {
     db::Recordset cursor;
     const std::array<std::string, 3> keys = {"5.0", "100", "RF"};
     cursor.open(db::hg20615::TheQueries().rowsByPnAndDn, connection, keys);
     if (cursor.isEof()) {
         return std::nullopt;
     }
-    return lookup::ReadFoundRow(cursor, part, "HG20615", columns);
+    return lookup::ReadFoundRow(cursor, lookup::kWindowPages[lookup::IndexOf(page)], "HG20615");
 }
 
 void ExportSheet(benchmark::State& state, const std::optional<lookup::FoundRow>& row) {
@@ -67,8 +66,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    const auto weldNeck = ReadRow(connection, db::Subject::WeldNeckFlange, lookup::kFlangeReadouts);
-    const auto blind = ReadRow(connection, db::Subject::BlindFlange, lookup::kBlindReadouts);
+    const auto weldNeck = ReadRow(connection, lookup::Page::Flange);
+    const auto blind = ReadRow(connection, lookup::Page::Blind);
     for (auto* run : {
              benchmark::RegisterBenchmark("export sheet PDF/weld-neck flange", ExportSheet, weldNeck),
              benchmark::RegisterBenchmark("export sheet PDF/blind flange", ExportSheet, blind),

@@ -18,15 +18,16 @@ void Show(MessageBox& messages, const std::string& text, MessageIcon icon) {
 
 }  // namespace
 
-WqconAdo::WqconAdo(std::filesystem::path programFolder) : WqconAdo(std::move(programFolder), ProgramDatabase()) {}
+WqconAdo::WqconAdo(std::filesystem::path programFolder, OpenLimits limits)
+    : WqconAdo(std::move(programFolder), ProgramDatabase(), limits) {}
 
-WqconAdo::WqconAdo(std::filesystem::path programFolder, DatabaseDescription database)
-    : programFolder_(std::move(programFolder)), database_(std::move(database)) {}
+WqconAdo::WqconAdo(std::filesystem::path programFolder, DatabaseDescription database, OpenLimits limits)
+    : programFolder_(std::move(programFolder)), database_(std::move(database)), limits_(limits) {}
 
 void WqconAdo::ConnectToDatabase(MessageBox& messages) {
     const std::filesystem::path file = programFolder_ / kDatabaseFileName;
     try {
-        dbConnection_ = std::make_unique<Connection>(AccessReaderIn(programFolder_));
+        dbConnection_ = std::make_unique<Connection>(AccessReaderIn(programFolder_), limits_);
         dbConnection_->open(file, database_);
     } catch (const Error& error) {
         Show(messages, "Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical);

@@ -15,10 +15,10 @@ namespace db {
 class WqconAdo {
 public:
     // The program folder holds the database "wqmat.mdb" and the reader of Access files. The program passes the
-    // folder of its executable, as the application tells it; tests name a folder of their own, and may describe
-    // a database of their own in place of the program's.
-    explicit WqconAdo(std::filesystem::path programFolder);
-    WqconAdo(std::filesystem::path programFolder, DatabaseDescription database);
+    // folder of its executable, as the application tells it; tests name a folder of their own, may describe a
+    // database of their own in place of the program's, and give limits of their own where they wait for one.
+    explicit WqconAdo(std::filesystem::path programFolder, OpenLimits limits = {});
+    WqconAdo(std::filesystem::path programFolder, DatabaseDescription database, OpenLimits limits = {});
 
     // Opens DbConnection on the database. A failure of the file or its data is reported once through the message
     // box, with the critical icon and the title "ADOCode.ConnectToDatabase", and start-up goes on without data. A
@@ -41,6 +41,7 @@ public:
 private:
     std::filesystem::path programFolder_;
     DatabaseDescription database_;
+    OpenLimits limits_;
     std::unique_ptr<Connection> dbConnection_;
     std::unique_ptr<Recordset> lookupRecordset_;
     std::unique_ptr<Recordset> listRecordset_;

@@ -1,6 +1,5 @@
 #include "lookup/control_descriptions.h"
 
-#include <span>
 #include <string>
 
 #include "data/column_names.h"
@@ -8,18 +7,6 @@
 namespace lookup {
 
 namespace {
-
-// The controls a page has in common, whatever part it shows.
-struct DescribedPage {
-    db::Subject part;
-    PickList& standard;
-    PickList& rating;
-    PickList& size;
-    PickList& facing;
-    PictureBox& picture;
-    std::span<const ReadoutColumn> columns;
-    std::span<const std::reference_wrapper<ReadoutBox>> boxes;
-};
 
 std::string DrawingDescription(db::Subject part) {
     const db::Names& partNames = db::NameOf(part);
@@ -29,14 +16,14 @@ std::string DrawingDescription(db::Subject part) {
     return db::DescribeColumn({"", chinese, english, ""});
 }
 
-void Describe(const DescribedPage& page) {
+void Describe(const PageControls& page) {
     page.standard.setDescription(db::DescribeColumn(db::NameOf(db::Subject::Standard)));
     page.rating.setDescription(db::DescribeDesignations(db::NameOfColumn("FLPN"), db::NameOfColumn("FLClass")));
     page.size.setDescription(db::DescribeDesignations(db::NameOfColumn("FLDN"), db::NameOfColumn("FLNPS")));
     page.facing.setDescription(db::DescribeColumn(db::NameOfColumn("FLFACING")));
-    page.picture.setDescription(DrawingDescription(page.part));
-    for (std::size_t i = 0; i < page.columns.size(); ++i) {
-        page.boxes[i].get().setDescription(db::DescribeColumn(db::NameOfColumn(page.columns[i].column)));
+    page.picture.setDescription(DrawingDescription(page.page.part));
+    for (std::size_t i = 0; i < page.readouts.size(); ++i) {
+        page.readouts[i].get().setDescription(db::DescribeColumn(db::NameOfColumn(page.page.readouts[i].column)));
     }
 }
 
@@ -62,12 +49,9 @@ std::string FindButtonDescription(db::Subject part) {
 }
 
 void DescribeControls(const WindowControls& controls) {
-    const FlangePage& flange = controls.Flange;
-    Describe({db::Subject::WeldNeckFlange, flange.Flangestandard, flange.FlangePN, flange.FlangeDN, flange.FlangeFACING,
-              flange.FlangePic, kFlangeReadouts, flange.readouts});
-    const BlindPage& blind = controls.blind;
-    Describe({db::Subject::BlindFlange, blind.Blindstandard, blind.BLinDPN, blind.BLinDDN, blind.BLinDFACING,
-              blind.BlindPic, kBlindReadouts, blind.readouts});
+    for (const PageControls& page : controls.pages) {
+        Describe(page);
+    }
 }
 
 }  // namespace lookup

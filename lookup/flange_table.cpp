@@ -12,7 +12,7 @@
 #include "data/number_text.h"
 #include "data/recordset.h"
 #include "lookup/fraction_number.h"
-#include "lookup/readout_columns.h"
+#include "lookup/page_description.h"
 
 namespace lookup {
 
@@ -22,8 +22,10 @@ constexpr double kMillimetresPerInch = 25.4;
 
 // The weights the pages show through FormatWeight.
 bool IsFormattedWeight(std::string_view column) {
-    return std::ranges::any_of(kFlangeReadouts, [column](const ReadoutColumn& readout) {
-        return readout.shown == Shown::Weight && db::EqualsIgnoringCase(readout.column, column);
+    return std::ranges::any_of(kWindowPages, [column](const PageDescription& page) {
+        return std::ranges::any_of(page.readouts, [column](const ReadoutColumn& readout) {
+            return readout.shown == Shown::Weight && db::EqualsIgnoringCase(readout.column, column);
+        });
     });
 }
 

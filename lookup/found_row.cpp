@@ -2,13 +2,27 @@
 
 #include "data/format_weight.h"
 #include "data/number_text.h"
-#include "lookup/facing_choice.h"
+#include "lookup/facings.h"
 #include "lookup/skip_on_failure.h"
 
 namespace lookup {
 
-FoundRow ReadFoundRow(const db::Recordset& cursor, db::Subject part, const std::string& standard,
-                      std::span<const ReadoutColumn> columns) {
+namespace {
+
+// The drawing the page shows for the row's facing and own rating, in its metric designation where it has one.
+std::string DrawingOf(const PageDescription& page, const FoundRow& row) {
+    const Facing* facing = FindFacing(row.facing);
+    if (facing == nullptr) {
+        return DesignDrawingFile(page);
+    }
+    const std::optional<double> pn = db::ParseNumber(row.pn);
+    const int number = pn ? facing->drawingFor(pn, "mm") : facing->drawingFor(db::ParseNumber(row.flangeClass), "in");
+    return FacingDrawingFile(page, *facing, number);
+}
+
+}  // namespace
+
+FoundRow ReadFoundRow(const db::Recordset& cursor, const PageDescription& page, const std::string& standard) {
     const auto text = [&cursor](std::string_view column) {
         std::string shown;
         RunStep([&] { shown = cursor.value(column).toText(); });
@@ -19,7 +33,7 @@ FoundRow ReadFoundRow(const db::Recordset& cursor, db::Subject part, const std::
         RunStep([&] { value = cursor.value(column).toNumber(); });
         return value;
     };
-    FoundRow row{.part = part,
+    FoundRow row{.part = page.part,
                  .standard = standard,
                  .pn = text("FLPN"),
                  .flangeClass = text("FLClass"),
@@ -29,11 +43,9 @@ FoundRow ReadFoundRow(const db::Recordset& cursor, db::Subject part, const std::
                  .boltHoles = number("FLn"),
                  .studWeight = number("LZRWT"),
                  .nutWeight = number("NUTWT")};
-    // The drawing the page shows for the row's own rating, in its metric designation where it has one.
-    const std::optional<double> pn = db::ParseNumber(row.pn);
-    row.firstDrawing = pn ? ShowsFirstDrawing(pn, "mm") : ShowsFirstDrawing(db::ParseNumber(row.flangeClass), "in");
+    row.drawing = DrawingOf(page, row);
 
-    for (const ReadoutColumn& readout : columns) {
+    for (const ReadoutColumn& readout : page.readouts) {
         FoundValue& value = row.values.emplace_back(FoundValue{readout.box, readout.column, std::nullopt});
         RunStep([&] {
             const db::Value& cell = cursor.value(readout.column);

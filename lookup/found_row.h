@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +8,9 @@
 #include "data/column_names.h"
 #include "data/recordset.h"
 #include "data/table_digest.h"
-#include "lookup/readout_columns.h"
+#include "lookup/page_description.h"
 
 namespace lookup {
-
-enum class Page { Flange, Blind };
 
 // One value of a found row, as its read-out box shows it.
 struct FoundValue {
@@ -34,8 +31,9 @@ struct FoundRow {
     std::string dn{};
     std::string nps{};
     std::string facing{};
-    // The facing drawing its page shows for the row's rating: the first one, of the lower ratings, or the second.
-    bool firstDrawing = true;
+    // The drawing file its page shows for the row's facing and rating ("BlindRF2.jpg"); for a facing of no
+    // drawings of its own, the page's design-time drawing.
+    std::string drawing{};
     // In the order of the page's read-out boxes.
     std::vector<FoundValue> values{};
     // The numbers behind the bolting set, where the row gives them.
@@ -46,11 +44,10 @@ struct FoundRow {
     db::TableState table = db::TableState::Unverified;
 };
 
-// The current row of the cursor as a lookup shows it: its keys, each column of the page's read-out boxes as text
-// or, for a weight, through FormatWeight, and the numbers of the bolting set. Each value is read on its own: one
-// the row lacks, or cannot give as the box shows it, is none, and the others are still read. The table's state
-// is left unverified, for the caller that knows the connection to set.
-FoundRow ReadFoundRow(const db::Recordset& cursor, db::Subject part, const std::string& standard,
-                      std::span<const ReadoutColumn> columns);
+// The current row of the cursor as a lookup of the page shows it: its keys, each column of the page's read-out
+// boxes as text or, for a weight, through FormatWeight, its drawing, and the numbers of the bolting set. Each value
+// is read on its own: one the row lacks, or cannot give as the box shows it, is none, and the others are still
+// read. The table's state is left unverified, for the caller that knows the connection to set.
+FoundRow ReadFoundRow(const db::Recordset& cursor, const PageDescription& page, const std::string& standard);
 
 }  // namespace lookup

@@ -1,42 +1,18 @@
-#include <span>
-
-#include "data/hg20615_table.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
 namespace lookup {
 
-// The controls one lookup reads, and the boxes it fills.
-struct WindowBehaviour::LookupPage {
-    Page page;
-    db::Subject part;
-    const OptionButton& inchOption;
-    const PickList& standard;
-    const PickList& rating;
-    const PickList& size;
-    const PickList& facing;
-    std::span<const ReadoutColumn> columns;
-    // The boxes of `columns`, in their order.
-    std::span<const std::reference_wrapper<ReadoutBox>> boxes;
-};
-
 void WindowBehaviour::Flangefind_Click() { SHOWFlange(); }
 
 void WindowBehaviour::blindfind_Click() { ShowBlind(); }
 
-void WindowBehaviour::SHOWFlange() {
-    const FlangePage& page = controls_.Flange;
-    showLookup({Page::Flange, db::Subject::WeldNeckFlange, page.FLUnit_in, page.Flangestandard, page.FlangePN,
-                page.FlangeDN, page.FlangeFACING, kFlangeReadouts, page.readouts});
-}
+void WindowBehaviour::SHOWFlange() { lookUp(IndexOf(Page::Flange)); }
 
-void WindowBehaviour::ShowBlind() {
-    const BlindPage& page = controls_.blind;
-    showLookup({Page::Blind, db::Subject::BlindFlange, page.BLUnit_in, page.Blindstandard, page.BLinDPN, page.BLinDDN,
-                page.BLinDFACING, kBlindReadouts, page.readouts});
-}
+void WindowBehaviour::ShowBlind() { lookUp(IndexOf(Page::Blind)); }
 
-void WindowBehaviour::showLookup(const LookupPage& page) {
+void WindowBehaviour::lookUp(std::size_t pageIndex) {
+    const PageControls& page = controls_.pages.at(pageIndex);
     UnitType = TrueOrUnknown([&] { return page.inchOption.isSelected(); }) ? "in" : "mm";
 
     std::string standard;
@@ -49,23 +25,25 @@ void WindowBehaviour::showLookup(const LookupPage& page) {
         return;
     }
 
-    // OpenQuarterlyWQFLRecordset, keeping the cursor it reports on.
+    // OpenQuarterlyWQFLRecordset on the page's table, keeping the cursor it reports on.
     const db::Recordset* cursor = nullptr;
-    RunStep([&] { cursor = &queryRecord(page.rating.value(), page.size.value(), page.facing.value()); });
+    RunStep([&] {
+        cursor = &queryRecord(page.page.queries(), page.rating.value(), page.size.value(), page.facing.value());
+    });
     if (!cursor || !FoundRows(*cursor)) {
         RunStep([&] { controls_.messages.show("NO find", db::MessageIcon::None, ""); });
         return;
     }
 
-    FoundRow row = ReadFoundRow(*cursor, page.part, standard, page.columns);
+    FoundRow row = ReadFoundRow(*cursor, page.page, standard);
     const db::Connection* connection = ado_.openConnection();
-    row.table = connection ? connection->tableState(db::hg20615::kName) : db::TableState::Unverified;
-    for (std::size_t i = 0; i < page.columns.size(); ++i) {
+    row.table = connection ? connection->tableState(page.page.table) : db::TableState::Unverified;
+    for (std::size_t i = 0; i < page.readouts.size(); ++i) {
         std::optional<std::string>& shown = row.values[i].shown;
         bool set = false;
         if (shown) {
             RunStep([&] {
-                page.boxes[i].get().setText(*shown);
+                page.readouts[i].get().setText(*shown);
                 set = true;
             });
         }
@@ -73,11 +51,11 @@ void WindowBehaviour::showLookup(const LookupPage& page) {
             shown.reset();
         }
     }
-    lastFound_[static_cast<std::size_t>(page.page)] = std::move(row);
+    lastFound_[pageIndex] = std::move(row);
 }
 
-const FoundRow* WindowBehaviour::lastFoundRow(Page page) const {
-    const std::optional<FoundRow>& row = lastFound_[static_cast<std::size_t>(page)];
+const FoundRow* WindowBehaviour::lastFoundRow(std::size_t page) const {
+    const std::optional<FoundRow>& row = lastFound_.at(page);
     return row ? &*row : nullptr;
 }
 

@@ -1,5 +1,8 @@
-#include "data/hg20615_queries.h"
-#include "data/hg20615_table.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "lookup/facings.h"
 #include "lookup/row_loop.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
@@ -8,25 +11,42 @@ namespace lookup {
 
 void WindowBehaviour::UserForm_Initialize() {
     ado_.ConnectToDatabase(controls_.messages);
-    BlindPage& blind = controls_.blind;
-    FlangePage& flange = controls_.Flange;
+    fillLists();
+}
 
-    // Each query's values go to the blind page's list, then to the flange page's.
-    const auto fillBothPages = [this](const db::Query& query, std::string_view column, PickList& blindList,
-                                      PickList& flangeList) {
-        db::Recordset& cursor = ado_.ReplaceLookupRecordset();
-        RunStep([&] { cursor.open(query, ado_.connection()); });
-        ForEachRow(cursor, [&] {
-            RunStep([&] { blindList.addItem(cursor.value(column).toText()); });
-            RunStep([&] { flangeList.addItem(cursor.value(column).toText()); });
-        });
-    };
-    const db::hg20615::Queries& queries = db::hg20615::TheQueries();
-    fillBothPages(queries.distinctPn, db::hg20615::kFLPN, blind.BLinDPN, flange.FlangePN);
-    fillBothPages(queries.dnInOrder, db::hg20615::kFLDN, blind.BLinDDN, flange.FlangeDN);
+void WindowBehaviour::fillLists() {
+    // The first page of each table: each table is read once, for every page of it.
+    std::vector<const PageDescription*> tables;
+    for (const PageControls& page : controls_.pages) {
+        if (std::ranges::none_of(tables, [&](const PageDescription* seen) { return seen->table == page.page.table; })) {
+            tables.push_back(&page.page);
+        }
+    }
+    for (const PageDescription* table : tables) {
+        // Each value goes to the lists of the table's pages, the last page's first: the blind page's before the
+        // flange page's.
+        const auto fill = [&](const db::Query& query, std::string_view column,
+                              PickList& (*listOf)(const PageControls&)) {
+            db::Recordset& cursor = ado_.ReplaceLookupRecordset();
+            RunStep([&] { cursor.open(query, ado_.connection()); });
+            ForEachRow(cursor, [&] {
+                for (auto page = controls_.pages.rbegin(); page != controls_.pages.rend(); ++page) {
+                    if (page->page.table == table->table) {
+                        RunStep([&] { listOf(*page).addItem(cursor.value(column).toText()); });
+                    }
+                }
+            });
+        };
+        const db::hg20615::Queries& queries = table->queries();
+        fill(queries.distinctPn, db::hg20615::kFLPN, [](const PageControls& page) -> PickList& { return page.rating; });
+        fill(queries.dnInOrder, db::hg20615::kFLDN, [](const PageControls& page) -> PickList& { return page.size; });
+    }
 
-    RunStep([&] { blind.BLinDFACING.addItem("RF"); });
-    RunStep([&] { flange.FlangeFACING.addItem("RF"); });
+    for (auto page = controls_.pages.rbegin(); page != controls_.pages.rend(); ++page) {
+        for (const Facing& facing : kFacings) {
+            RunStep([&] { page->facing.addItem(std::string(facing.code)); });
+        }
+    }
 }
 
 }  // namespace lookup

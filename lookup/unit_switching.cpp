@@ -1,36 +1,38 @@
-#include "data/hg20615_queries.h"
-#include "data/hg20615_table.h"
 #include "lookup/row_loop.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
 namespace lookup {
 
-void WindowBehaviour::BLUnit_in_Click() { switchUnits("in", controls_.blind.BLinDPN, controls_.blind.BLinDDN); }
+void WindowBehaviour::BLUnit_in_Click() { unitClicked(IndexOf(Page::Blind), "in"); }
 
-void WindowBehaviour::BLUnit_mm_Click() { switchUnits("mm", controls_.blind.BLinDPN, controls_.blind.BLinDDN); }
+void WindowBehaviour::BLUnit_mm_Click() { unitClicked(IndexOf(Page::Blind), "mm"); }
 
-void WindowBehaviour::FLUnit_in_Click() { switchUnits("in", controls_.Flange.FlangePN, controls_.Flange.FlangeDN); }
+void WindowBehaviour::FLUnit_in_Click() { unitClicked(IndexOf(Page::Flange), "in"); }
 
-void WindowBehaviour::FLUnit_mm_Click() { switchUnits("mm", controls_.Flange.FlangePN, controls_.Flange.FlangeDN); }
+void WindowBehaviour::FLUnit_mm_Click() { unitClicked(IndexOf(Page::Flange), "mm"); }
 
-void WindowBehaviour::switchUnits(const std::string& unit, PickList& ratingList, PickList& sizeList) {
+void WindowBehaviour::unitClicked(std::size_t pageIndex, const std::string& unit) {
+    const PageControls& page = controls_.pages.at(pageIndex);
     UnitType = unit;
-    ratingList.clear();
-    sizeList.clear();
-    ShowPNname(UnitType, ratingList, sizeList);
+    page.rating.clear();
+    page.size.clear();
+    loadDesignations(page.page.queries(), UnitType, page.rating, page.size);
 }
 
 void WindowBehaviour::ShowPNname(const std::string& unitType, PickList& ratingList, PickList& sizeList) {
-    const bool imperial = unitType == "in";
+    loadDesignations(db::hg20615::TheQueries(), unitType, ratingList, sizeList);
+}
+
+void WindowBehaviour::loadDesignations(const db::hg20615::Queries& queries, const std::string& unitType,
+                                       PickList& ratingList, PickList& sizeList) {
     const auto fill = [this](const db::Query& query, std::string_view column, PickList& list) {
         db::Recordset& cursor = ado_.ReplaceListRecordset();
         RunStep([&] { cursor.open(query, ado_.connection()); });
         ForEachRow(cursor, [&] { RunStep([&] { list.addItem(cursor.value(column).toText()); }); });
     };
     namespace table = db::hg20615;
-    const table::Queries& queries = table::TheQueries();
-    if (imperial) {
+    if (unitType == "in") {
         fill(queries.distinctClass, table::kFLClass, ratingList);
         fill(queries.distinctNps, table::kFLNPS, sizeList);
     } else {

@@ -1,19 +1,22 @@
 #pragma once
 
 // The behaviour of the main window wqmain2, written against the control interfaces of controls.h, reached
-// through the typed references of window_controls.h.
+// through the page controls of window_controls.h.
 //
-// How a click travels: the Qt window (ui/wqmain2) turns a widget event into a call of the handler named
-// after the control and the event (Flangefind_Click, BLinDPN_Change, ...). A find handler reads the page's
-// inch option into UnitType, checks the standard, and asks OpenQuarterlyWQFLRecordset for the row of the
-// chosen rating, size and facing; the query runs with bound parameters on db::WqconAdo's connection and
-// leaves its result in LookupRecordset. Each read-out box is then set from one column of that row, the
-// two small weights through FormatWeight. Every step runs on its own (skip_on_failure.h). The row, as the boxes
-// show it, stays the page's last found row (found_row.h), which copying, printing and exporting act on.
+// How a click travels: the Qt window (ui/wqmain2) turns a widget event of a page into a call of that page's
+// per-page handler (lookUp, unitClicked, ratingChanged), which the handlers named after the control and the
+// event (Flangefind_Click, BLinDPN_Change, ...) enter too. A lookup reads the page's inch option into UnitType,
+// checks the standard, and asks OpenQuarterlyWQFLRecordset for the row of the chosen rating, size and facing;
+// the query runs with bound parameters on db::WqconAdo's connection and leaves its result in LookupRecordset.
+// Each read-out box is then set from one column of that row, the two small weights through FormatWeight. Every
+// step runs on its own (skip_on_failure.h). The row, as the boxes show it, stays the page's last found row
+// (found_row.h), which copying, printing and exporting act on.
 
-#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/wqcon_ado.h"
 #include "lookup/found_row.h"
@@ -23,10 +26,20 @@ namespace lookup {
 
 class WindowBehaviour {
 public:
-    WindowBehaviour(const WindowControls& controls, db::WqconAdo& ado) : controls_(controls), ado_(ado) {}
+    WindowBehaviour(const WindowControls& controls, db::WqconAdo& ado)
+        : controls_(controls), ado_(ado), lastFound_(controls_.pages.size()) {}
 
-    // Opens the database and fills the rating, size and facing lists of both pages.
+    // Opens the database and fills the rating, size and facing lists of every page.
     void UserForm_Initialize();
+    // Fills the rating, size and facing lists of every page from the open database.
+    void fillLists();
+
+    // The page's lookup: its find button's click.
+    void lookUp(std::size_t page);
+    // The click of a page's unit option, "mm" or "in": sets UnitType and reloads the page's lists in it.
+    void unitClicked(std::size_t page, const std::string& unit);
+    // A change of the page's rating list: shows the page's facing drawing for the rating.
+    void ratingChanged(std::size_t page);
 
     void Flangefind_Click();
     void blindfind_Click();
@@ -52,23 +65,24 @@ public:
     const std::string& unitType() const { return UnitType; }
 
     // The row the page's last lookup that found one showed; nullptr before the page's first such lookup.
-    const FoundRow* lastFoundRow(Page page) const;
+    const FoundRow* lastFoundRow(std::size_t page) const;
+    const FoundRow* lastFoundRow(Page page) const { return lastFoundRow(IndexOf(page)); }
 
 private:
-    struct LookupPage;
-    void showLookup(const LookupPage& page);
-    // The record query of OpenQuarterlyWQFLRecordset: the replaced LookupRecordset, unopened when the query failed.
-    const db::Recordset& queryRecord(const std::string& rating, const std::string& size, const std::string& facing);
+    // The record query of OpenQuarterlyWQFLRecordset on a table: the replaced LookupRecordset, unopened when the
+    // query failed.
+    const db::Recordset& queryRecord(const db::hg20615::Queries& queries, const std::string& rating,
+                                     const std::string& size, const std::string& facing);
     // False for an empty result, and when the flags cannot be read (the query did not open).
     static bool FoundRows(const db::Recordset& cursor);
-    void switchUnits(const std::string& unit, PickList& ratingList, PickList& sizeList);
-    void showFacingDrawing(const PickList& ratingList, PictureBox& picture, const char* firstDrawing,
-                           const char* secondDrawing);
+    void loadDesignations(const db::hg20615::Queries& queries, const std::string& unitType, PickList& ratingList,
+                          PickList& sizeList);
 
     WindowControls controls_;
     db::WqconAdo& ado_;
     std::string UnitType;
-    std::array<std::optional<FoundRow>, 2> lastFound_;
+    // One a page.
+    std::vector<std::optional<FoundRow>> lastFound_;
 };
 
 }  // namespace lookup

@@ -1,44 +1,27 @@
 #include "lookup/window_controls.h"
 
-#include <utility>
-
 namespace lookup {
-namespace {
 
-template <std::size_t Count>
-ReadoutBoxes<Count> FindReadouts(ControlFinder& finder, const std::array<ReadoutColumn, Count>& columns) {
-    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-        return ReadoutBoxes<Count>{std::ref(finder.readoutBox(columns[Index].box))...};
+WindowControls FindControls(ControlFinder& finder, db::MessageBox& messages, std::span<const PageDescription> pages) {
+    WindowControls found{.pages = {}, .messages = messages};
+    found.pages.reserve(pages.size());
+    for (const PageDescription& page : pages) {
+        const PageControlNames& names = page.controls;
+        PageControls& controls = found.pages.emplace_back(PageControls{
+            .page = page,
+            .standard = finder.pickList(names.standard),
+            .rating = finder.pickList(names.rating),
+            .size = finder.pickList(names.size),
+            .facing = finder.pickList(names.facing),
+            .inchOption = finder.optionButton(names.inchOption),
+            .picture = finder.pictureBox(names.picture),
+            .readouts = {},
+        });
+        for (const ReadoutColumn& readout : page.readouts) {
+            controls.readouts.emplace_back(finder.readoutBox(readout.box));
+        }
     }
-    (std::make_index_sequence<Count>());
-}
-
-}  // namespace
-
-WindowControls FindControls(ControlFinder& finder, db::MessageBox& messages) {
-    return {
-        .Flange =
-            {
-                .Flangestandard = finder.pickList("Flangestandard"),
-                .FlangePN = finder.pickList("FlangePN"),
-                .FlangeDN = finder.pickList("FlangeDN"),
-                .FlangeFACING = finder.pickList("FlangeFACING"),
-                .FLUnit_in = finder.optionButton("FLUnit_in"),
-                .FlangePic = finder.pictureBox("FlangePic"),
-                .readouts = FindReadouts(finder, kFlangeReadouts),
-            },
-        .blind =
-            {
-                .Blindstandard = finder.pickList("Blindstandard"),
-                .BLinDPN = finder.pickList("BLinDPN"),
-                .BLinDDN = finder.pickList("BLinDDN"),
-                .BLinDFACING = finder.pickList("BLinDFACING"),
-                .BLUnit_in = finder.optionButton("BLUnit_in"),
-                .BlindPic = finder.pictureBox("BlindPic"),
-                .readouts = FindReadouts(finder, kBlindReadouts),
-            },
-        .messages = messages,
-    };
+    return found;
 }
 
 }  // namespace lookup

@@ -1,48 +1,33 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "data/message_box.h"
 #include "lookup/controls.h"
-#include "lookup/readout_columns.h"
+#include "lookup/page_description.h"
 
 namespace lookup {
 
-// The controls of the window that the behaviour reads and writes, found once, when the window is built: each
-// page's as a struct of typed references, so that the handlers name them at compile time. Members carry the
-// controls' names.
-
-template <std::size_t Count>
-using ReadoutBoxes = std::array<std::reference_wrapper<ReadoutBox>, Count>;
-
-struct FlangePage {
-    PickList& Flangestandard;
-    PickList& FlangePN;
-    PickList& FlangeDN;
-    PickList& FlangeFACING;
-    OptionButton& FLUnit_in;
-    PictureBox& FlangePic;
-    // The boxes of kFlangeReadouts, in its order.
-    ReadoutBoxes<kFlangeReadouts.size()> readouts;
+// The controls of one page that the behaviour reads and writes, found once, when the window is built, by the
+// names its description gives.
+struct PageControls {
+    const PageDescription& page;
+    PickList& standard;
+    PickList& rating;
+    PickList& size;
+    PickList& facing;
+    OptionButton& inchOption;
+    PictureBox& picture;
+    // The boxes of page.readouts, in their order.
+    std::vector<std::reference_wrapper<ReadoutBox>> readouts;
 };
 
-struct BlindPage {
-    PickList& Blindstandard;
-    PickList& BLinDPN;
-    PickList& BLinDDN;
-    PickList& BLinDFACING;
-    OptionButton& BLUnit_in;
-    PictureBox& BlindPic;
-    // The boxes of kBlindReadouts, in its order.
-    ReadoutBoxes<kBlindReadouts.size()> readouts;
-};
-
+// Every page's controls, in the order of the pages' descriptions.
 struct WindowControls {
-    FlangePage Flange;
-    BlindPage blind;
+    std::vector<PageControls> pages;
     db::MessageBox& messages;
 };
 
@@ -57,7 +42,9 @@ public:
     virtual PictureBox& pictureBox(std::string_view name) = 0;
 };
 
-// Every control the behaviour uses, found by its name. A name the window lacks fails here, at start.
-WindowControls FindControls(ControlFinder& finder, db::MessageBox& messages);
+// Every control the behaviour uses on the described pages, found by its name. A name the window lacks fails
+// here, at start.
+WindowControls FindControls(ControlFinder& finder, db::MessageBox& messages,
+                            std::span<const PageDescription> pages = kWindowPages);
 
 }  // namespace lookup

@@ -4,20 +4,18 @@
 #include <QString>
 
 #include "lookup/control_descriptions.h"
-#include "ui/page_controls.h"
-#include "ui/widget_finder.h"
+#include "ui/page_widgets.h"
 
 namespace ui {
 
-void DescribeButtons(QWidget& window) {
-    const WidgetFinder controls(window);
-    const auto describe = [&](const char* name, const std::string& text) {
-        controls.find<QAbstractButton>(name, "button").setToolTip(QString::fromStdString(text));
+void DescribeButtons(const WindowPages& pages) {
+    const auto describe = [](QAbstractButton& button, const std::string& text) {
+        button.setToolTip(QString::fromStdString(text));
     };
-    for (const PageControls& page : kPageControls) {
+    for (const PageWidgets& page : pages.pages) {
         describe(page.metricOption, lookup::UnitOptionDescription(false));
         describe(page.inchOption, lookup::UnitOptionDescription(true));
-        describe(page.find, lookup::FindButtonDescription(page.part));
+        describe(page.find, lookup::FindButtonDescription(page.page.part));
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace ui {
 
-// Gives the unit options and the find button of both pages their tooltips.
-void DescribeButtons(QWidget& window);
+struct WindowPages;
+
+// Gives the unit options and the find button of every page their tooltips.
+void DescribeButtons(const WindowPages& pages);
 
 }  // namespace ui

@@ -13,8 +13,7 @@
 
 #include "data/column_names.h"
 #include "lookup/result_text.h"
-#include "tools/drawings/blind_drawing.h"
-#include "tools/drawings/flange_drawing.h"
+#include "tools/drawings/drawing_set.h"
 
 namespace ui {
 
@@ -219,13 +218,14 @@ double PaintTitle(Sheet& sheet, const lookup::FoundRow& row) {
     return end;
 }
 
-const drawings::PartDrawing& DrawingOf(const lookup::FoundRow& row) {
-    return row.part == db::Subject::BlindFlange ? drawings::BlindFlangeDrawing() : drawings::WeldNeckFlangeDrawing();
-}
-
-// The drawing, as large as fits the band under the title, each value written in its blank after its symbol.
+// The drawing the row's page shows for it, as large as fits the band under the title, each value written in its
+// blank after its symbol; nothing for a row of no drawing.
 double PaintDrawing(Sheet& sheet, const lookup::FoundRow& row, double top, double height) {
-    const drawings::PartDrawing& drawing = DrawingOf(row);
+    const drawings::NamedDrawing* shown = drawings::FindDrawing(row.drawing);
+    if (shown == nullptr) {
+        return top;
+    }
+    const drawings::PartDrawing& drawing = shown->part();
     const double band = top + 4;
     const double mmPerPixel =
         std::min({sheet.textWidth() / drawing.size.width(), height / drawing.size.height(), kMostMmPerPixel});
@@ -237,8 +237,7 @@ double PaintDrawing(Sheet& sheet, const lookup::FoundRow& row, double top, doubl
     QPainter& painter = sheet.painter();
     painter.save();
     painter.setTransform(place, true);
-    drawing.paint(painter, row.firstDrawing ? drawings::Facing::LowerRatings : drawings::Facing::HigherRatings,
-                  drawings::kPaperPalette);
+    drawing.paint(painter, shown->facing, drawings::kPaperPalette);
     painter.restore();
 
     for (const lookup::FoundValue& value : row.values) {

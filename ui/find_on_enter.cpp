@@ -4,19 +4,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "ui/page_controls.h"
-#include "ui/widget_finder.h"
+#include "ui/page_widgets.h"
 
 namespace ui {
 
-void FindOnEnter(QWidget& window) {
-    const WidgetFinder controls(window);
-    for (const PageControls& page : kPageControls) {
-        QAbstractButton& find = controls.find<QAbstractButton>(page.find, "push button");
-        for (const char* name : {page.rating, page.size, page.facing}) {
-            QLineEdit* edit = controls.find<QComboBox>(name, "pick list").lineEdit();
+void FindOnEnter(const WindowPages& pages) {
+    for (const PageWidgets& page : pages.pages) {
+        for (QComboBox* list : {&page.rating, &page.size, &page.facing}) {
             // Queued: the list takes the item of the typed text when the key has been handled.
-            QObject::connect(edit, &QLineEdit::returnPressed, &find, &QAbstractButton::click, Qt::QueuedConnection);
+            QObject::connect(list->lineEdit(), &QLineEdit::returnPressed, &page.find, &QAbstractButton::click,
+                             Qt::QueuedConnection);
         }
     }
 }

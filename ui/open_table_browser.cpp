@@ -10,17 +10,18 @@ namespace ui {
 namespace {
 
 // A browser over the window's rows, or an empty one that says why they could not be read.
-TableBrowser* NewTableBrowser(QWidget& window, const db::WqconAdo& data) {
+TableBrowser* NewTableBrowser(QWidget& window, const WindowPages& pages, const db::WqconAdo& data) {
     try {
-        return new TableBrowser(window, data, lookup::FlangeTable::Read(data.connection()));
+        return new TableBrowser(window, pages, data, lookup::FlangeTable::Read(data.connection()));
     } catch (const db::Error& error) {
-        return new TableBrowser(window, data, lookup::FlangeTable({}), QString::fromStdString(error.description()));
+        return new TableBrowser(window, pages, data, lookup::FlangeTable({}),
+                                QString::fromStdString(error.description()));
     }
 }
 
 }  // namespace
 
-void OpenTableBrowser(QWidget& window, const db::WqconAdo& data) {
+void OpenTableBrowser(QWidget& window, const WindowPages& pages, const db::WqconAdo& data) {
     TableBrowser* open = nullptr;
     // A closed browser may wait to be deleted; it is not the open one.
     for (TableBrowser* browser : window.findChildren<TableBrowser*>()) {
@@ -30,7 +31,7 @@ void OpenTableBrowser(QWidget& window, const db::WqconAdo& data) {
     }
     const bool opening = !open;
     if (opening) {
-        open = NewTableBrowser(window, data);
+        open = NewTableBrowser(window, pages, data);
         // Closed by its title bar or by Escape, the browser goes with its rows.
         QObject::connect(open, &QDialog::finished, open, &QObject::deleteLater);
     }

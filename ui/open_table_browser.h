@@ -8,9 +8,11 @@ class WqconAdo;
 
 namespace ui {
 
+struct WindowPages;
+
 // Opens the table browser over every row of the database the window opened, read once through a cursor of its
 // own, or brings the open browser to the front: one browser at a time. A browser just opened warns of keys that
 // more than one row holds.
-void OpenTableBrowser(QWidget& window, const db::WqconAdo& data);
+void OpenTableBrowser(QWidget& window, const WindowPages& pages, const db::WqconAdo& data);
 
 }  // namespace ui

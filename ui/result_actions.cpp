@@ -27,7 +27,7 @@ namespace ui {
 
 namespace {
 
-SheetStamp Stamp(const TitleBlock& titleBlock) { return {ProgramNameAndVersion(), QDate::currentDate(), titleBlock}; }
+SheetStamp Stamp(const TitleBlock& titleBlock, QDate day) { return {ProgramNameAndVersion(), day, titleBlock}; }
 
 // The first of the documents folder, the home folder and the temporary folder that exists; a HOME that is unset
 // or names no folder is passed over, so that a proposal never lands in the working folder or in /.
@@ -81,7 +81,7 @@ void CopyResult(const lookup::FoundRow& row) {
     QApplication::clipboard()->setMimeData(data);
 }
 
-void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row) {
+void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row, QDate day) {
     SheetSaveDialog dialog(window, QStringLiteral("导出 PDF Export PDF"), ProposedFile(row));
     auto* titleBlock = new TitleBlockFields;
     dialog.addRowBelow(titleBlock);
@@ -90,12 +90,12 @@ void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row) {
     }
     titleBlock->remember();
     const QString file = dialog.file();
-    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Stamp(titleBlock->titleBlock()))) {
+    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Stamp(titleBlock->titleBlock(), day))) {
         ShowCannotWrite(window, file, *problem);
     }
 }
 
-void PrintSheet(QWidget& window, const lookup::FoundRow& row) {
+void PrintSheet(QWidget& window, const lookup::FoundRow& row, QDate day) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpForSheet(printer, row);
     SheetPrintDialog dialog(printer, window, ProposedFile(row));
@@ -103,7 +103,7 @@ void PrintSheet(QWidget& window, const lookup::FoundRow& row) {
         return;
     }
     dialog.titleBlock().remember();
-    const SheetStamp stamp = Stamp(dialog.titleBlock().titleBlock());
+    const SheetStamp stamp = Stamp(dialog.titleBlock().titleBlock(), day);
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // Printed to a file: written whole or not at all, as an export is, on the page chosen in the dialog.
         const QString file = printer.outputFileName();
@@ -126,10 +126,10 @@ void PrintSheet(QWidget& window, const lookup::FoundRow& row) {
     }
 }
 
-void PreviewSheet(QWidget& window, const lookup::FoundRow& row) {
+void PreviewSheet(QWidget& window, const lookup::FoundRow& row, QDate day) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpForSheet(printer, row);
-    const SheetStamp stamp = Stamp(RememberedTitleBlock());
+    const SheetStamp stamp = Stamp(RememberedTitleBlock(), day);
     QPrintPreviewDialog preview(&printer, &window);
     preview.setWindowTitle(QStringLiteral("打印预览 Print preview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&row, &stamp](QPrinter* target) {
@@ -146,7 +146,7 @@ void PreviewSheet(QWidget& window, const lookup::FoundRow& row) {
     }
     preview.exec();
     if (printAsked) {
-        PrintSheet(window, row);
+        PrintSheet(window, row, day);
     }
 }
 

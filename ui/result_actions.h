@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDate>
+
 #include "lookup/about_text.h"
 #include "lookup/found_row.h"
 
 class QWidget;
 
-// What the window's actions do, each over the window as its parent.
+// What the window's actions do, each over the window as its parent; a sheet is dated `day`.
 
 namespace ui {
 
@@ -15,15 +17,15 @@ void CopyResult(const lookup::FoundRow& row);
 // Asks for a PDF file and the title block in SheetSaveDialog, proposing the sheet's name in the documents folder
 // (else the home folder, else the temporary folder), and writes the row's data sheet there whole or not at all.
 // A file that cannot be written gets a message box naming it and the reason.
-void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row);
+void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row, QDate day);
 
 // Prints the row's data sheet as chosen in SheetPrintDialog: on a printer, or into a PDF file written whole or
 // not at all, as an export is.
-void PrintSheet(QWidget& window, const lookup::FoundRow& row);
+void PrintSheet(QWidget& window, const lookup::FoundRow& row, QDate day);
 
 // Shows the sheet that PrintSheet prints, with the title block last entered; the preview's Print goes through
 // PrintSheet.
-void PreviewSheet(QWidget& window, const lookup::FoundRow& row);
+void PreviewSheet(QWidget& window, const lookup::FoundRow& row, QDate day);
 
 void ShowAbout(QWidget& window, const lookup::DatabaseFacts& facts);
 

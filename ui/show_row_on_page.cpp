@@ -3,15 +3,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QString>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
+#include "data/hg20615_table.h"
 #include "lookup/table_browsing.h"
-#include "ui/page_controls.h"
 #include "ui/page_switcher.h"
-#include "ui/widget_finder.h"
-#include "ui/window_layout.h"
+#include "ui/page_widgets.h"
 
 namespace ui {
 
@@ -19,24 +16,6 @@ namespace {
 
 // The standard of every row of the table.
 constexpr const char* kStandard = "HG20615";
-
-const PageControls& ControlsOf(LookupPage page) {
-    return page == LookupPage::Flange ? kFlangeControls : kBlindControls;
-}
-
-PageSwitcher& Pages(const WidgetFinder& controls) {
-    return controls.find<PageSwitcher>(MainWindowLayout().pageSwitcherName, "page switcher");
-}
-
-int PageIndex(LookupPage page) {
-    const auto pages = MainWindowLayout().pages;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (std::string_view(pages[i].name) == ControlsOf(page).page) {
-            return static_cast<int>(i);
-        }
-    }
-    throw std::out_of_range(std::string("the window has no page ") + ControlsOf(page).page);
-}
 
 // Picks the text from the list as a user does, or types it where the list does not hold it; a list that shows
 // it already is left alone, as a user would leave it.
@@ -56,36 +35,20 @@ void Choose(QComboBox& list, const std::string& text) {
 
 }  // namespace
 
-LookupPage PageInFront(const QWidget& window) {
-    return Pages(WidgetFinder(window)).currentPage()->objectName() == QLatin1String(kFlangeControls.page)
-               ? LookupPage::Flange
-               : LookupPage::Blind;
-}
+bool LooksUpInInches(const PageWidgets& page) { return page.inchOption.isChecked(); }
 
-bool LooksUpInInches(const QWidget& window, LookupPage page) {
-    return WidgetFinder(window).find<QAbstractButton>(ControlsOf(page).inchOption, "option").isChecked();
-}
-
-void ShowRowOnPage(QWidget& window, LookupPage page, const lookup::FlangeTable& table, std::size_t row) {
-    const PageControls& names = ControlsOf(page);
-    const WidgetFinder controls(window);
-    const auto option = [&](const char* name) -> QAbstractButton& {
-        return controls.find<QAbstractButton>(name, "option");
-    };
-    const auto list = [&](const char* name) -> QComboBox& { return controls.find<QComboBox>(name, "pick list"); };
-
-    Pages(controls).setCurrentIndex(PageIndex(page));
-    QAbstractButton& metric = option(names.metricOption);
-    QAbstractButton& inch = option(names.inchOption);
-    if (!metric.isChecked() && !inch.isChecked()) {
-        metric.click();
+void ShowRowOnPage(const WindowPages& pages, const PageWidgets& page, const lookup::FlangeTable& table,
+                   std::size_t row) {
+    pages.switcher.setCurrentIndex(page.tab);
+    if (!page.metricOption.isChecked() && !page.inchOption.isChecked()) {
+        page.metricOption.click();
     }
-    const std::size_t designation = LooksUpInInches(window, page) ? 1 : 0;
-    Choose(list(names.standard), kStandard);
-    Choose(list(names.rating), table.cell(row, lookup::kRatingColumns[designation]).text);
-    Choose(list(names.size), table.cell(row, lookup::kSizeColumns[designation]).text);
-    Choose(list(names.facing), table.cell(row, "FLFACING").text);
-    controls.find<QAbstractButton>(names.find, "push button").click();
+    const std::size_t designation = LooksUpInInches(page) ? 1 : 0;
+    Choose(page.standard, kStandard);
+    Choose(page.rating, table.cell(row, lookup::kRatingColumns[designation]).text);
+    Choose(page.size, table.cell(row, lookup::kSizeColumns[designation]).text);
+    Choose(page.facing, table.cell(row, db::hg20615::kFLFACING).text);
+    page.find.click();
 }
 
 }  // namespace ui

@@ -35,6 +35,7 @@
 #include "ui/dialog_message_box.h"
 #include "ui/flange_table_model.h"
 #include "ui/flange_table_proxy.h"
+#include "ui/page_widgets.h"
 #include "ui/show_row_on_page.h"
 
 namespace ui {
@@ -122,8 +123,9 @@ QString ReadingsNote(const QComboBox& list, const std::vector<std::string>& read
 
 }  // namespace
 
-TableBrowser::TableBrowser(QWidget& window, const db::WqconAdo& data, lookup::FlangeTable table, const QString& problem)
-    : QDialog(&window), window_(window), data_(data), problem_(problem) {
+TableBrowser::TableBrowser(QWidget& window, const WindowPages& pages, const db::WqconAdo& data,
+                           lookup::FlangeTable table, const QString& problem)
+    : QDialog(&window), window_(window), pages_(pages), data_(data), problem_(problem) {
     setObjectName("tableBrowser");
     setWindowTitle("数据表 Table — HG20615");
     // A window of its own beside the main one, with its own buttons to maximise it, and never held above the
@@ -261,14 +263,17 @@ QLayout* TableBrowser::buildFilters() {
 QLayout* TableBrowser::buildShowOn() {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel("双击显示于 Show on", this));
-    showOnFlange_ =
-        new QRadioButton(QString::fromStdString(db::BothNames(db::NameOf(db::Subject::WeldNeckFlange))), this);
-    showOnFlange_->setObjectName("showOnFlange");
-    showOnBlind_ = new QRadioButton(QString::fromStdString(db::BothNames(db::NameOf(db::Subject::BlindFlange))), this);
-    showOnBlind_->setObjectName("showOnBlind");
-    (PageInFront(window_) == LookupPage::Flange ? showOnFlange_ : showOnBlind_)->setChecked(true);
-    row->addWidget(showOnFlange_);
-    row->addWidget(showOnBlind_);
+    for (const PageWidgets& page : pages_.pages) {
+        auto* option = new QRadioButton(QString::fromStdString(db::BothNames(db::NameOf(page.page.part))), this);
+        // Named after the page's drawing: showOnFlange, showOnBlind.
+        option->setObjectName("showOn" + QString::fromUtf8(page.page.drawing.data(), page.page.drawing.size()));
+        showOn_.push_back(option);
+        row->addWidget(option);
+    }
+    const std::size_t front = pages_.inFront();
+    if (!showOn_.empty()) {
+        showOn_[front < showOn_.size() ? front : 0]->setChecked(true);
+    }
     row->addStretch(1);
     return row;
 }
@@ -428,10 +433,14 @@ void TableBrowser::showRow(const QModelIndex& index) {
         return;
     }
     const auto row = static_cast<std::size_t>(proxy_->mapToSource(index).row());
-    const LookupPage page = showOnFlange_->isChecked() ? LookupPage::Flange : LookupPage::Blind;
+    const auto chosen = std::ranges::find_if(showOn_, &QRadioButton::isChecked);
+    if (chosen == showOn_.end()) {
+        return;
+    }
+    const PageWidgets& page = pages_.pages[static_cast<std::size_t>(chosen - showOn_.begin())];
     std::optional<std::string> problem;
     try {
-        problem = lookup::WhyLookupMissesRow(data_.connection(), model_->table(), row, LooksUpInInches(window_, page));
+        problem = lookup::WhyLookupMissesRow(data_.connection(), model_->table(), row, LooksUpInInches(page));
     } catch (const db::Error& error) {
         problem = "页面无法查找 The page cannot look the row up: " + error.description();
     }
@@ -439,7 +448,7 @@ void TableBrowser::showRow(const QModelIndex& index) {
         warn(*problem);
         return;
     }
-    ShowRowOnPage(window_, page, model_->table(), row);
+    ShowRowOnPage(pages_, page, model_->table(), row);
     // The page is to be seen with the row, above this dialog where they overlap.
     window_.raise();
 }

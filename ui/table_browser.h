@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "lookup/flange_table.h"
 #include "lookup/table_browsing.h"
@@ -22,6 +23,7 @@ class WqconAdo;
 
 namespace ui {
 
+struct WindowPages;
 class FlangeTableModel;
 class FlangeTableProxy;
 
@@ -29,14 +31,15 @@ class FlangeTableProxy;
 // size in either designation, and identification of a flange from measured dimensions. Activating a row
 // (double-click or Enter) shows it on the chosen page of the main window, through the window's own controls, when
 // the page's look-up gives that very row; Ctrl+C copies the selected rows.
-// The dialog holds the rows it was given and reaches nothing of the window but its controls.
+// The dialog holds the rows it was given and reaches nothing of the window but its pages' bound controls.
 class TableBrowser final : public QDialog {
     Q_OBJECT
 
 public:
     // `problem` says why there are no rows, when the table could not be read. A row is shown on a page only when
     // the page's look-up in `data` gives that very row.
-    TableBrowser(QWidget& window, const db::WqconAdo& data, lookup::FlangeTable table, const QString& problem = {});
+    TableBrowser(QWidget& window, const WindowPages& pages, const db::WqconAdo& data, lookup::FlangeTable table,
+                 const QString& problem = {});
     ~TableBrowser() override;
 
     // Names the keys that more than one row of the table holds, in one modal warning over the dialog; nothing
@@ -62,6 +65,7 @@ private:
     void showRow(const QModelIndex& index);
 
     QWidget& window_;
+    const WindowPages& pages_;
     const db::WqconAdo& data_;
     QString problem_;
     std::string duplicateKeys_;
@@ -71,8 +75,8 @@ private:
     QComboBox* filterSize_ = nullptr;
     std::array<QLineEdit*, lookup::kMeasuredColumns.size()> measured_{};
     QDoubleSpinBox* tolerance_ = nullptr;
-    QRadioButton* showOnFlange_ = nullptr;
-    QRadioButton* showOnBlind_ = nullptr;
+    // One a page, in the order of the window's pages.
+    std::vector<QRadioButton*> showOn_;
     QLabel* status_ = nullptr;
     QTableView* view_ = nullptr;
     lookup::BrowseChoice choice_;

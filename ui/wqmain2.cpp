@@ -1,12 +1,12 @@
 #include "ui/wqmain2.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
-#include <QPushButton>
-#include <QRadioButton>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "data/program_database.h"
@@ -19,39 +19,11 @@
 #include "ui/open_table_browser.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
-#include "ui/program_folder.h"
 #include "ui/result_actions.h"
 #include "ui/widget_finder.h"
 #include "ui/window_layout.h"
 
 namespace {
-
-using Behaviour = lookup::WindowBehaviour;
-
-// A widget event of a named control and the handler it runs.
-struct EventRoute {
-    const char* control;
-    void (Behaviour::*handler)();
-};
-
-constexpr EventRoute kButtonClicks[] = {
-    {"Flangefind", &Behaviour::Flangefind_Click},
-    {"Blindfind", &Behaviour::blindfind_Click},
-};
-
-// Raised each time the option becomes selected, by mouse or keyboard.
-constexpr EventRoute kOptionClicks[] = {
-    {"FLUnit_mm", &Behaviour::FLUnit_mm_Click},
-    {"FLUnit_in", &Behaviour::FLUnit_in_Click},
-    {"BLUnit_mm", &Behaviour::BLUnit_mm_Click},
-    {"BLUnit_in", &Behaviour::BLUnit_in_Click},
-};
-
-// Raised on every change of the shown value: typing, picking, or the list being emptied.
-constexpr EventRoute kListChanges[] = {
-    {"FlangePN", &Behaviour::FlangePN_Change},
-    {"BLinDPN", &Behaviour::BLinDPN_Change},
-};
 
 // An action of the window: its name, text and shortcut, and what it does.
 struct ActionRoute {
@@ -65,8 +37,9 @@ struct ActionRoute {
 
 }  // namespace
 
-wqmain2::wqmain2() : messages_(*this), ado_(ui::ProgramFolder()) {
-    const ui::WindowLayout& layout = ui::MainWindowLayout();
+wqmain2::wqmain2(ui::WindowOptions options)
+    : options_(std::move(options)), messages_(*this), ado_(options_.programFolder, options_.limits) {
+    const ui::WindowLayout& layout = *options_.layout;
     // Set once here; every control inherits it.
     setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(layout.fallbackFontFamily)},
                   layout.fontPointSize, QFont::Normal));
@@ -75,11 +48,12 @@ wqmain2::wqmain2() : messages_(*this), ado_(ui::ProgramFolder()) {
     buildPages();
     ui::WidgetFinder controls(*this);
     const lookup::WindowControls bound = lookup::FindControls(controls, messages_);
+    windowPages_.emplace(ui::FindWindowPages(controls, *pages_, layout));
     lookup::DescribeControls(bound);
-    ui::DescribeButtons(*this);
+    ui::DescribeButtons(*windowPages_);
     behaviour_.emplace(bound, ado_);
-    connectEvents(controls);
-    ui::FindOnEnter(*this);
+    connectEvents();
+    ui::FindOnEnter(*windowPages_);
     createActions();
     behaviour_->UserForm_Initialize();
 }
@@ -90,7 +64,7 @@ wqmain2::~wqmain2() {
 }
 
 void wqmain2::buildPages() {
-    const ui::WindowLayout& layout = ui::MainWindowLayout();
+    const ui::WindowLayout& layout = *options_.layout;
     const QRect switcher = ui::PointsToPixels(layout.pageSwitcher);
     pages_ = new ui::PageSwitcher(ui::PointsToPixels(layout.pageArea), this);
     pages_->setObjectName(QString::fromUtf8(layout.pageSwitcherName));
@@ -109,22 +83,23 @@ void wqmain2::buildPages() {
     pages_->setCurrentIndex(layout.startPage);
 }
 
-void wqmain2::connectEvents(const ui::WidgetFinder& controls) {
-    for (const EventRoute& route : kButtonClicks) {
-        connect(&controls.find<QPushButton>(route.control, "push button"), &QPushButton::clicked, this,
-                [this, handler = route.handler] { handle(handler); });
-    }
-    for (const EventRoute& route : kOptionClicks) {
-        connect(&controls.find<QRadioButton>(route.control, "option button"), &QRadioButton::toggled, this,
-                [this, handler = route.handler](bool selected) {
-                    if (selected) {
-                        handle(handler);
-                    }
-                });
-    }
-    for (const EventRoute& route : kListChanges) {
-        connect(&controls.find<QComboBox>(route.control, "pick list"), &QComboBox::editTextChanged, this,
-                [this, handler = route.handler] { handle(handler); });
+void wqmain2::connectEvents() {
+    for (std::size_t page = 0; page < windowPages_->pages.size(); ++page) {
+        const ui::PageWidgets& widgets = windowPages_->pages[page];
+        connect(&widgets.find, &QAbstractButton::clicked, this,
+                [this, page] { handle([this, page] { behaviour_->lookUp(page); }); });
+        // Raised each time the option becomes selected, by mouse or keyboard.
+        for (const auto& [option, unit] :
+             {std::pair{&widgets.metricOption, "mm"}, std::pair{&widgets.inchOption, "in"}}) {
+            connect(option, &QAbstractButton::toggled, this, [this, page, unit](bool selected) {
+                if (selected) {
+                    handle([this, page, unit] { behaviour_->unitClicked(page, unit); });
+                }
+            });
+        }
+        // Raised on every change of the shown value: typing, picking, or the list being emptied.
+        connect(&widgets.rating, &QComboBox::editTextChanged, this,
+                [this, page] { handle([this, page] { behaviour_->ratingChanged(page); }); });
     }
 }
 
@@ -152,7 +127,7 @@ void wqmain2::createActions() {
     }
     // Shortcuts of the window's own actions work wherever the focus is in it.
     addActions(actions);
-    for (const ui::PageLayout& page : ui::MainWindowLayout().pages) {
+    for (const ui::PageLayout& page : options_.layout->pages) {
         ui::OfferActionsOnPage(*findChild<QWidget*>(QString::fromUtf8(page.name)), actions);
     }
     connect(pages_, &ui::PageSwitcher::currentChanged, this, &wqmain2::refreshActions);
@@ -166,13 +141,9 @@ void wqmain2::handle(const std::function<void()>& handler) {
     refreshActions();
 }
 
-void wqmain2::handle(void (lookup::WindowBehaviour::*handler)()) {
-    handle([this, handler] { (*behaviour_.*handler)(); });
-}
-
 const lookup::FoundRow* wqmain2::frontRow() const {
-    const bool blind = pages_->currentPage()->objectName() == QLatin1String("blind");
-    return behaviour_->lastFoundRow(blind ? lookup::Page::Blind : lookup::Page::Flange);
+    const std::size_t page = windowPages_->inFront();
+    return page < windowPages_->pages.size() ? behaviour_->lastFoundRow(page) : nullptr;
 }
 
 void wqmain2::refreshActions() {
@@ -190,24 +161,24 @@ void wqmain2::copyResults() {
 
 void wqmain2::printSheet() {
     if (const lookup::FoundRow* row = frontRow()) {
-        ui::PrintSheet(*this, *row);
+        ui::PrintSheet(*this, *row, options_.today());
     }
 }
 
 void wqmain2::printPreview() {
     if (const lookup::FoundRow* row = frontRow()) {
-        ui::PreviewSheet(*this, *row);
+        ui::PreviewSheet(*this, *row, options_.today());
     }
 }
 
 void wqmain2::exportSheetPdf() {
     if (const lookup::FoundRow* row = frontRow()) {
-        ui::ExportSheetPdf(*this, *row);
+        ui::ExportSheetPdf(*this, *row, options_.today());
     }
 }
 
-void wqmain2::tableBrowser() { ui::OpenTableBrowser(*this, ado_); }
+void wqmain2::tableBrowser() { ui::OpenTableBrowser(*this, *windowPages_, ado_); }
 
 void wqmain2::about() {
-    ui::ShowAbout(*this, lookup::ReadDatabaseFacts(ado_, ui::ProgramFolder() / db::kDatabaseFileName));
+    ui::ShowAbout(*this, lookup::ReadDatabaseFacts(ado_, options_.programFolder / db::kDatabaseFileName));
 }

@@ -8,6 +8,8 @@
 #include "data/wqcon_ado.h"
 #include "lookup/window_behaviour.h"
 #include "ui/dialog_message_box.h"
+#include "ui/page_widgets.h"
+#include "ui/window_options.h"
 
 namespace ui {
 class PageSwitcher;
@@ -16,10 +18,10 @@ class WidgetFinder;
 
 // The main window "标准零件": the tab control wqmain2page with the flange page and, in front at start, the
 // blind page, built from the layout tables of window_layout.cpp. Once built, the window finds by name every
-// control the behaviour uses (lookup::FindControls) and every control whose events it routes, so that a name
-// missing from the layout fails here, at start. It turns each widget event into a call of the
-// lookup::WindowBehaviour handler named after it. Constructing the window runs its initialise handler, which
-// opens the database and fills the pick lists.
+// control the behaviour uses on the pages of lookup::kWindowPages (lookup::FindControls) and every control whose
+// events it routes, so that a name missing from the layout fails here, at start. It turns each widget event of a
+// page into a call of that page's lookup::WindowBehaviour handler. Constructing the window runs its initialise
+// handler, which opens the database and fills the pick lists.
 //
 // Beside the controls of the layout the window has actions (copy, print, export, about...), each with a shortcut
 // and in a context menu on both pages; they act on the page in front, the first three on its last found row.
@@ -27,16 +29,18 @@ class wqmain2 final : public QWidget {
     Q_OBJECT
 
 public:
-    wqmain2();
+    explicit wqmain2(ui::WindowOptions options = {});
     ~wqmain2() override;
+
+    // The widgets of the described pages, as the table browser reaches them.
+    const ui::WindowPages& pages() const { return *windowPages_; }
 
 private:
     void buildPages();
-    void connectEvents(const ui::WidgetFinder& controls);
+    void connectEvents();
     void createActions();
     // Runs the handler of an event; a fault of the program that leaves it is reported once and ends the program.
     void handle(const std::function<void()>& handler);
-    void handle(void (lookup::WindowBehaviour::*handler)());
 
     // The page in front's last found row; nullptr before its first.
     const lookup::FoundRow* frontRow() const;
@@ -49,11 +53,14 @@ private:
     void tableBrowser();
     void about();
 
+    ui::WindowOptions options_;
     ui::DialogMessageBox messages_;
     db::WqconAdo ado_;
     // Made once the pages hold the controls it is bound to.
     std::optional<lookup::WindowBehaviour> behaviour_;
     ui::PageSwitcher* pages_ = nullptr;
+    // Bound once the pages are built.
+    std::optional<ui::WindowPages> windowPages_;
     // The actions that act on the front page's last found row.
     QList<QAction*> rowActions_;
 };

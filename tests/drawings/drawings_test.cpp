@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lookup/facings.h"
 #include "tools/drawings/blank.h"
 #include "tools/drawings/blind_drawing.h"
 #include "tools/drawings/drawing_set.h"
@@ -244,6 +246,41 @@ TEST(DrawingSet, HoldsTheSixDrawingFilesAtBothScales) {
                                         "BlindRF1.jpg", "BlindRF1@2x.jpg", "BlindRF2.jpg", "BlindRF2@2x.jpg"}));
     EXPECT_EQ(drawings::FindDrawing("FlangeRF3.jpg"), nullptr);
     EXPECT_EQ(drawings::FindDrawing("flangerf1.jpg"), nullptr);
+}
+
+// What the build draws and installs is the drawing set, file for file.
+TEST(DrawingSet, IsTheBuildsListOfDrawingFiles) {
+    std::vector<std::string> names;
+    for (const drawings::NamedDrawing& drawing : drawings::AllDrawings()) {
+        names.emplace_back(drawing.fileName);
+    }
+    const QStringList built = QString(HGFLANGE_DRAWING_FILES).split(' ');
+    std::vector<std::string> buildList;
+    for (const QString& file : built) {
+        buildList.push_back(file.toStdString());
+    }
+    std::ranges::sort(names);
+    std::ranges::sort(buildList);
+    EXPECT_EQ(names, buildList);
+}
+
+// Each facing's dimensions have a read-out box on every page, and a blank for it on every drawing of the facing.
+TEST(DrawingSet, LeavesABlankForEveryFacingDimensionOnEachPage) {
+    for (const lookup::PageDescription& page : lookup::kWindowPages) {
+        for (const lookup::Facing& facing : lookup::kFacings) {
+            for (const std::string_view column : facing.columns) {
+                SCOPED_TRACE(std::string(page.name) + ", " + std::string(column));
+                const auto readout = std::ranges::find(page.readouts, column, &lookup::ReadoutColumn::column);
+                ASSERT_NE(readout, page.readouts.end());
+                for (int number = 1; number <= facing.drawingCount; ++number) {
+                    const drawings::NamedDrawing* drawing =
+                        drawings::FindDrawing(lookup::FacingDrawingFile(page, facing, number));
+                    ASSERT_NE(drawing, nullptr);
+                    EXPECT_NO_THROW(drawings::BlankFor(drawing->part().blanks(), readout->box));
+                }
+            }
+        }
+    }
 }
 
 TEST(DrawingSet, WritingIntoAMissingFolderThrows) {

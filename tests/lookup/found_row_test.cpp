@@ -44,7 +44,7 @@ TEST_F(FoundRowTest, EachPageKeepsItsLastFoundRowWhateverIsTypedOrNotFoundSince)
     EXPECT_EQ(row.part, db::Subject::WeldNeckFlange);
     EXPECT_EQ(row.standard, "HG20615");
     EXPECT_EQ((Lines{row.pn, row.flangeClass, row.dn, row.nps, row.facing}), (Lines{"2.0", "150", "15", "1/2", "RF"}));
-    EXPECT_TRUE(row.firstDrawing);
+    EXPECT_EQ(row.drawing, "FlangeRF1.jpg");
     ASSERT_EQ(row.values.size(), 15u);
     EXPECT_EQ(row.values[0].box, "FLD");
     EXPECT_EQ(row.values[0].shown, "90");
@@ -84,6 +84,34 @@ TEST_F(FoundRowTest, CopiedTableHasACellForEveryFieldWithItsTextEscaped) {
         << html;
     EXPECT_NE(html.find("<td>bolting set (4 stud bolts + 8 nuts)</td><td>0.800</td>"), std::string::npos) << html;
     EXPECT_EQ(html.substr(html.size() - 9), "</table>\n");
+}
+
+// The drawing a found row names is its page's, of its facing, for the row's own rating, whatever the unit text.
+TEST_F(FoundRowTest, NamesItsPagesDrawingForItsFacingAndOwnRating) {
+    struct Case {
+        const char* page;
+        const char* inchOption;
+        const char* rating;
+        const char* size;
+        const char* facing;
+        const char* drawing;
+    };
+    const Case cases[] = {
+        {"Flange", nullptr, "2.0", "15", "RF", "FlangeRF1.jpg"},
+        {"Flange", nullptr, "11.0", "15", "RF", "FlangeRF2.jpg"},
+        {"blind", "BLUnit_in", "600", "1/2", "RF", "BlindRF2.jpg"},
+        {"blind", "BLUnit_in", "300", "1/2", "RF", "BlindRF1.jpg"},
+        // The facing as the row stores it, in lower case.
+        {"blind", nullptr, "2.0", "20", "rf", "BlindRF1.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        controls.option("BLUnit_in").selected = c.inchOption != nullptr;
+        choose(c.page, c.rating, c.size, c.facing);
+        const bool blind = std::string(c.page) == "blind";
+        blind ? window.blindfind_Click() : window.Flangefind_Click();
+        EXPECT_EQ(found(blind ? Page::Blind : Page::Flange).drawing, c.drawing);
+    }
 }
 
 // Every field of the copied text in its own cell: a tab or line break inside a key or a value becomes a space in

@@ -3,25 +3,22 @@
 namespace testing_support {
 
 FakeControls::FakeControls() {
-    for (const char* name : {"Flangestandard", "FlangePN", "FlangeDN", "FlangeFACING", "Blindstandard", "BLinDPN",
-                             "BLinDDN", "BLinDFACING"}) {
-        lists[name];
-    }
-    list("Flangestandard").shown = "HG20615";
-    list("Blindstandard").shown = "HG20615";
-    for (const auto& readout : lookup::kFlangeReadouts) {
-        boxes[std::string(readout.box)];
-    }
-    for (const auto& readout : lookup::kBlindReadouts) {
-        boxes[std::string(readout.box)];
+    for (const lookup::PageDescription& page : lookup::kWindowPages) {
+        const lookup::PageControlNames& names = page.controls;
+        for (const std::string_view name : {names.standard, names.rating, names.size, names.facing}) {
+            lists[std::string(name)];
+        }
+        list(names.standard).shown = "HG20615";
+        for (const lookup::ReadoutColumn& readout : page.readouts) {
+            boxes[std::string(readout.box)];
+        }
+        for (const std::string_view name : {names.metricOption, names.inchOption}) {
+            options[std::string(name)];
+        }
+        pictures[std::string(names.picture)];
     }
     // The flange page's hidden box, which no lookup fills.
     boxes["FLWNBS"];
-    for (const char* name : {"FLUnit_mm", "FLUnit_in", "BLUnit_mm", "BLUnit_in"}) {
-        options[name];
-    }
-    pictures["FlangePic"];
-    pictures["BlindPic"];
 }
 
 std::vector<std::string> FakeControls::texts(const std::vector<std::string>& names) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <list>
+#include <string_view>
+#include <vector>
 
 #include "lookup/window_controls.h"
 #include "tests/support/fake_controls.h"
+#include "tests/ui/program_database.h"
 #include "tests/ui/window_probe.h"
 #include "ui/widget_finder.h"
+#include "ui/window_layout.h"
 
 namespace ui_testing {
 namespace {
@@ -47,6 +52,80 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlBinding,
                                            BrokenName{"ReadoutBoxOfAnotherKind", "FLD", true},
                                            BrokenName{"PickListOfAnotherKind", "Flangestandard", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The window's layout without one control: every page and frame in rows of its own.
+class LayoutWithout {
+public:
+    explicit LayoutWithout(std::string_view missing) : layout_(ui::MainWindowLayout()) {
+        for (const ui::PageLayout& page : layout_.pages) {
+            pages_.push_back({page.name, page.caption, without(page.controls, missing)});
+        }
+        for (const ui::FrameLayout& frame : layout_.frames) {
+            frames_.push_back({frame.name, without(frame.controls, missing)});
+        }
+        layout_.pages = pages_;
+        layout_.frames = frames_;
+    }
+    const ui::WindowLayout& layout() const { return layout_; }
+    int removed() const { return removed_; }
+
+private:
+    std::span<const ui::ControlLayout> without(std::span<const ui::ControlLayout> controls, std::string_view missing) {
+        std::vector<ui::ControlLayout>& kept = rows_.emplace_back();
+        for (const ui::ControlLayout& control : controls) {
+            if (control.name == missing) {
+                ++removed_;
+            } else {
+                kept.push_back(control);
+            }
+        }
+        return kept;
+    }
+
+    ui::WindowLayout layout_;
+    // A list, so that the rows stay where the spans point.
+    std::list<std::vector<ui::ControlLayout>> rows_;
+    std::vector<ui::PageLayout> pages_;
+    std::vector<ui::FrameLayout> frames_;
+    int removed_ = 0;
+};
+
+// Every control a page description names, the first and last read-out box of each page among them.
+std::vector<std::string> DescribedControls() {
+    std::vector<std::string> names;
+    for (const lookup::PageDescription& page : lookup::kWindowPages) {
+        const lookup::PageControlNames& controls = page.controls;
+        for (const std::string_view name : {controls.standard, controls.rating, controls.size, controls.facing,
+                                            controls.metricOption, controls.inchOption, controls.find, controls.picture,
+                                            page.readouts.front().box, page.readouts.back().box}) {
+            names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
+class LayoutLackingAName : public ::testing::TestWithParam<std::string> {};
+
+// A layout that lacks a control the behaviour or the events need makes a window that fails as it is built, naming
+// the control, before it opens any database.
+TEST_P(LayoutLackingAName, FailsTheWindowAtStart) {
+    const LayoutWithout broken(GetParam());
+    ASSERT_EQ(broken.removed(), 1);
+    const ScratchProgramFolder folder;
+    ui::WindowOptions options = folder.options();
+    options.layout = &broken.layout();
+    const MessageAnswerer answerer;
+    try {
+        wqmain2 window(options);
+        ADD_FAILURE() << "built without " << GetParam();
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find(" named " + GetParam()), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(answerer.seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DescribedControls, LayoutLackingAName, ::testing::ValuesIn(DescribedControls()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace ui_testing

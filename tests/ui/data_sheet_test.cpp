@@ -1,21 +1,25 @@
 // The data sheet read back from its PDF as a person reads the paper: the words and where they stand
 // (pdftotext -bbox), and the lines left for a pen (pdftoppm).
 
+#include "ui/data_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "data/format_weight.h"
 #include "lookup/found_row.h"
-#include "lookup/readout_columns.h"
+#include "lookup/page_description.h"
 #include "tests/support/fixture_database.h"
 #include "tests/ui/window_probe.h"
 #include "ui/sheet_pdf.h"
@@ -36,9 +40,10 @@ const std::map<std::string, std::string> kShown = {
 };
 
 lookup::FoundRow Row(db::Subject part, const std::map<std::string, std::string>& changed = {}) {
+    const bool blind = part == db::Subject::BlindFlange;
     const std::span<const lookup::ReadoutColumn> readouts =
-        part == db::Subject::BlindFlange ? std::span<const lookup::ReadoutColumn>(lookup::kBlindReadouts)
-                                         : std::span<const lookup::ReadoutColumn>(lookup::kFlangeReadouts);
+        blind ? std::span<const lookup::ReadoutColumn>(lookup::kBlindReadouts)
+              : std::span<const lookup::ReadoutColumn>(lookup::kFlangeReadouts);
     lookup::FoundRow row{.part = part,
                          .standard = "HG20615",
                          .pn = "5.0",
@@ -46,6 +51,7 @@ lookup::FoundRow Row(db::Subject part, const std::map<std::string, std::string>&
                          .dn = "50",
                          .nps = "2",
                          .facing = "RF",
+                         .drawing = blind ? "BlindRF1.jpg" : "FlangeRF1.jpg",
                          .boltHoles = 8,
                          .studWeight = 0.04,
                          .nutWeight = 0.046,
@@ -342,6 +348,43 @@ TEST(DataSheet, PrintsTheTablesStateBesideItsSource) {
         EXPECT_EQ(notes.count("table check"), 1) << notes.toStdString();
     }
 }
+
+// An A4 sheet at a low resolution, of a row that has nothing but its drawing.
+QImage SheetWithDrawing(const std::string& drawing) {
+    QImage sheet(413, 585, QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(1969);
+    sheet.setDotsPerMeterY(1969);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    ui::PaintDataSheet(painter, lookup::FoundRow{.drawing = drawing}, ui::SheetStamp{"hgflange", QDate(2026, 3, 14)});
+    return sheet;
+}
+
+struct DrawingPair {
+    const char* name;
+    std::string drawing;
+    std::string other;
+    bool same;
+};
+
+void PrintTo(const DrawingPair& pair, std::ostream* out) { *out << pair.name; }
+
+class SheetDrawing : public ::testing::TestWithParam<DrawingPair> {};
+
+// The sheet paints the drawing its row names: the page's part at the row's raised-face height, at any scale.
+TEST_P(SheetDrawing, IsTheOneTheRowNames) {
+    const DrawingPair& c = GetParam();
+    EXPECT_EQ(SheetWithDrawing(c.drawing) == SheetWithDrawing(c.other), c.same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, SheetDrawing,
+    ::testing::Values(DrawingPair{"RaisedFaceHeightsDiffer", "BlindRF1.jpg", "BlindRF2.jpg", false},
+                      DrawingPair{"PartsDiffer", "BlindRF1.jpg", "FlangeRF1.jpg", false},
+                      DrawingPair{"NoDrawingDiffers", "FlangeRF2.jpg", "", false},
+                      DrawingPair{"DesignShowsTheLowerRatings", "BlindDesign.png", "BlindRF1.jpg", true},
+                      DrawingPair{"ScaleDoesNotMatter", "FlangeRF2.jpg", "FlangeRF2@2x.jpg", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ui_testing

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QTest>
 #include <chrono>
-#include <thread>
 
 #include "data/program_database.h"
 #include "data/wqcon_ado.h"
@@ -21,14 +21,11 @@
 #include "tests/ui/program_database.h"
 #include "tests/ui/window_probe.h"
 #include "ui/picture_view.h"
-#include "ui/program_folder.h"
 
 namespace ui_testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path ProgramDatabaseFile() { return ui::ProgramFolder() / db::kDatabaseFileName; }
 
 // The window as it opens with whatever stands beside the program as its database.
 struct OpenedOver {
@@ -36,19 +33,22 @@ struct OpenedOver {
     qint64 milliseconds;
 };
 
+// Limits short enough that a test does not wait out the program's own.
+constexpr db::OpenLimits kQuickLimits{std::chrono::milliseconds(100), std::chrono::milliseconds(300),
+                                      32u * 1024 * 1024};
+
 OpenedOver OpenWindowOver(const std::function<void(const fs::path&)>& makeDatabase) {
-    RemoveProgramDatabase();
-    makeDatabase(ProgramDatabaseFile());
+    const ScratchProgramFolder folder;
+    makeDatabase(folder.database());
     MessageAnswerer answerer;
     QElapsedTimer timer;
     timer.start();
-    auto window = std::make_unique<wqmain2>();
+    auto window = std::make_unique<wqmain2>(folder.options(kQuickLimits));
     const qint64 elapsed = timer.elapsed();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(Items(Named<QComboBox>(*window, "BLinDFACING")), QStringList{"RF"});
     EXPECT_EQ(Named<QComboBox>(*window, "BLinDPN").count(), 0);
-    RemoveProgramDatabase();
     return {answerer.seen(), elapsed};
 }
 
@@ -168,9 +168,11 @@ TEST_F(DrawingFiles, ADrawingIsDecodedOnceAndAgainOnlyWhenItsFileChanges) {
     view.loadPicture("FlangeRF1.jpg");
     EXPECT_EQ(view.picture().cacheKey(), first);
 
-    // The same name, a new file: written anew, the time moves on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The same name, a new file: written anew, a moment later.
     save("FlangeRF1.jpg", {40, 20}, "JPG");
+    QFile rewritten("FlangeRF1.jpg");
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(rewritten.setFileTime(QDateTime::currentDateTime().addSecs(1), QFileDevice::FileModificationTime));
     view.loadPicture("FlangeRF1.jpg");
     EXPECT_NE(view.picture().cacheKey(), first);
     EXPECT_EQ(view.picture().width(), 40);

@@ -4,8 +4,6 @@
 
 #include "data/program_database.h"
 #include "tests/access/access_test_support.h"
-#include "tests/support/fixture_database.h"
-#include "ui/program_folder.h"
 
 namespace ui_testing {
 namespace {
@@ -20,24 +18,37 @@ constexpr const char* kScript =
     "('5.0','300','15','1/2','RF',95,66.7,4,15.9,12.7,35.1,2,'M14',65,0.15,0.06,1.1,21.3,38,51,0.62),"
     "('11.0','600','15','1/2','RF',95,66.7,4,15.9,14.3,35.1,7,'M14',75,0.2,0.05,1.5,21.3,38,52,0.8);";
 
-std::filesystem::path ProgramDatabase() { return ui::ProgramFolder() / db::kDatabaseFileName; }
-
 }  // namespace
 
-void WriteProgramDatabase() { WriteProgramDatabase(kScript); }
-
-void WriteProgramDatabase(const std::string& script) { testing_support::WriteDatabase(ProgramDatabase(), script); }
-
-void WriteShippedProgramDatabase(ShippedForm form) {
-    if (form == ShippedForm::Sqlite) {
-        std::filesystem::copy_file(HGFLANGE_SHIPPED_DATABASE, ProgramDatabase(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    } else {
-        using namespace testing_support;
-        WriteFile(ProgramDatabase(), jet4::FileWith({AccessForm(ShippedTable())}));
+ScratchProgramFolder::ScratchProgramFolder() {
+    if (!testing_support::AccessReader().empty()) {
+        testing_support::LinkAccessReaderInto(path());
     }
 }
 
-void RemoveProgramDatabase() { std::filesystem::remove(ProgramDatabase()); }
+std::filesystem::path ScratchProgramFolder::database() const { return path() / db::kDatabaseFileName; }
+
+ui::WindowOptions ScratchProgramFolder::options(db::OpenLimits limits) const {
+    ui::WindowOptions options;
+    options.programFolder = path();
+    options.limits = limits;
+    options.today = [] { return kSheetDay; };
+    return options;
+}
+
+void WriteProgramDatabase(const ScratchProgramFolder& folder) { WriteProgramDatabase(folder, kScript); }
+
+void WriteProgramDatabase(const ScratchProgramFolder& folder, const std::string& script) {
+    testing_support::WriteDatabase(folder.database(), script);
+}
+
+void WriteShippedProgramDatabase(const ScratchProgramFolder& folder, ShippedForm form) {
+    if (form == ShippedForm::Sqlite) {
+        std::filesystem::copy_file(HGFLANGE_SHIPPED_DATABASE, folder.database());
+    } else {
+        using namespace testing_support;
+        WriteFile(folder.database(), jet4::FileWith({AccessForm(ShippedTable())}));
+    }
+}
 
 }  // namespace ui_testing

@@ -27,7 +27,7 @@
 
 #include "data/number_text.h"
 #include "lookup/designation_reading.h"
-#include "lookup/readout_columns.h"
+#include "lookup/page_description.h"
 #include "tests/access/access_test_support.h"
 #include "tests/ui/window_probe.h"
 #include "tools/table_check/table_text.h"

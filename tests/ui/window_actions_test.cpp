@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,6 @@
 #include "tests/support/fixture_database.h"
 #include "tests/ui/window_probe.h"
 #include "ui/picture_view.h"
-#include "ui/program_folder.h"
 
 namespace ui_testing {
 namespace {
@@ -34,6 +35,11 @@ const QStringList kWindowActions = {"复制结果 Copy results", "打印… Prin
 QAction& Action(wqmain2& window, const char* name) { return Named<QAction>(window, name); }
 
 QStringList ClipboardLines() { return QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts); }
+
+// A number standing alone in a text, not as a part of another number.
+QRegularExpression Alone(const char* value) {
+    return QRegularExpression(QString("(?<![\\d.])%1(?![\\d.])").arg(QRegularExpression::escape(value)));
+}
 
 TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
     OpenWindow open;
@@ -262,17 +268,84 @@ TEST(ExportSheetPdf, WritesOneA4PageWithEveryValueAsText) {
                                   "steel 7.85 kg/dm³",
                                   "Verify against\\s+the standard before fabrication",
                                   "hgflange \\d+\\.\\d+\\.\\d+",
-                                  QDate::currentDate().toString(Qt::ISODate)};
+                                  kSheetDay.toString(Qt::ISODate)};
     for (const QString& pattern : expected) {
         EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << pattern.toStdString();
     }
     // The dimensions are written on the drawing too, above the table.
     const QString drawing = text.left(text.indexOf("Symbol"));
     for (const char* value : {"90", "60.3", "4", "15.9", "9.6", "35.1", "2", "21.3", "30", "46"}) {
-        const QRegularExpression alone(QString("(?<![\\d.])%1(?![\\d.])").arg(QRegularExpression::escape(value)));
-        EXPECT_TRUE(drawing.contains(alone)) << value;
+        EXPECT_TRUE(drawing.contains(Alone(value))) << value;
     }
 }
+
+// The sheet of a row found on a page, exported through the action and its file dialog: the name the dialog
+// proposed and the text of the written file.
+struct ExportedSheet {
+    QString proposedName;
+    QString text;
+};
+
+ExportedSheet ExportThroughTheDialog(OpenWindow& open, const QString& target) {
+    ExportedSheet sheet;
+    WhenDialogOpens<QFileDialog> answer([&](QFileDialog& dialog) {
+        sheet.proposedName = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+        dialog.selectFile(target);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    Action(open.window(), "exportSheetPdf").trigger();
+    EXPECT_TRUE(answer.ran());
+    sheet.text = OutputOf("pdftotext", {"-layout", target, "-"});
+    return sheet;
+}
+
+// A row of each page at both raised-face heights: the sheet names the page's part and writes the row's values
+// on the page's own drawing, above the table.
+struct SheetCase {
+    const char* name;
+    const char* page;
+    const char* lists;
+    const char* rating;
+    const char* fileName;
+    const char* title;
+    std::vector<const char*> onTheDrawing;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
+
+class SheetOfEachPage : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SheetOfEachPage, WritesThePagesPartAndItsValuesOnItsDrawing) {
+    const SheetCase& c = GetParam();
+    const testing_support::ScratchFolder scratch;
+    const QString target = QDir(QString::fromStdString(scratch.path().string())).filePath("sheet.pdf");
+    OpenWindow open;
+    open.showPage(c.page);
+    open.chooseRow(c.lists, c.rating, "15", "RF");
+    open.click(std::string(c.lists) == "BLinD" ? "Blindfind" : "Flangefind");
+    ASSERT_TRUE(open.messages().empty());
+
+    const ExportedSheet sheet = ExportThroughTheDialog(open, target);
+    EXPECT_EQ(sheet.proposedName, c.fileName);
+    EXPECT_TRUE(sheet.text.contains(QRegularExpression(c.title))) << sheet.text.toStdString();
+    const QString drawing = sheet.text.left(sheet.text.indexOf("Symbol"));
+    for (const char* value : c.onTheDrawing) {
+        EXPECT_TRUE(drawing.contains(Alone(value))) << value << " in " << drawing.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPages, SheetOfEachPage,
+    ::testing::Values(SheetCase{"BlindLowerRatings", "blind", "BLinD", "2.0", "HG20615-BL-Class150-NPS1_2-RF.pdf",
+                                "HG/T 20615-2009\\s+法兰盖\\s+blind flange",
+                                {"90", "60.3", "4", "15.9", "9.6", "35.1", "2"}},
+                      SheetCase{"BlindHigherRatings", "blind", "BLinD", "11.0", "HG20615-BL-Class600-NPS1_2-RF.pdf",
+                                "HG/T 20615-2009\\s+法兰盖\\s+blind flange",
+                                {"95", "66.7", "4", "15.9", "14.3", "35.1", "7"}},
+                      SheetCase{"FlangeHigherRatings", "Flange", "Flange", "11.0", "HG20615-WN-Class600-NPS1_2-RF.pdf",
+                                "HG/T 20615-2009\\s+带颈对焊法兰\\s+weld-neck flange",
+                                {"95", "66.7", "4", "15.9", "14.3", "35.1", "7", "21.3", "38", "52"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportSheetPdf, ATargetThatCannotBeWrittenGetsAMessageAndNothingIsWritten) {
     const testing_support::ScratchFolder scratch;
@@ -333,7 +406,7 @@ TEST(Keyboard, OpensEveryActionAndEnterClicksAFocusedFindButton) {
     ASSERT_EQ(open.messages().size(), 1u);
     const QString about = open.messages().front().text;
     for (const QString& part :
-         {QString("hgflange "), QString::fromStdString((ui::ProgramFolder() / "wqmat.mdb").string()) + " (SQLite)",
+         {QString("hgflange "), QString::fromStdString(open.programFolder().database().string()) + " (SQLite)",
           QString("HG20615: 4 行 rows"), QString("ASME B16.5"), QString("Licence")}) {
         EXPECT_TRUE(about.contains(part)) << part.toStdString() << " in " << about.toStdString();
     }
@@ -347,7 +420,7 @@ TEST(About, NamesTheKindOfDatabaseTheWindowRead) {
     QTest::keyClick(&open.window(), Qt::Key_F1);
     ASSERT_EQ(open.messages().size(), 1u);
     const QString about = open.messages().front().text;
-    EXPECT_TRUE(about.contains(QString::fromStdString((ui::ProgramFolder() / "wqmat.mdb").string()) + " (Access)"))
+    EXPECT_TRUE(about.contains(QString::fromStdString(open.programFolder().database().string()) + " (Access)"))
         << about.toStdString();
     EXPECT_TRUE(about.contains("HG20615: 109 行 rows")) << about.toStdString();
 }

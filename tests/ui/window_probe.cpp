@@ -13,8 +13,6 @@
 #include <QTest>
 #include <map>
 
-#include "tests/ui/program_database.h"
-
 namespace ui_testing {
 
 QString OutputOf(const QString& program, const QStringList& arguments) {
@@ -58,8 +56,8 @@ QStringList ContextMenuAt(QWidget& widget, QPoint at) {
     // What the window system makes of a right-click; QTest's mouse events go to the widget itself, past it.
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
     QApplication::sendEvent(&widget, &rightClick);
-    for (int waited = 0; poll.isActive() && waited < 500; waited += 5) {
-        QTest::qWait(5);
+    if (!QTest::qWaitFor([&poll] { return !poll.isActive(); }, 500)) {
+        return {};
     }
     return texts;
 }
@@ -91,28 +89,27 @@ QSize DrawingFolder::sizeOf(const std::string& file) {
 OpenWindow::OpenWindow(Database database) {
     switch (database) {
         case Database::Present:
-            WriteProgramDatabase();
+            WriteProgramDatabase(programFolder_);
             break;
         case Database::Shipped:
-            WriteShippedProgramDatabase(ShippedForm::Sqlite);
+            WriteShippedProgramDatabase(programFolder_, ShippedForm::Sqlite);
             break;
         case Database::ShippedAsAccess:
-            WriteShippedProgramDatabase(ShippedForm::Access);
+            WriteShippedProgramDatabase(programFolder_, ShippedForm::Access);
             break;
         case Database::Missing:
-            RemoveProgramDatabase();
             break;
     }
     open();
 }
 
 OpenWindow::OpenWindow(const std::string& script) {
-    WriteProgramDatabase(script);
+    WriteProgramDatabase(programFolder_, script);
     open();
 }
 
 void OpenWindow::open() {
-    window_ = std::make_unique<wqmain2>();
+    window_ = std::make_unique<wqmain2>(programFolder_.options());
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get())) {

@@ -17,6 +17,7 @@
 
 #include "tests/support/fixture_database.h"
 #include "tests/ui/message_answerer.h"
+#include "tests/ui/program_database.h"
 #include "ui/wqmain2.h"
 
 // Texts as gtest prints them in a failure.
@@ -96,7 +97,7 @@ private:
 // closed again. Empty when none opens.
 QStringList ContextMenuAt(QWidget& widget, QPoint at);
 
-// The program's window as it is when it opens: the database written (or not) beside the executable,
+// The program's window as it is when it opens: the database written (or not) into a program folder of its own,
 // message boxes answered, the window shown and active.
 class OpenWindow {
 public:
@@ -107,6 +108,7 @@ public:
     explicit OpenWindow(const std::string& script);
 
     wqmain2& window() { return *window_; }
+    const ScratchProgramFolder& programFolder() const { return programFolder_; }
     const std::vector<SeenMessage>& messages() const { return answerer_.seen(); }
 
     // Does what the user does, through mouse and keyboard events.
@@ -124,6 +126,7 @@ public:
 private:
     void open();
 
+    ScratchProgramFolder programFolder_;
     MessageAnswerer answerer_;
     std::unique_ptr<wqmain2> window_;
 };

@@ -2,8 +2,11 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
+#include "lookup/facings.h"
 #include "tools/drawings/blind_drawing.h"
 #include "tools/drawings/flange_drawing.h"
 
@@ -13,32 +16,80 @@ namespace {
 
 constexpr int kJpegQuality = 95;
 
-constexpr NamedDrawing kDrawings[] = {
-    {"FlangeDesign.png", WeldNeckFlangeDrawing, Facing::LowerRatings, 1},
-    {"FlangeDesign@2x.png", WeldNeckFlangeDrawing, Facing::LowerRatings, 2},
-    {"FlangeRF1.jpg", WeldNeckFlangeDrawing, Facing::LowerRatings, 1},
-    {"FlangeRF1@2x.jpg", WeldNeckFlangeDrawing, Facing::LowerRatings, 2},
-    {"FlangeRF2.jpg", WeldNeckFlangeDrawing, Facing::HigherRatings, 1},
-    {"FlangeRF2@2x.jpg", WeldNeckFlangeDrawing, Facing::HigherRatings, 2},
-    {"BlindDesign.png", BlindFlangeDrawing, Facing::LowerRatings, 1},
-    {"BlindDesign@2x.png", BlindFlangeDrawing, Facing::LowerRatings, 2},
-    {"BlindRF1.jpg", BlindFlangeDrawing, Facing::LowerRatings, 1},
-    {"BlindRF1@2x.jpg", BlindFlangeDrawing, Facing::LowerRatings, 2},
-    {"BlindRF2.jpg", BlindFlangeDrawing, Facing::HigherRatings, 1},
-    {"BlindRF2@2x.jpg", BlindFlangeDrawing, Facing::HigherRatings, 2},
+// The drawing of the part of each page, by the name its page description gives it.
+struct PartDrawingRow {
+    std::string_view drawing;
+    const PartDrawing& (*part)();
 };
+
+constexpr PartDrawingRow kPartDrawings[] = {
+    {"Flange", WeldNeckFlangeDrawing},
+    {"Blind", BlindFlangeDrawing},
+};
+
+// What each of a facing's drawings shows, by the facing's code, in the order of the facing's drawings.
+struct FacingDrawings {
+    std::string_view code;
+    std::span<const Facing> drawings;
+};
+
+constexpr Facing kRaisedFaces[] = {Facing::LowerRatings, Facing::HigherRatings};
+
+constexpr FacingDrawings kFacingDrawings[] = {
+    {"RF", kRaisedFaces},
+};
+
+std::span<const Facing> DrawingsOf(const lookup::Facing& facing) {
+    const auto found = std::ranges::find(kFacingDrawings, facing.code, &FacingDrawings::code);
+    if (found == std::end(kFacingDrawings) || found->drawings.size() != static_cast<std::size_t>(facing.drawingCount)) {
+        throw std::out_of_range("the drawing set has no drawings of the facing " + std::string(facing.code));
+    }
+    return found->drawings;
+}
+
+const PartDrawingRow& PartDrawingOf(const lookup::PageDescription& page) {
+    const auto found = std::ranges::find(kPartDrawings, page.drawing, &PartDrawingRow::drawing);
+    if (found == std::end(kPartDrawings)) {
+        throw std::out_of_range("the drawing set has no drawing " + std::string(page.drawing));
+    }
+    return *found;
+}
+
+std::string AtTwice(const std::string& file) {
+    const std::size_t dot = file.rfind('.');
+    return file.substr(0, dot) + "@2x" + file.substr(dot);
+}
+
+std::vector<NamedDrawing> MakeDrawings() {
+    std::vector<NamedDrawing> drawings;
+    const auto add = [&](const std::string& file, const PartDrawing& (*part)(), Facing facing) {
+        drawings.push_back({file, part, facing, 1});
+        drawings.push_back({AtTwice(file), part, facing, 2});
+    };
+    for (const lookup::PageDescription& page : lookup::kWindowPages) {
+        const auto part = PartDrawingOf(page).part;
+        add(lookup::DesignDrawingFile(page), part, DrawingsOf(lookup::DrawnFacing()).front());
+        for (const lookup::Facing& facing : lookup::kFacings) {
+            const std::span<const Facing> shown = DrawingsOf(facing);
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                add(lookup::FacingDrawingFile(page, facing, static_cast<int>(i) + 1), part, shown[i]);
+            }
+        }
+    }
+    return drawings;
+}
 
 }  // namespace
 
-std::span<const NamedDrawing> AllDrawings() { return kDrawings; }
+std::span<const NamedDrawing> AllDrawings() {
+    static const std::vector<NamedDrawing> drawings = MakeDrawings();
+    return drawings;
+}
 
 const NamedDrawing* FindDrawing(std::string_view fileName) {
-    for (const NamedDrawing& drawing : kDrawings) {
-        if (drawing.fileName == fileName) {
-            return &drawing;
-        }
-    }
-    return nullptr;
+    const std::span<const NamedDrawing> all = AllDrawings();
+    const auto found = std::ranges::find(all, fileName, &NamedDrawing::fileName);
+    return found == all.end() ? nullptr : &*found;
 }
 
 QImage Draw(const NamedDrawing& drawing) { return Rasterise(drawing.part(), drawing.facing, drawing.scale); }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "tools/drawings/facing.h"
@@ -11,17 +12,18 @@
 namespace drawings {
 
 // One of the picture files the program uses: the design-time drawing of a page (PNG, built into the program)
-// or one of its two facing drawings (JPEG, read from the working directory), each at one image pixel per
-// drawing pixel and, for screens of a device pixel ratio above 1, at two under the same name with "@2x".
+// or one of its facing drawings (JPEG, read from the working directory), each at one image pixel per drawing
+// pixel and, for screens of a device pixel ratio above 1, at two under the same name with "@2x".
 struct NamedDrawing {
-    std::string_view fileName;
+    std::string fileName;
     const PartDrawing& (*part)();
     Facing facing;
     int scale;
 };
 
-// The twelve drawings: FlangeDesign.png, FlangeRF1.jpg, FlangeRF2.jpg, BlindDesign.png, BlindRF1.jpg,
-// BlindRF2.jpg, each followed by its @2x companion. A design-time drawing shows the facing of the lower ratings.
+// For each page of the window, its design-time drawing and then each facing's drawings in their order, each
+// followed by its @2x companion: FlangeDesign.png, FlangeDesign@2x.png, FlangeRF1.jpg, ... BlindRF2@2x.jpg. A
+// design-time drawing shows the first facing's first drawing.
 std::span<const NamedDrawing> AllDrawings();
 
 // The drawing of that file name, or nullptr when there is none.

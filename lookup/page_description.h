@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "data/column_names.h"
+#include "data/hg20615_queries.h"
+#include "data/hg20615_table.h"
+#include "lookup/readout_columns.h"
+
+namespace lookup {
+
+// The names of the controls of a page that its behaviour and its events use.
+struct PageControlNames {
+    std::string_view standard;
+    std::string_view rating;
+    std::string_view size;
+    std::string_view facing;
+    std::string_view metricOption;
+    std::string_view inchOption;
+    std::string_view find;
+    std::string_view picture;
+};
+
+// A page of the window that looks up one part in one table. Everything the behaviour, the tooltips, the data
+// sheet, the drawings and the table browser know of a page is here; its controls' places are in its layout page
+// of the same name.
+struct PageDescription {
+    // The page's name in the layout.
+    std::string_view name;
+    db::Subject part;
+    // The table the page's lookups and lists read, and the program's queries on it.
+    std::string_view table;
+    const db::hg20615::Queries& (*queries)();
+    // The type text its lookup passes to the record query.
+    std::string_view type;
+    // The part's drawing in the drawing set, and the first part of its drawing files' names: "Flange" in
+    // FlangeDesign.png and FlangeRF1.jpg.
+    std::string_view drawing;
+    // The boxes its lookup fills, in filling order.
+    std::span<const ReadoutColumn> readouts;
+    PageControlNames controls;
+};
+
+// The read-out boxes each page's lookup fills, in the order it fills them. The flange page's hidden FLWNBS is not one.
+inline constexpr std::array<ReadoutColumn, 15> kFlangeReadouts = {{
+    {"FLD", "FLD", Shown::Text},
+    {"FLK", "FLK", Shown::Text},
+    {"FLn", "FLn", Shown::Text},
+    {"FLL", "FLL", Shown::Text},
+    {"FLC", "FLC", Shown::Text},
+    {"Flfd", "FLfd", Shown::Text},
+    {"FLf1", "FLf1", Shown::Text},
+    {"FlangeWT", "FLWNWT", Shown::Text},
+    {"Flangeth", "FLth", Shown::Text},
+    {"FlangeLZR", "LZR", Shown::Text},
+    {"FlangeLZRWT", "LZRWT", Shown::Weight},
+    {"FlangeNUTWT", "NUTWT", Shown::Weight},
+    {"PIPEdo", "Pipedo", Shown::Text},
+    {"FLWNN", "FLWNN", Shown::Text},
+    {"FLWNH", "FLWNH", Shown::Text},
+}};
+
+inline constexpr std::array<ReadoutColumn, 12> kBlindReadouts = {{
+    {"BlindD", "FLD", Shown::Text},
+    {"BLinDK", "FLK", Shown::Text},
+    {"BLinDn", "FLn", Shown::Text},
+    {"BLinDL", "FLL", Shown::Text},
+    {"BLinDC", "FLC", Shown::Text},
+    {"BLinDfd", "FLfd", Shown::Text},
+    {"BLinDf1", "FLf1", Shown::Text},
+    {"BLinDWT", "BLWT", Shown::Text},
+    {"BLinDth", "FLth", Shown::Text},
+    {"blindLZR", "LZR", Shown::Text},
+    {"blindLZRWT", "LZRWT", Shown::Weight},
+    {"blindNUTWT", "NUTWT", Shown::Weight},
+}};
+
+// The pages of the window, in tab order.
+inline constexpr std::array<PageDescription, 2> kWindowPages = {{
+    {.name = "Flange",
+     .part = db::Subject::WeldNeckFlange,
+     .table = db::hg20615::kName,
+     .queries = db::hg20615::TheQueries,
+     .type = "Flange",
+     .drawing = "Flange",
+     .readouts = kFlangeReadouts,
+     .controls = {.standard = "Flangestandard",
+                  .rating = "FlangePN",
+                  .size = "FlangeDN",
+                  .facing = "FlangeFACING",
+                  .metricOption = "FLUnit_mm",
+                  .inchOption = "FLUnit_in",
+                  .find = "Flangefind",
+                  .picture = "FlangePic"}},
+    {.name = "blind",
+     .part = db::Subject::BlindFlange,
+     .table = db::hg20615::kName,
+     .queries = db::hg20615::TheQueries,
+     .type = "blind",
+     .drawing = "Blind",
+     .readouts = kBlindReadouts,
+     .controls = {.standard = "Blindstandard",
+                  .rating = "BLinDPN",
+                  .size = "BLinDDN",
+                  .facing = "BLinDFACING",
+                  .metricOption = "BLUnit_mm",
+                  .inchOption = "BLUnit_in",
+                  .find = "Blindfind",
+                  .picture = "BlindPic"}},
+}};
+
+// The window's pages by their place in kWindowPages.
+enum class Page : std::size_t { Flange, Blind };
+
+constexpr std::size_t IndexOf(Page page) { return static_cast<std::size_t>(page); }
+
+static_assert(kWindowPages[IndexOf(Page::Flange)].name == "Flange" &&
+              kWindowPages[IndexOf(Page::Blind)].name == "blind");
+
+}  // namespace lookup
