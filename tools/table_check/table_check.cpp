@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -228,31 +229,19 @@ constexpr std::array<Nesting, 5> kWeldNeckNestings = {{
 }};
 
 // The other types: drilling and raised face as the weld-neck's, the hub within the bolt circle and taller than the
-// ring, each bore within the hub, the socket within the hub's length.
-constexpr std::array<Nesting, 5> kSlipOnNestings = {{
+// ring; then each type's own: its bore within the hub, the socket within the hub's length.
+constexpr std::array<Nesting, 4> kTypeNestings = {{
     {"FLK", "", "FLD"},
     {"FLfd", "FLL", "FLK"},
     {"HubN", "", "FLK"},
     {"FLC", "", "HubH"},
-    {"Bore", "", "HubN"},
 }};
 
-constexpr std::array<Nesting, 6> kSocketWeldNestings = {{
-    {"FLK", "", "FLD"},
-    {"FLfd", "FLL", "FLK"},
-    {"HubN", "", "FLK"},
-    {"FLC", "", "HubH"},
-    {"Bore", "", "HubN"},
-    {"SocketDepth", "", "HubH"},
-}};
-
-constexpr std::array<Nesting, 5> kThreadedNestings = {{
-    {"FLK", "", "FLD"},
-    {"FLfd", "FLL", "FLK"},
-    {"HubN", "", "FLK"},
-    {"FLC", "", "HubH"},
-    {"Counterbore", "", "HubN"},
-}};
+std::vector<Nesting> TypeNestings(std::initializer_list<Nesting> own) {
+    std::vector<Nesting> nestings(kTypeNestings.begin(), kTypeNestings.end());
+    nestings.insert(nestings.end(), own);
+    return nestings;
+}
 
 void DimensionsNest(std::span<const Nesting> nestings, const TableCells& cells, Failures& failures) {
     for (const auto& nesting : nestings) {
@@ -383,13 +372,16 @@ struct DimensionTable {
 };
 
 const DimensionTable* FindDimensionTable(std::string_view name) {
+    static const std::vector<Nesting> slipOn = TypeNestings({{"Bore", "", "HubN"}});
+    static const std::vector<Nesting> socketWeld = TypeNestings({{"Bore", "", "HubN"}, {"SocketDepth", "", "HubH"}});
+    static const std::vector<Nesting> threaded = TypeNestings({{"Counterbore", "", "HubN"}});
     static const DimensionTable tables[] = {
         {hg20615::kTable, kWeldNeckNestings, kWeldNeckGrowingColumns},
-        {hg20615so::kTable, kSlipOnNestings, kTypeGrowingColumns},
-        {hg20615sw::kTable, kSocketWeldNestings, kTypeGrowingColumns},
-        {hg20615th::kTable, kThreadedNestings, kTypeGrowingColumns},
+        {hg20615so::kTable, slipOn, kTypeGrowingColumns},
+        {hg20615sw::kTable, socketWeld, kTypeGrowingColumns},
+        {hg20615th::kTable, threaded, kTypeGrowingColumns},
         // The lap-joint flange nests as the slip-on does; its empty raised face leaves those checks out.
-        {hg20615lj::kTable, kSlipOnNestings, kTypeGrowingColumns},
+        {hg20615lj::kTable, slipOn, kTypeGrowingColumns},
     };
     const auto found = std::ranges::find_if(
         tables, [name](const DimensionTable& table) { return EqualsIgnoringCase(table.description.name, name); });
