@@ -9,7 +9,8 @@ namespace db {
 // The program's database file, in its program folder.
 inline constexpr std::string_view kDatabaseFileName = "wqmat.mdb";
 
-// What the program's database holds: the table HG20615 and the program's queries on it.
+// What the program's database holds: the table HG20615, the optional tables of the joint, and the program's
+// queries on them.
 const DatabaseDescription& ProgramDatabase();
 
 }  // namespace db

@@ -7,8 +7,8 @@
 
 namespace db {
 
-// Every table the shipped database holds, in the order its builder writes them: HG20615, the tables of the
-// slip-on, socket-welding, threaded and lap-joint flanges, and the marks of their cells.
+// Every table the shipped database holds: the program's (HG20615 and the joint's), then the tables of the slip-on,
+// socket-welding, threaded and lap-joint flanges and the marks of their cells, which only the tools read.
 std::span<const TableDescription> ShippedTables();
 
 // The shipped table of that name, letter case ignored; nullptr when there is none.

@@ -373,6 +373,22 @@ std::vector<Note> NotesOf(const lookup::FoundRow& row) {
 
 constexpr double kNoteGap = 1;
 
+// The joint's block: its heading, a paragraph a line, then the torque's assumptions.
+std::vector<Note> JointNotesOf(const lookup::JointSheet& joint) {
+    std::vector<Note> notes;
+    if (joint.lines.empty()) {
+        return notes;
+    }
+    notes.push_back({Q(lookup::kJointSheetHeading), SheetFont(kTablePoints, true), kInk});
+    for (const std::string& line : joint.lines) {
+        notes.push_back({Printable(Q(line)), SheetFont(kSmallPoints), kInk});
+    }
+    if (!joint.assumptions.empty()) {
+        notes.push_back({Printable(Q(joint.assumptions)), SheetFont(kSmallPoints), kGrey});
+    }
+    return notes;
+}
+
 double HeightOf(const Sheet& sheet, const std::vector<Note>& notes) {
     double height = 0;
     for (const Note& note : notes) {
@@ -420,12 +436,15 @@ void PaintDataSheet(QPainter& painter, const lookup::FoundRow& row, const SheetS
     const double foot = sheet.height() - kFootHeight;
     const double titleBlockTop = foot - 2 - kFieldRows * kFieldHeight;
     const std::vector<Note> notes = NotesOf(row);
+    const std::vector<Note> jointNotes = JointNotesOf(stamp.joint);
+    const double jointHeight = jointNotes.empty() ? 0 : HeightOf(sheet, jointNotes) + 4;
 
     double y = PaintTitle(sheet, row);
     // The drawing takes what the table and the notes leave, down to its least height; a table of long values
     // wraps them smaller until it does.
-    // The drawing's band has 4 mm above and below it, the notes 5 mm above them and 3 mm below.
-    const double room = titleBlockTop - 3 - HeightOf(sheet, notes) - 5 - y - 8;
+    // The drawing's band has 4 mm above and below it, the joint's block 4 mm above it, the notes 5 mm above them
+    // and 3 mm below.
+    const double room = titleBlockTop - 3 - HeightOf(sheet, notes) - 5 - jointHeight - y - 8;
     std::vector<TableRow> table;
     for (const double wrapPoints : kWrapPoints) {
         table = LaidOutTable(sheet, row, wrapPoints);
@@ -436,6 +455,12 @@ void PaintDataSheet(QPainter& painter, const lookup::FoundRow& row, const SheetS
     const double drawingHeight = std::clamp(room - HeightOf(table), kLeastDrawingHeight, kDrawingHeight);
     y = PaintDrawing(sheet, row, y, drawingHeight);
     y = PaintTable(sheet, table, y);
+    if (!jointNotes.empty()) {
+        y += 4;
+        for (const Note& note : jointNotes) {
+            y = sheet.paragraph(y, note.text, note.font, note.colour) + kNoteGap;
+        }
+    }
     y += 5;
     for (const Note& note : notes) {
         y = sheet.paragraph(y, note.text, note.font, note.colour) + kNoteGap;

@@ -27,7 +27,9 @@ namespace ui {
 
 namespace {
 
-SheetStamp Stamp(const TitleBlock& titleBlock, QDate day) { return {ProgramNameAndVersion(), day, titleBlock}; }
+SheetStamp Stamp(const TitleBlock& titleBlock, QDate day, const lookup::JointSheet& joint) {
+    return {ProgramNameAndVersion(), day, titleBlock, joint};
+}
 
 // The first of the documents folder, the home folder and the temporary folder that exists; a HOME that is unset
 // or names no folder is passed over, so that a proposal never lands in the working folder or in /.
@@ -81,7 +83,7 @@ void CopyResult(const lookup::FoundRow& row) {
     QApplication::clipboard()->setMimeData(data);
 }
 
-void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row, QDate day) {
+void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row, QDate day, const lookup::JointSheet& joint) {
     SheetSaveDialog dialog(window, QStringLiteral("导出 PDF Export PDF"), ProposedFile(row));
     auto* titleBlock = new TitleBlockFields;
     dialog.addRowBelow(titleBlock);
@@ -90,12 +92,12 @@ void ExportSheetPdf(QWidget& window, const lookup::FoundRow& row, QDate day) {
     }
     titleBlock->remember();
     const QString file = dialog.file();
-    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Stamp(titleBlock->titleBlock(), day))) {
+    if (const std::optional<QString> problem = WriteSheetPdf(file, row, Stamp(titleBlock->titleBlock(), day, joint))) {
         ShowCannotWrite(window, file, *problem);
     }
 }
 
-void PrintSheet(QWidget& window, const lookup::FoundRow& row, QDate day) {
+void PrintSheet(QWidget& window, const lookup::FoundRow& row, QDate day, const lookup::JointSheet& joint) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpForSheet(printer, row);
     SheetPrintDialog dialog(printer, window, ProposedFile(row));
@@ -103,7 +105,7 @@ void PrintSheet(QWidget& window, const lookup::FoundRow& row, QDate day) {
         return;
     }
     dialog.titleBlock().remember();
-    const SheetStamp stamp = Stamp(dialog.titleBlock().titleBlock(), day);
+    const SheetStamp stamp = Stamp(dialog.titleBlock().titleBlock(), day, joint);
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // Printed to a file: written whole or not at all, as an export is, on the page chosen in the dialog.
         const QString file = printer.outputFileName();
@@ -126,10 +128,10 @@ void PrintSheet(QWidget& window, const lookup::FoundRow& row, QDate day) {
     }
 }
 
-void PreviewSheet(QWidget& window, const lookup::FoundRow& row, QDate day) {
+void PreviewSheet(QWidget& window, const lookup::FoundRow& row, QDate day, const lookup::JointSheet& joint) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpForSheet(printer, row);
-    const SheetStamp stamp = Stamp(RememberedTitleBlock(), day);
+    const SheetStamp stamp = Stamp(RememberedTitleBlock(), day, joint);
     QPrintPreviewDialog preview(&printer, &window);
     preview.setWindowTitle(QStringLiteral("打印预览 Print preview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&row, &stamp](QPrinter* target) {
@@ -146,7 +148,7 @@ void PreviewSheet(QWidget& window, const lookup::FoundRow& row, QDate day) {
     }
     preview.exec();
     if (printAsked) {
-        PrintSheet(window, row, day);
+        PrintSheet(window, row, day, joint);
     }
 }
 

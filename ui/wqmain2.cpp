@@ -16,6 +16,7 @@
 #include "ui/button_descriptions.h"
 #include "ui/context_menus.h"
 #include "ui/find_on_enter.h"
+#include "ui/joint_dialog.h"
 #include "ui/open_table_browser.h"
 #include "ui/page_builder.h"
 #include "ui/page_switcher.h"
@@ -110,6 +111,7 @@ void wqmain2::createActions() {
         {"printSheet", "打印… Print…", "Ctrl+P", true, &wqmain2::printSheet},
         {"printPreview", "打印预览 Print preview", "Ctrl+Shift+P", true, &wqmain2::printPreview},
         {"exportSheetPdf", "导出 PDF… Export PDF…", "Ctrl+Shift+E", true, &wqmain2::exportSheetPdf},
+        {"jointDetails", "垫片与螺栓 Gasket & bolting…", "Ctrl+J", true, &wqmain2::jointDetails},
         {"tableBrowser", "数据表 Table…", "Ctrl+T", false, &wqmain2::tableBrowser},
         {"about", "关于 About", "F1", false, &wqmain2::about},
     };
@@ -139,10 +141,15 @@ void wqmain2::handle(const std::function<void()>& handler) {
         QCoreApplication::exit(EXIT_FAILURE);
     }
     refreshActions();
+    if (ui::JointDialog* joint = ui::OpenJointDialog(*this)) {
+        joint->follow();
+    }
 }
 
+std::size_t wqmain2::frontPage() const { return windowPages_->inFront(); }
+
 const lookup::FoundRow* wqmain2::frontRow() const {
-    const std::size_t page = windowPages_->inFront();
+    const std::size_t page = frontPage();
     return page < windowPages_->pages.size() ? behaviour_->lastFoundRow(page) : nullptr;
 }
 
@@ -161,20 +168,25 @@ void wqmain2::copyResults() {
 
 void wqmain2::printSheet() {
     if (const lookup::FoundRow* row = frontRow()) {
-        ui::PrintSheet(*this, *row, options_.today());
+        ui::PrintSheet(*this, *row, options_.today(), ui::JointSheetFor(*this, jointSource_, frontPage(), *row));
     }
 }
 
 void wqmain2::printPreview() {
     if (const lookup::FoundRow* row = frontRow()) {
-        ui::PreviewSheet(*this, *row, options_.today());
+        ui::PreviewSheet(*this, *row, options_.today(), ui::JointSheetFor(*this, jointSource_, frontPage(), *row));
     }
 }
 
 void wqmain2::exportSheetPdf() {
     if (const lookup::FoundRow* row = frontRow()) {
-        ui::ExportSheetPdf(*this, *row, options_.today());
+        ui::ExportSheetPdf(*this, *row, options_.today(), ui::JointSheetFor(*this, jointSource_, frontPage(), *row));
     }
+}
+
+void wqmain2::jointDetails() {
+    const std::size_t page = frontPage();
+    ui::ShowJointDialog(*this, jointSource_, page, [this, page] { return behaviour_->lastFoundRow(page); });
 }
 
 void wqmain2::tableBrowser() { ui::OpenTableBrowser(*this, *windowPages_, ado_); }

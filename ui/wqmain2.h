@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/wqcon_ado.h"
+#include "lookup/database_joint_source.h"
 #include "lookup/window_behaviour.h"
 #include "ui/dialog_message_box.h"
 #include "ui/page_widgets.h"
@@ -24,7 +25,8 @@ class WidgetFinder;
 // handler, which opens the database and fills the pick lists.
 //
 // Beside the controls of the layout the window has actions (copy, print, export, about...), each with a shortcut
-// and in a context menu on both pages; they act on the page in front, the first three on its last found row.
+// and in a context menu on both pages; they act on the page in front, all but the table and the About box on its
+// last found row.
 class wqmain2 final : public QWidget {
     Q_OBJECT
 
@@ -42,6 +44,8 @@ private:
     // Runs the handler of an event; a fault of the program that leaves it is reported once and ends the program.
     void handle(const std::function<void()>& handler);
 
+    // The position of the page in front among the described pages.
+    std::size_t frontPage() const;
     // The page in front's last found row; nullptr before its first.
     const lookup::FoundRow* frontRow() const;
     // Enables the actions on a found row while the page in front has one.
@@ -50,12 +54,14 @@ private:
     void printSheet();
     void printPreview();
     void exportSheetPdf();
+    void jointDetails();
     void tableBrowser();
     void about();
 
     ui::WindowOptions options_;
     ui::DialogMessageBox messages_;
     db::WqconAdo ado_;
+    lookup::DatabaseJointSource jointSource_{ado_};
     // Made once the pages hold the controls it is bound to.
     std::optional<lookup::WindowBehaviour> behaviour_;
     ui::PageSwitcher* pages_ = nullptr;

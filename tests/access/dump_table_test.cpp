@@ -64,14 +64,14 @@ TEST_F(DumpTableTest, StartedThroughALinkElsewhereItStillReadsAccessFiles) {
               Dump("", sqliteFile));
 }
 
-// An Access file with HG20615 alone, as the genuine ones are: each other shipped table is missing, said by name.
+// An Access file with HG20615 alone, as the genuine ones are: each other type's table is missing, said by name.
 TEST_F(DumpTableTest, AnAccessFileWithoutTheOtherTypesTablesNamesTheMissingOne) {
     for (const char* table : {"HG20615SO", "HG20615SW", "HG20615TH", "HG20615LJ", "HG20615Marks"}) {
         for (const char* check : {"", " --check"}) {
-            const std::string command = ShellQuoted(HGFLANGE_DUMP_TABLE) + " --table " + table + check + " " +
+            const std::string command = ShellQuoted(HGFLANGE_DUMP_TABLE) + check + " --table " + table + " " +
                                         ShellQuoted(accessFile.string()) + " 2>&1";
-            EXPECT_EQ(CommandOutput(command + " || true"),
-                      accessFile.string() + ": the file has no table " + table + "\n");
+            const std::string output = CommandOutput(command + " || true");
+            EXPECT_NE(output.find("has no table " + std::string(table) + "."), std::string::npos) << output;
             EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 2 << 8) << table << check;
         }
     }

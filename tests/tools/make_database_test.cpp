@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/connection.h"
+#include "data/joint_tables.h"
 #include "data/program_database.h"
 #include "data/recordset.h"
 #include "tests/support/fixture_database.h"
@@ -22,7 +23,7 @@ struct ToolRun {
 };
 
 ToolRun RunTool(const std::string& command) {
-    FILE* pipe = ::popen(command.c_str(), "r");
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     std::string output;
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe)) {
@@ -32,16 +33,12 @@ ToolRun RunTool(const std::string& command) {
     return {WEXITSTATUS(status), output};
 }
 
-ToolRun MakeDatabase(const std::vector<fs::path>& sources, const fs::path& target) {
-    std::string command = std::string("'") + MAKE_DATABASE + "'";
-    for (const auto& source : sources) {
-        command += " '" + source.string() + "'";
+ToolRun MakeDatabase(const fs::path& source, const fs::path& target, const std::vector<fs::path>& tables = {}) {
+    std::string command = std::string("'") + MAKE_DATABASE + "' '" + source.string() + "' '" + target.string() + "'";
+    for (const fs::path& table : tables) {
+        command += " '" + table.string() + "'";
     }
-    return RunTool(command + " '" + target.string() + "' 2>&1");
-}
-
-ToolRun MakeDatabase(const fs::path& source, const fs::path& target) {
-    return MakeDatabase(std::vector<fs::path>{source}, target);
+    return RunTool(command);
 }
 
 std::string FileText(const fs::path& file) {
@@ -51,11 +48,20 @@ std::string FileText(const fs::path& file) {
     return text.str();
 }
 
-const char* const kShippedSources[] = {"HG20615", "HG20615SO", "HG20615SW", "HG20615TH", "HG20615LJ", "HG20615Marks"};
+std::vector<fs::path> JointSources() {
+    std::vector<fs::path> sources;
+    for (const db::TableDescription& table : db::joint::kTables) {
+        sources.push_back(fs::path(JOINT_SOURCES) / (std::string(table.name) + ".csv"));
+    }
+    return sources;
+}
 
 // The shipped source with one line changed.
-std::string ShippedSourceWith(const std::string& from, const std::string& to, const fs::path& file = TABLE_SOURCE) {
-    std::string source = FileText(file);
+std::string ShippedSourceWith(const std::string& from, const std::string& to) {
+    std::ifstream in(TABLE_SOURCE);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string source = text.str();
     const auto at = source.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return source.replace(at, from.size(), to);
@@ -69,14 +75,6 @@ struct Malformed {
     friend std::ostream& operator<<(std::ostream& out, const Malformed& m) { return out << m.name; }
 };
 
-// The tool failed naming the fault and left neither the target nor its temporary file.
-void ExpectRefusedWritingNothing(const ToolRun& run, const fs::path& target, const std::string& message) {
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
-    EXPECT_FALSE(fs::exists(target));
-    EXPECT_FALSE(fs::exists(target.string() + ".part"));
-}
-
 class MakeDatabaseTest : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(MakeDatabaseTest, RefusesAMalformedSourceNamingTheRowAndWritesNothing) {
@@ -84,7 +82,11 @@ TEST_P(MakeDatabaseTest, RefusesAMalformedSourceNamingTheRowAndWritesNothing) {
     const fs::path source = folder.path() / "HG20615.csv";
     std::ofstream(source) << ShippedSourceWith(GetParam().from, GetParam().to);
     const fs::path target = folder.path() / "wqmat.mdb";
-    ExpectRefusedWritingNothing(MakeDatabase(source, target), target, GetParam().message);
+    const ToolRun run = MakeDatabase(source, target);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(target.string() + ".part"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,78 +117,123 @@ TEST(MakeDatabase, BuildsTextKeysAndNumericValues) {
     EXPECT_EQ(cursor.value("thread").toText(), "text");
 }
 
-// The sources of every shipped table, the other types' and the marks among them, one changed.
+// Each of the joint's tables is built from its source and reads back, through the dump tool, as that very source.
+TEST(MakeDatabase, BuildsTheJointsTablesThatDumpAsTheirSources) {
+    testing_support::ScratchFolder folder;
+    const fs::path target = folder.path() / "wqmat.mdb";
+    const ToolRun run = MakeDatabase(TABLE_SOURCE, target, JointSources());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const fs::path& source : JointSources()) {
+        SCOPED_TRACE(source.string());
+        const ToolRun dump = RunTool(std::string("'") + DUMP_TABLE + "' --table " + source.stem().string() + " '" +
+                                     target.string() + "'");
+        EXPECT_EQ(dump.exitCode, 0) << dump.output;
+        EXPECT_EQ(dump.output, FileText(source));
+    }
+}
+
+TEST(MakeDatabase, RefusesAJointSourceItCannotBuildAndWritesNothing) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Gaskets.csv", "FLClass,FLNPS,FLDN\n", "the program describes no optional table \"Gaskets\""},
+        {"RJRing.csv", "RingNo,P,A,B,H,C,R1,Marks\nR11,34.14,6.35,1l.2,9.7,4.32,1.5,\n",
+         "row 1 (line 2), column B: \"1l.2\" is not a number"},
+        {"StudLength.csv", "FLClass,FLNPS,FLDN,RF,RJ,Length,Marks\n", "unknown column \"Length\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing_support::ScratchFolder folder;
+        const fs::path source = folder.path() / c.file;
+        std::ofstream(source) << c.text;
+        const fs::path target = folder.path() / "wqmat.mdb";
+        const ToolRun run = MakeDatabase(TABLE_SOURCE, target, {source});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find(source.string() + ": "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(target));
+        EXPECT_FALSE(fs::exists(target.string() + ".part"));
+    }
+}
+
+// The other flange types' sources and their marks, in the order the build passes them after the target.
+const char* const kTypeSources[] = {"HG20615SO", "HG20615SW", "HG20615TH", "HG20615LJ", "HG20615Marks"};
+
+// The tool failed naming the fault and left neither the target nor its temporary file.
+void ExpectRefusedWritingNothing(const ToolRun& run, const fs::path& target, const std::string& message) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(target.string() + ".part"));
+}
+
+// The other types' sources with one line of one of them changed.
 struct MalformedType {
+    const char* name;
     const char* table;
-    Malformed change;
-    friend std::ostream& operator<<(std::ostream& out, const MalformedType& m) { return out << m.change; }
+    const char* from;
+    const char* to;
+    const char* message;
+    friend std::ostream& operator<<(std::ostream& out, const MalformedType& m) { return out << m.name; }
 };
 
-class MakeDatabaseOfEveryTable : public ::testing::TestWithParam<MalformedType> {};
+class MakeDatabaseOfTypeTables : public ::testing::TestWithParam<MalformedType> {};
 
-TEST_P(MakeDatabaseOfEveryTable, RefusesASourceThatFailsItsTablesCheckAndWritesNothing) {
+TEST_P(MakeDatabaseOfTypeTables, RefusesASourceThatFailsItsTablesCheckAndWritesNothing) {
     testing_support::ScratchFolder folder;
     std::vector<fs::path> sources;
-    for (const char* table : kShippedSources) {
+    for (const char* table : kTypeSources) {
         const fs::path committed = fs::path(ASSETS_FOLDER) / (std::string(table) + ".csv");
+        std::string text = FileText(committed);
+        if (table == std::string(GetParam().table)) {
+            const auto at = text.find(GetParam().from);
+            EXPECT_NE(at, std::string::npos) << GetParam().from;
+            text.replace(at, std::string(GetParam().from).size(), GetParam().to);
+        }
         sources.push_back(folder.path() / committed.filename());
-        std::ofstream(sources.back()) << (table == std::string(GetParam().table)
-                                              ? ShippedSourceWith(GetParam().change.from, GetParam().change.to,
-                                                                  committed)
-                                              : FileText(committed));
+        std::ofstream(sources.back()) << text;
     }
     const fs::path target = folder.path() / "wqmat.mdb";
-    ExpectRefusedWritingNothing(MakeDatabase(sources, target), target, GetParam().change.message);
+    ExpectRefusedWritingNothing(MakeDatabase(TABLE_SOURCE, target, sources), target, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sources, MakeDatabaseOfEveryTable,
+    Sources, MakeDatabaseOfTypeTables,
     ::testing::Values(
-        MalformedType{"HG20615SO",
-                      {"bore_wider_than_the_hub", ",30,14,22.2,", ",30,14,32.2,",
-                       "HG20615SO.csv: row 1, column Bore: Bore 32.2 is not less than HubN 30"}},
-        MalformedType{"HG20615SW",
-                      {"socket_deeper_than_the_hub", ",30,14,22.2,10,", ",30,14,22.2,15,",
-                       "HG20615SW.csv: row 1, column SocketDepth"}},
-        MalformedType{"HG20615TH", {"unknown_column", ",ThreadLength,", ",ThreadLen,", "unknown column \"ThreadLen\""}},
-        MalformedType{"HG20615LJ",
-                      {"repeated_size", "2.0,150,20,3/4,", "2.0,150,15,3/4,", "HG20615LJ.csv: row 2, column FLDN"}},
-        MalformedType{"HG20615Marks",
-                      {"mark_of_no_cell", "HG20615SO,150,20,Bore,", "HG20615SO,150,20,Boer,",
-                       "HG20615Marks.csv: row 1, column MarkColumn: HG20615SO Class 150 DN 20 Boer is no cell"}},
-        MalformedType{"HG20615Marks",
-                      {"unknown_cell_that_holds_a_value", "HG20615SO,150,20,Bore,", "HG20615SO,150,15,Bore,",
-                       "HG20615SO Class 150 DN 15 Bore is marked unknown but holds 22.2"}}),
-    [](const auto& info) { return std::string(info.param.change.name); });
-
-TEST(MakeDatabase, RefusesASourceNamedAfterNoTable) {
-    testing_support::ScratchFolder folder;
-    const fs::path source = folder.path() / "HG20615XX.csv";
-    std::ofstream(source) << FileText(TABLE_SOURCE);
-    const ToolRun run = MakeDatabase(source, folder.path() / "wqmat.mdb");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("no table of the program's database is named \"HG20615XX\""), std::string::npos)
-        << run.output;
-}
+        MalformedType{"bore_wider_than_the_hub", "HG20615SO", ",30,14,22.2,", ",30,14,32.2,",
+                      "HG20615SO.csv: row 1, column Bore: Bore 32.2 is not less than HubN 30"},
+        MalformedType{"socket_deeper_than_the_hub", "HG20615SW", ",30,14,22.2,10,", ",30,14,22.2,15,",
+                      "HG20615SW.csv: row 1, column SocketDepth"},
+        MalformedType{"unknown_column", "HG20615TH", ",ThreadLength,", ",ThreadLen,", "unknown column \"ThreadLen\""},
+        MalformedType{"repeated_size", "HG20615LJ", "2.0,150,20,3/4,", "2.0,150,15,3/4,",
+                      "HG20615LJ.csv: row 2, column FLDN"},
+        MalformedType{"mark_of_no_cell", "HG20615Marks", "HG20615SO,150,20,Bore,", "HG20615SO,150,20,Boer,",
+                      "HG20615Marks.csv: row 1, column MarkColumn: HG20615SO Class 150 DN 20 Boer is no cell"},
+        MalformedType{"unknown_cell_that_holds_a_value", "HG20615Marks", "HG20615SO,150,20,Bore,",
+                      "HG20615SO,150,15,Bore,", "HG20615SO Class 150 DN 15 Bore is marked unknown but holds 22.2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MakeDatabase, RefusesTwoSourcesOfOneTable) {
     testing_support::ScratchFolder folder;
-    fs::create_directory(folder.path() / "other");
-    const fs::path second = folder.path() / "other" / "HG20615.csv";
-    std::ofstream(second) << FileText(TABLE_SOURCE);
+    const fs::path source = fs::path(ASSETS_FOLDER) / "HG20615SO.csv";
     const fs::path target = folder.path() / "wqmat.mdb";
-    ExpectRefusedWritingNothing(MakeDatabase({TABLE_SOURCE, second}, target), target,
-                                second.string() + ": a second source of the table HG20615");
+    ExpectRefusedWritingNothing(MakeDatabase(TABLE_SOURCE, target, {source, source}), target,
+                                source.string() + ": a second source of the table HG20615SO");
 }
 
-// The dump tool reads each table of the shipped database back as its committed source, and each passes its check.
-TEST(DumpTable, EveryShippedTableDumpsAsItsSourceAndPassesItsCheck) {
-    for (const char* table : kShippedSources) {
-        const std::string dump = std::string("'") + HGFLANGE_DUMP_TABLE + "' --table " + table;
-        const ToolRun dumped = RunTool(dump + " '" + SHIPPED_DATABASE + "' 2>&1");
+// The dump tool reads each of the other types' tables of the shipped database back as its committed source, and
+// each passes its check.
+TEST(DumpTable, EveryTypeTableDumpsAsItsSourceAndPassesItsCheck) {
+    for (const char* table : kTypeSources) {
+        const std::string dump = std::string("'") + DUMP_TABLE + "' --table " + table;
+        const ToolRun dumped = RunTool(dump + " '" + SHIPPED_DATABASE + "'");
         EXPECT_EQ(dumped.exitCode, 0) << table;
         EXPECT_EQ(dumped.output, FileText(fs::path(ASSETS_FOLDER) / (std::string(table) + ".csv"))) << table;
-        const ToolRun checked = RunTool(dump + " --check '" + SHIPPED_DATABASE + "' 2>&1");
+        const ToolRun checked =
+            RunTool(std::string("'") + DUMP_TABLE + "' --check --table " + table + " '" + SHIPPED_DATABASE + "'");
         EXPECT_EQ(checked.exitCode, 0) << table << ": " << checked.output;
         EXPECT_NE(checked.output.find(" 0 failures"), std::string::npos) << table << ": " << checked.output;
     }

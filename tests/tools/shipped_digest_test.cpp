@@ -12,6 +12,7 @@
 #include "data/connection.h"
 #include "data/db_error.h"
 #include "data/hg20615_table.h"
+#include "data/joint_tables.h"
 #include "data/program_database.h"
 #include "data/recordset.h"
 #include "data/wqcon_ado.h"
@@ -79,6 +80,27 @@ TEST(ShippedDigest, AChangedTableGetsOneWarningAndTheProgramGoesOnWithIt) {
     ASSERT_TRUE(ado.connection().isOpen());
     EXPECT_EQ(testing_support::ColumnTexts(ado.connection(), "SELECT FLD FROM HG20615 WHERE rowid = 1", "FLD"),
               std::vector<std::string>{"91"});
+}
+
+// The joint's tables are covered by their own digests: a change to any of them is told, naming that table.
+TEST(ShippedDigest, EachTableOfTheJointHasItsDigest) {
+    for (const db::TableDescription& table : db::joint::kTables) {
+        SCOPED_TRACE(table.name);
+        ScratchFolder folder;
+        const fs::path copy = folder.path() / "wqmat.mdb";
+        fs::copy_file(SHIPPED_DATABASE, copy);
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(copy.c_str(), &db), SQLITE_OK);
+            const std::string update = "UPDATE " + std::string(table.name) + " SET Marks = 'x' WHERE rowid = 1";
+            ASSERT_EQ(sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        db::Connection connection;
+        connection.open(copy, db::ProgramDatabase());
+        EXPECT_TRUE(connection.hasTable(table.name));
+        EXPECT_EQ(connection.changedTable(), table.name);
+    }
 }
 
 // Single-byte damage anywhere after the first page (the header and the list of tables): each open ends in a

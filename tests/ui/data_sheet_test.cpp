@@ -19,8 +19,11 @@
 
 #include "data/format_weight.h"
 #include "lookup/found_row.h"
+#include "lookup/joint_lines.h"
+#include "lookup/joint_sheet.h"
 #include "lookup/page_description.h"
 #include "tests/support/fixture_database.h"
+#include "tests/support/fixture_joint.h"
 #include "tests/ui/window_probe.h"
 #include "ui/sheet_pdf.h"
 
@@ -72,10 +75,11 @@ struct Word {
 // A sheet written to a PDF in a scratch folder, and what can be read back from it.
 class WrittenSheet {
 public:
-    explicit WrittenSheet(const lookup::FoundRow& row, const ui::TitleBlock& titleBlock = {})
+    explicit WrittenSheet(const lookup::FoundRow& row, const ui::TitleBlock& titleBlock = {},
+                          const lookup::JointSheet& joint = {})
         : file_(QString::fromStdString((scratch_.path() / "sheet.pdf").string())) {
         const std::optional<QString> problem =
-            ui::WriteSheetPdf(file_, row, {"hgflange 9.9.9", QDate(2026, 12, 30), titleBlock});
+            ui::WriteSheetPdf(file_, row, {"hgflange 9.9.9", QDate(2026, 12, 30), titleBlock, joint});
         EXPECT_FALSE(problem) << problem->toStdString();
         const QString info = OutputOf("pdfinfo", {file_});
         EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
@@ -346,6 +350,55 @@ TEST(DataSheet, PrintsTheTablesStateBesideItsSource) {
         const QString notes = lines.join(" ");
         EXPECT_TRUE(notes.contains(expected)) << notes.toStdString();
         EXPECT_EQ(notes.count("table check"), 1) << notes.toStdString();
+    }
+}
+
+// The joint's block below the values table and above the notes, on the one page, for both parts: the raised face's
+// gaskets at the reference defaults, or the ring joint as the joint dialog chose it, with its marks and the tables
+// the database lacks.
+TEST(DataSheet, CarriesTheGasketAndBoltingBelowTheValuesTable) {
+    const testing_support::FixtureJoint source = testing_support::Class300Nps2AndHalfJoint();
+    testing_support::FixtureJoint partial = source;
+    partial.tables.erase("SpiralWound");
+    struct Case {
+        db::Subject part;
+        const lookup::JointSource* source;
+        lookup::JointFacing facing;
+        bool chosen;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {db::Subject::WeldNeckFlange,
+         &source,
+         lookup::JointFacing::RaisedFace,
+         false,
+         {"^垫片与螺栓 Gasket and bolting$",
+          "^非金属平垫片 Non-metallic flat gasket \\(ASME B16.21\\): ID 73, OD 149 mm$",
+          "^缠绕垫片 Spiral-wound gasket \\(ASME B16.20\\): d1 63.5, d2 79.2, d3 98.6, d4 149.4 mm$",
+          "^螺栓 Bolting \\(RF 突面 raised face\\): n 螺柱数 number of studs 8; 螺纹 thread 5/8 in; .*",
+          "^扭矩 Torque per stud: [0-9.]+ N·m \\(at the reference defaults .*\\)$", "^Target bolt stress 50 ksi .*",
+          "^尺寸依据 HG/T 20615-2009 .*"}},
+        {db::Subject::BlindFlange,
+         &partial,
+         lookup::JointFacing::RingJoint,
+         true,
+         {"^垫片与螺栓 Gasket and bolting$",
+          "^环槽 Ring-joint groove \\(ASME B16.5\\): R26, P 101.6, E 7.92, F 11.91, R 0.8, K 127\\*, S 6 mm$",
+          "^R 型环垫 Type R ring gasket .* H 16, C 7.75, R1 1.5 mm$", ".*stud length, ring joint 115 mm\\*; .*",
+          "^扭矩 Torque per stud: [0-9.]+ N·m \\(as chosen in the joint dialog .*\\)$", "^\\* single source: .*",
+          "^\\* unresolved: the sources disagree \\(127 against 124\\)$", "^缺少数据 Missing data: SpiralWound$",
+          "^尺寸依据 HG/T 20615-2009 .*"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.part));
+        const lookup::FoundRow row = Row(c.part);
+        const lookup::Joint joint = lookup::LookupJoint(*c.source, "300", "2-1/2");
+        lookup::JointChoices choices = lookup::DefaultJointChoices(*lookup::ThreadOf(row));
+        choices.facing = c.facing;
+        const WrittenSheet sheet(row, {}, lookup::JointSheetOf(row, joint, choices, c.chosen));
+        const double heading = sheet.word("Symbol").box.top();
+        const QStringList below = sheet.lines(heading - 1, sheet.word("hgflange").box.top() - 1);
+        ExpectInOrder(below, QStringList{"^螺栓组 .* kg$"} + c.lines);
     }
 }
 

@@ -29,8 +29,13 @@
 namespace ui_testing {
 namespace {
 
-const QStringList kWindowActions = {"复制结果 Copy results", "打印… Print…",  "打印预览 Print preview",
-                                    "导出 PDF… Export PDF…", "数据表 Table…", "关于 About"};
+const QStringList kWindowActions = {"复制结果 Copy results",
+                                    "打印… Print…",
+                                    "打印预览 Print preview",
+                                    "导出 PDF… Export PDF…",
+                                    "垫片与螺栓 Gasket & bolting…",
+                                    "数据表 Table…",
+                                    "关于 About"};
 
 QAction& Action(wqmain2& window, const char* name) { return Named<QAction>(window, name); }
 
@@ -84,6 +89,7 @@ TEST(WindowActions, HaveTheirShortcutsAndWaitForTheirPagesFirstFind) {
         {"printSheet", "打印… Print…", "Ctrl+P", true},
         {"printPreview", "打印预览 Print preview", "Ctrl+Shift+P", true},
         {"exportSheetPdf", "导出 PDF… Export PDF…", "Ctrl+Shift+E", true},
+        {"jointDetails", "垫片与螺栓 Gasket & bolting…", "Ctrl+J", true},
         {"tableBrowser", "数据表 Table…", "Ctrl+T", false},
         {"about", "关于 About", "F1", false},
     };

@@ -1,13 +1,15 @@
-// hgflange-dump-table [--table NAME] [--check] FILE
+// hgflange-dump-table [--check] [--table NAME] FILE
 //
-// Reads one table of any "wqmat.mdb" the program can read, SQLite or Access, exactly as the program reads it:
-// HG20615, or the one named by --table (one of data/shipped_tables.h: HG20615SO, HG20615Marks, ...). Writes it
-// to standard output as CSV in the form of its source in assets/: the known columns in their usual order, then
-// any others, numbers in their shortest form, nulls as empty cells. Diff it against the source to see what a
+// Reads the table HG20615, or another table of the shipped database (the joint's "RJGroove", "StudLength"..., the
+// other flange types' "HG20615SO"... and their marks "HG20615Marks"), of
+// any "wqmat.mdb" the program can read, SQLite or Access, exactly as the program reads it, and writes it to
+// standard output as CSV in the form of its source in assets/: the known columns in their usual order, then any
+// others, numbers in their shortest form, nulls as empty cells. Diff it against the source to see what a
 // delivered file holds.
 //
-// With --check it runs the table's check instead (the whole-table check of a dimension table; for the marks, the
-// check against the tables they mark, read from the same file) and prints each failure with its row and column.
+// With --check it runs the table's check instead (the whole-table check of HG20615 or of another flange type's
+// table; for the marks, the check against the tables they mark, read from the same file) and prints each failure
+// with its row and column.
 // Exit status: 0 done (and the check passed), 1 the check failed, 2 the file cannot be read or dumped.
 
 #include <cstring>
@@ -23,6 +25,7 @@
 #include "data/ascii_case.h"
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/hg20615_marks_table.h"
 #include "data/hg20615_table.h"
 #include "data/shipped_tables.h"
 #include "data/short_message.h"
@@ -34,6 +37,18 @@
 #include "tools/table_check/table_text.h"
 
 namespace {
+
+// The described table of that name, required of the file whether the program takes it as optional or not.
+std::optional<db::TableDescription> Described(std::string_view name) {
+    for (const db::TableDescription& table : db::ShippedTables()) {
+        if (table.name == name) {
+            db::TableDescription required = table;
+            required.optional = false;
+            return required;
+        }
+    }
+    return std::nullopt;
+}
 
 std::vector<std::string> ColumnNames(sqlite3* db, const db::TableDescription& dumped) {
     db::Statement info(db, "PRAGMA table_info(" + db::QuotedIdentifier(dumped.name) + ")",
@@ -67,9 +82,6 @@ std::vector<std::size_t> SourceOrder(const std::vector<std::string>& names, cons
 }
 
 db::TableText ReadTable(const db::Connection& connection, const db::TableDescription& dumped) {
-    if (!connection.hasTable(dumped.name)) {
-        throw std::runtime_error("the file has no table " + std::string(dumped.name));
-    }
     sqlite3* db = connection.handle();
     const auto names = ColumnNames(db, dumped);
     const auto order = SourceOrder(names, dumped);
@@ -108,76 +120,66 @@ std::filesystem::path AccessReaderBesideTool(const std::filesystem::path& starte
     return db::AccessReaderIn((error ? started : tool).parent_path());
 }
 
-// The command line: the table named by --table (HG20615 without it), --check, and the file, in that order.
-struct Arguments {
-    const db::TableDescription* table = &db::hg20615::kTable;
-    bool check = false;
-    std::string file;
-};
-
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
-    Arguments arguments;
-    int next = 1;
-    if (next + 1 < argc && std::strcmp(argv[next], "--table") == 0) {
-        arguments.table = db::FindShippedTable(argv[next + 1]);
-        if (arguments.table == nullptr) {
-            std::cerr << "hgflange-dump-table: no table of the program's database is named "
-                      << db::QuotedText(argv[next + 1]) << "\n";
-            return std::nullopt;
-        }
-        next += 2;
-    }
-    if (next < argc && std::strcmp(argv[next], "--check") == 0) {
-        arguments.check = true;
-        ++next;
-    }
-    if (next + 1 != argc) {
-        return std::nullopt;
-    }
-    arguments.file = argv[next];
-    return arguments;
-}
-
-// What the check of the dumped table finds. The marks are checked against the tables they mark, read from the
-// same file; a file without one of those tables leaves its marks naming no cell.
-std::vector<db::CheckFailure> CheckDumped(const db::Connection& connection, const db::TableText& table,
-                                          const db::TableDescription& dumped) {
-    if (db::HasWholeTableCheck(dumped.name)) {
-        return db::CheckTable(table, dumped.name);
-    }
+// The marks checked against the tables they mark, those of them the file holds.
+std::vector<db::CheckFailure> CheckMarksIn(const db::Connection& connection, const db::TableText& marks) {
     std::map<std::string, db::TableText> marked;
-    for (const auto& shipped : db::ShippedTables()) {
+    for (const db::TableDescription& shipped : db::ShippedTables()) {
         if (db::HasWholeTableCheck(shipped.name) && connection.hasTable(shipped.name)) {
             marked.emplace(shipped.name, ReadTable(connection, shipped));
         }
     }
-    return db::CheckMarks(table, marked);
+    return db::CheckMarks(marks, marked);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto arguments = ParseArguments(argc, argv);
-    if (!arguments) {
-        std::cerr << "usage: hgflange-dump-table [--table NAME] [--check] FILE\n";
+    bool check = false;
+    std::string_view name = db::hg20615::kName;
+    bool understood = argc >= 2;
+    for (int i = 1; understood && i < argc - 1; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0) {
+            check = true;
+        } else if (std::strcmp(argv[i], "--table") == 0 && i + 1 < argc - 1) {
+            name = argv[++i];
+        } else {
+            understood = false;
+        }
+    }
+    if (!understood) {
+        std::cerr << "usage: hgflange-dump-table [--check] [--table NAME] FILE\n";
         return 2;
     }
-    const std::string& file = arguments->file;
+    const std::optional<db::TableDescription> dumped = Described(name);
+    if (!dumped) {
+        std::cerr << "hgflange-dump-table: the program describes no table " << db::QuotedText(name) << "\n";
+        return 2;
+    }
+    const bool marks = dumped->name == db::hg20615marks::kName;
+    if (check && !marks && !db::HasWholeTableCheck(dumped->name)) {
+        std::cerr << "hgflange-dump-table: there is no check of the table " << db::QuotedText(dumped->name) << "\n";
+        return 2;
+    }
+    const std::string file = argv[argc - 1];
     db::TableText table;
     std::vector<db::CheckFailure> failures;
     try {
         db::Connection connection(AccessReaderBesideTool(argv[0]));
-        db::DatabaseDescription read{{*arguments->table}, {}};
-        if (arguments->check && !db::HasWholeTableCheck(arguments->table->name)) {
-            read.tables.assign(db::ShippedTables().begin(), db::ShippedTables().end());
+        db::DatabaseDescription read{{*dumped}, {}};
+        if (check && marks) {
+            for (const db::TableDescription& shipped : db::ShippedTables()) {
+                if (db::HasWholeTableCheck(shipped.name)) {
+                    read.tables.push_back(shipped);
+                }
+            }
         }
         connection.open(file, read);
         if (connection.changedSinceBuilt()) {
             std::cerr << file << ": warning: " << db::ChangedSinceBuiltWarning(file, connection.changedTable()) << "\n";
         }
-        table = ReadTable(connection, *arguments->table);
-        if (arguments->check) {
-            failures = CheckDumped(connection, table, *arguments->table);
+        table = ReadTable(connection, *dumped);
+        if (check) {
+            failures = marks ? CheckMarksIn(connection, table) : db::CheckTable(table, dumped->name);
         }
     } catch (const db::Error& error) {
         std::cerr << file << ": error " << error.number() << ": " << error.description() << "\n";
@@ -186,7 +188,7 @@ int main(int argc, char** argv) {
         std::cerr << file << ": " << error.what() << "\n";
         return 2;
     }
-    if (!arguments->check) {
+    if (!check) {
         db::WriteTableCsv(std::cout, table);
         return std::cout.flush() ? 0 : 2;
     }

@@ -1,12 +1,14 @@
-// make_database SOURCE.csv... TARGET
+// make_database SOURCE.csv TARGET [TABLE.csv ...]
 //
-// Builds the database the program reads ("wqmat.mdb", a SQLite file) from the diffable sources of its tables,
-// each source named after its table (data/shipped_tables.h): HG20615.csv, HG20615SO.csv, ... Fails, naming the
-// source, row and column, on a malformed row (an unknown or repeated column, a number that does not parse), on
-// any failure of a dimension table's whole-table check, repeated keys among them, and on a mark that names no
-// cell of the tables built with it. The target is written to a temporary file first and renamed, so a failed
-// build leaves no half-written database. Beside the tables it writes each table's digest
-// (data/table_digest.h), by which the program tells the shipped tables from ones changed or damaged since.
+// Builds the database the program reads ("wqmat.mdb", a SQLite file) from the diffable source of the
+// dimension table and, after the target, of any of the optional tables the database holds (data/shipped_tables.h:
+// the joint's, the other flange types' and their marks), each named by its file's stem ("RJGroove.csv" builds
+// RJGroove). Fails, naming the file, row and column, on a table the database does not hold or given twice, on a
+// malformed row (an unknown or repeated column, a number that does not parse), on any failure of a dimension
+// table's whole-table check, repeated keys among them, and on a mark that names no cell of the tables built. The target
+// is written to a temporary file first and renamed, so a failed build leaves no half-written database. Beside the
+// tables it writes each table's digest (data/table_digest.h), by which the program tells the shipped tables from ones
+// changed or damaged since.
 
 #include <sqlite3.h>
 
@@ -23,6 +25,7 @@
 #include "data/connection.h"
 #include "data/database_handle.h"
 #include "data/hg20615_marks_table.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "data/platform/platform.h"
 #include "data/shipped_tables.h"
@@ -35,12 +38,25 @@
 
 namespace {
 
-// One table to build: its description and its source.
-struct Source {
-    std::filesystem::path path;
-    const db::TableDescription& table;
-    db::TableText text;
-};
+// An optional table of the shipped database, by name.
+const db::TableDescription& OptionalTable(const std::string& name) {
+    const db::TableDescription* table = db::FindShippedTable(name);
+    if (table == nullptr || !table->optional || table->name != name) {
+        throw std::runtime_error("the program describes no optional table " + db::QuotedText(name));
+    }
+    return *table;
+}
+
+// The failures of a source's check, each printed with the source's name; throws when there are any.
+void Report(const std::filesystem::path& source, const std::vector<db::CheckFailure>& failures) {
+    for (const auto& failure : failures) {
+        std::cerr << source.string() << ": row " << failure.row << ", column " << failure.column << ": "
+                  << failure.message << "\n";
+    }
+    if (!failures.empty()) {
+        throw std::runtime_error(std::to_string(failures.size()) + " failures of the whole-table check");
+    }
+}
 
 std::optional<db::ColumnSpec> FindColumn(const db::TableDescription& built, const std::string& name) {
     for (const auto& column : built.columns) {
@@ -96,7 +112,7 @@ db::DatabaseHandle OpenTarget(const std::filesystem::path& target) {
                             "cannot create " + db::Utf8(target) + ": ");
 }
 
-void WriteTable(const std::string_view name, const db::TableText& table, const std::vector<db::ColumnSpec>& specs,
+void WriteTable(const db::TableDescription& built, const db::TableText& table, const std::vector<db::ColumnSpec>& specs,
                 const std::filesystem::path& target) {
     const db::DatabaseHandle connection = OpenTarget(target);
     sqlite3* db = connection.get();
@@ -111,8 +127,9 @@ void WriteTable(const std::string_view name, const db::TableText& table, const s
         placeholders += placeholders.empty() ? "?" : ", ?";
     }
     db::Execute(db, "BEGIN", context);
-    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(name) + " (" + definition + ")", context);
-    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(name) + " VALUES (" + placeholders + ")", context);
+    db::Execute(db, "CREATE TABLE " + db::QuotedIdentifier(built.name) + " (" + definition + ")", context);
+    db::Statement insert(db, "INSERT INTO " + db::QuotedIdentifier(built.name) + " VALUES (" + placeholders + ")",
+                         context);
     for (const auto& row : table.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             const int parameter = static_cast<int>(c + 1);
@@ -132,17 +149,13 @@ void WriteTable(const std::string_view name, const db::TableText& table, const s
 
 // The digest of each table exactly as the program reads it, written beside them, so that the program can tell
 // the shipped tables from ones changed or damaged since.
-void WriteDigests(const std::vector<Source>& sources, const std::filesystem::path& target) {
-    std::vector<std::pair<std::string_view, std::string>> digests;
+void WriteDigests(const std::vector<db::TableDescription>& built, const std::filesystem::path& target) {
+    std::vector<std::string> digests;
     {
-        db::DatabaseDescription built;
-        for (const auto& source : sources) {
-            built.tables.push_back(source.table);
-        }
         db::Connection reading;
-        reading.open(target, built);
-        for (const auto& source : sources) {
-            digests.emplace_back(source.table.name, reading.tableDigest(source.table.name));
+        reading.open(target, {built, {}});
+        for (const db::TableDescription& table : built) {
+            digests.push_back(reading.tableDigest(table.name));
         }
     }
     const db::DatabaseHandle connection = OpenTarget(target);
@@ -150,91 +163,65 @@ void WriteDigests(const std::vector<Source>& sources, const std::filesystem::pat
     const std::string table = db::QuotedIdentifier(db::kDigestTableName);
     db::Execute(connection.get(), "CREATE TABLE " + table + " (name TEXT PRIMARY KEY, digest TEXT NOT NULL)", context);
     db::Statement insert(connection.get(), "INSERT INTO " + table + " VALUES (?1, ?2)", context);
-    for (const auto& [name, digest] : digests) {
-        insert.bindText(1, name);
-        insert.bindText(2, digest);
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        insert.bindText(1, built[i].name);
+        insert.bindText(2, digests[i]);
         insert.step();
         insert.reset();
     }
 }
 
-// Reads a source and the table its file name names.
-Source ReadSource(const std::filesystem::path& path) {
-    const db::TableDescription* table = db::FindShippedTable(db::Utf8(path.stem()));
-    if (table == nullptr) {
-        throw std::runtime_error("no table of the program's database is named " +
-                                 db::QuotedText(db::Utf8(path.stem())));
-    }
-    std::ifstream in(path);
+db::TableText ReadSource(const std::filesystem::path& source) {
+    std::ifstream in(source);
     if (!in) {
         throw std::runtime_error("cannot read the source");
     }
-    return {path, *table, db::ReadTableCsv(in)};
-}
-
-// The failures of a source's checks, each printed with the source's name; throws when there are any.
-void Report(const Source& source, const std::vector<db::CheckFailure>& failures) {
-    for (const auto& failure : failures) {
-        std::cerr << source.path.string() << ": row " << failure.row << ", column " << failure.column << ": "
-                  << failure.message << "\n";
-    }
-    if (!failures.empty()) {
-        throw std::runtime_error(std::to_string(failures.size()) + " failures of the whole-table check");
-    }
-}
-
-// The rows of the dimension tables, by table name, for the check of the marks.
-std::map<std::string, db::TableText> TablesByName(const std::vector<Source>& sources) {
-    std::map<std::string, db::TableText> tables;
-    for (const auto& source : sources) {
-        tables.emplace(source.table.name, source.text);
-    }
-    return tables;
-}
-
-void CheckSource(const Source& source, const std::vector<Source>& sources) {
-    CheckCells(source.text, CheckHeader(source.table, source.text));
-    if (db::HasWholeTableCheck(source.table.name)) {
-        Report(source, db::CheckTable(source.text, source.table.name));
-    } else if (source.table.name == db::hg20615marks::kName) {
-        Report(source, db::CheckMarks(source.text, TablesByName(sources)));
-    }
+    return db::ReadTableCsv(in);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: make_database SOURCE.csv... TARGET\n";
+        std::cerr << "usage: make_database SOURCE.csv TARGET [TABLE.csv ...]\n";
         return 2;
     }
-    const std::filesystem::path target = argv[argc - 1];
+    const std::filesystem::path target = argv[2];
     const std::filesystem::path temporary = target.string() + ".part";
-    std::filesystem::path current;
+    std::filesystem::path source = argv[1];
     try {
-        std::vector<Source> sources;
-        for (int i = 1; i + 1 < argc; ++i) {
-            current = argv[i];
-            sources.push_back(ReadSource(current));
-            if (std::ranges::count(sources, sources.back().table.name,
-                                   [](const Source& source) { return source.table.name; }) > 1) {
-                throw std::runtime_error("a second source of the table " + std::string(sources.back().table.name));
-            }
-        }
-        for (const auto& source : sources) {
-            current = source.path;
-            CheckSource(source, sources);
-        }
-        current.clear();
+        const db::TableText table = ReadSource(source);
+        const auto specs = CheckHeader(db::hg20615::kTable, table);
+        CheckCells(table, specs);
+        Report(source, db::CheckTable(table));
         std::filesystem::remove(temporary);
-        for (const auto& source : sources) {
-            WriteTable(source.table.name, source.text, CheckHeader(source.table, source.text), temporary);
+        WriteTable(db::hg20615::kTable, table, specs, temporary);
+        std::vector<db::TableDescription> built = {db::hg20615::kTable};
+        // The dimension tables by name, for the check of the marks, which come after them.
+        std::map<std::string, db::TableText> dimensionTables = {{std::string(db::hg20615::kName), table}};
+        for (int i = 3; i < argc; ++i) {
+            source = argv[i];
+            const db::TableDescription& described = OptionalTable(source.stem().string());
+            if (std::ranges::count(built, described.name, &db::TableDescription::name) > 0) {
+                throw std::runtime_error("a second source of the table " + std::string(described.name));
+            }
+            const db::TableText optional = ReadSource(source);
+            const auto optionalSpecs = CheckHeader(described, optional);
+            CheckCells(optional, optionalSpecs);
+            if (db::HasWholeTableCheck(described.name)) {
+                Report(source, db::CheckTable(optional, described.name));
+                dimensionTables.emplace(described.name, optional);
+            } else if (described.name == db::hg20615marks::kName) {
+                Report(source, db::CheckMarks(optional, dimensionTables));
+            }
+            WriteTable(described, optional, optionalSpecs, temporary);
+            built.push_back(described);
         }
-        WriteDigests(sources, temporary);
+        WriteDigests(built, temporary);
         std::filesystem::rename(temporary, target);
     } catch (const std::exception& error) {
         std::filesystem::remove(temporary);
-        std::cerr << (current.empty() ? target : current).string() << ": " << error.what() << "\n";
+        std::cerr << source.string() << ": " << error.what() << "\n";
         return 1;
     }
     return 0;
