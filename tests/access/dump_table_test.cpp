@@ -64,6 +64,19 @@ TEST_F(DumpTableTest, StartedThroughALinkElsewhereItStillReadsAccessFiles) {
               Dump("", sqliteFile));
 }
 
+// An Access file with HG20615 alone, as the genuine ones are: each other type's table is missing, said by name.
+TEST_F(DumpTableTest, AnAccessFileWithoutTheOtherTypesTablesNamesTheMissingOne) {
+    for (const char* table : {"HG20615SO", "HG20615SW", "HG20615TH", "HG20615LJ", "HG20615Marks"}) {
+        for (const char* check : {"", " --check"}) {
+            const std::string command = ShellQuoted(HGFLANGE_DUMP_TABLE) + check + " --table " + table + " " +
+                                        ShellQuoted(accessFile.string()) + " 2>&1";
+            const std::string output = CommandOutput(command + " || true");
+            EXPECT_NE(output.find("has no table " + std::string(table) + "."), std::string::npos) << output;
+            EXPECT_EQ(std::system((command + " >/dev/null").c_str()), 2 << 8) << table << check;
+        }
+    }
+}
+
 TEST_F(DumpTableTest, UnreadableFileFailsWithTheConnectionError) {
     WriteFile(accessFile, jet4::FileWith({AccessForm(shipped)}).substr(0, 3 * 4096));
     const std::string command = ShellQuoted(HGFLANGE_DUMP_TABLE) + " " + ShellQuoted(accessFile.string()) + " 2>&1";

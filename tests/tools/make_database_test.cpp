@@ -5,6 +5,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "data/connection.h"
 #include "data/joint_tables.h"
@@ -155,6 +156,86 @@ TEST(MakeDatabase, RefusesAJointSourceItCannotBuildAndWritesNothing) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_FALSE(fs::exists(target));
         EXPECT_FALSE(fs::exists(target.string() + ".part"));
+    }
+}
+
+// The other flange types' sources and their marks, in the order the build passes them after the target.
+const char* const kTypeSources[] = {"HG20615SO", "HG20615SW", "HG20615TH", "HG20615LJ", "HG20615Marks"};
+
+// The tool failed naming the fault and left neither the target nor its temporary file.
+void ExpectRefusedWritingNothing(const ToolRun& run, const fs::path& target, const std::string& message) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(target.string() + ".part"));
+}
+
+// The other types' sources with one line of one of them changed.
+struct MalformedType {
+    const char* name;
+    const char* table;
+    const char* from;
+    const char* to;
+    const char* message;
+    friend std::ostream& operator<<(std::ostream& out, const MalformedType& m) { return out << m.name; }
+};
+
+class MakeDatabaseOfTypeTables : public ::testing::TestWithParam<MalformedType> {};
+
+TEST_P(MakeDatabaseOfTypeTables, RefusesASourceThatFailsItsTablesCheckAndWritesNothing) {
+    testing_support::ScratchFolder folder;
+    std::vector<fs::path> sources;
+    for (const char* table : kTypeSources) {
+        const fs::path committed = fs::path(ASSETS_FOLDER) / (std::string(table) + ".csv");
+        std::string text = FileText(committed);
+        if (table == std::string(GetParam().table)) {
+            const auto at = text.find(GetParam().from);
+            EXPECT_NE(at, std::string::npos) << GetParam().from;
+            text.replace(at, std::string(GetParam().from).size(), GetParam().to);
+        }
+        sources.push_back(folder.path() / committed.filename());
+        std::ofstream(sources.back()) << text;
+    }
+    const fs::path target = folder.path() / "wqmat.mdb";
+    ExpectRefusedWritingNothing(MakeDatabase(TABLE_SOURCE, target, sources), target, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, MakeDatabaseOfTypeTables,
+    ::testing::Values(
+        MalformedType{"bore_wider_than_the_hub", "HG20615SO", ",30,14,22.2,", ",30,14,32.2,",
+                      "HG20615SO.csv: row 1, column Bore: Bore 32.2 is not less than HubN 30"},
+        MalformedType{"socket_deeper_than_the_hub", "HG20615SW", ",30,14,22.2,10,", ",30,14,22.2,15,",
+                      "HG20615SW.csv: row 1, column SocketDepth"},
+        MalformedType{"unknown_column", "HG20615TH", ",ThreadLength,", ",ThreadLen,", "unknown column \"ThreadLen\""},
+        MalformedType{"repeated_size", "HG20615LJ", "2.0,150,20,3/4,", "2.0,150,15,3/4,",
+                      "HG20615LJ.csv: row 2, column FLDN"},
+        MalformedType{"mark_of_no_cell", "HG20615Marks", "HG20615SO,150,20,Bore,", "HG20615SO,150,20,Boer,",
+                      "HG20615Marks.csv: row 1, column MarkColumn: HG20615SO Class 150 DN 20 Boer is no cell"},
+        MalformedType{"unknown_cell_that_holds_a_value", "HG20615Marks", "HG20615SO,150,20,Bore,",
+                      "HG20615SO,150,15,Bore,", "HG20615SO Class 150 DN 15 Bore is marked unknown but holds 22.2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MakeDatabase, RefusesTwoSourcesOfOneTable) {
+    testing_support::ScratchFolder folder;
+    const fs::path source = fs::path(ASSETS_FOLDER) / "HG20615SO.csv";
+    const fs::path target = folder.path() / "wqmat.mdb";
+    ExpectRefusedWritingNothing(MakeDatabase(TABLE_SOURCE, target, {source, source}), target,
+                                source.string() + ": a second source of the table HG20615SO");
+}
+
+// The dump tool reads each of the other types' tables of the shipped database back as its committed source, and
+// each passes its check.
+TEST(DumpTable, EveryTypeTableDumpsAsItsSourceAndPassesItsCheck) {
+    for (const char* table : kTypeSources) {
+        const std::string dump = std::string("'") + DUMP_TABLE + "' --table " + table;
+        const ToolRun dumped = RunTool(dump + " '" + SHIPPED_DATABASE + "'");
+        EXPECT_EQ(dumped.exitCode, 0) << table;
+        EXPECT_EQ(dumped.output, FileText(fs::path(ASSETS_FOLDER) / (std::string(table) + ".csv"))) << table;
+        const ToolRun checked =
+            RunTool(std::string("'") + DUMP_TABLE + "' --check --table " + table + " '" + SHIPPED_DATABASE + "'");
+        EXPECT_EQ(checked.exitCode, 0) << table << ": " << checked.output;
+        EXPECT_NE(checked.output.find(" 0 failures"), std::string::npos) << table << ": " << checked.output;
     }
 }
 

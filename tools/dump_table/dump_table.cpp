@@ -1,17 +1,21 @@
 // hgflange-dump-table [--check] [--table NAME] FILE
 //
-// Reads the table HG20615, or another table the program describes (the joint's "RJGroove", "StudLength"...), of
+// Reads the table HG20615, or another table of the shipped database (the joint's "RJGroove", "StudLength"..., the
+// other flange types' "HG20615SO"... and their marks "HG20615Marks"), of
 // any "wqmat.mdb" the program can read, SQLite or Access, exactly as the program reads it, and writes it to
 // standard output as CSV in the form of its source in assets/: the known columns in their usual order, then any
 // others, numbers in their shortest form, nulls as empty cells. Diff it against the source to see what a
 // delivered file holds.
 //
-// With --check it runs the whole-table check of HG20615 instead and prints each failure with its row and column.
+// With --check it runs the table's check instead (the whole-table check of HG20615 or of another flange type's
+// table; for the marks, the check against the tables they mark, read from the same file) and prints each failure
+// with its row and column.
 // Exit status: 0 done (and the check passed), 1 the check failed, 2 the file cannot be read or dumped.
 
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,12 +25,14 @@
 #include "data/ascii_case.h"
 #include "data/connection.h"
 #include "data/db_error.h"
+#include "data/hg20615_marks_table.h"
 #include "data/hg20615_table.h"
-#include "data/program_database.h"
+#include "data/shipped_tables.h"
 #include "data/short_message.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
 #include "data/value.h"
+#include "tools/table_check/marks_check.h"
 #include "tools/table_check/table_check.h"
 #include "tools/table_check/table_text.h"
 
@@ -34,7 +40,7 @@ namespace {
 
 // The described table of that name, required of the file whether the program takes it as optional or not.
 std::optional<db::TableDescription> Described(std::string_view name) {
-    for (const db::TableDescription& table : db::ProgramDatabase().tables) {
+    for (const db::TableDescription& table : db::ShippedTables()) {
         if (table.name == name) {
             db::TableDescription required = table;
             required.optional = false;
@@ -114,6 +120,17 @@ std::filesystem::path AccessReaderBesideTool(const std::filesystem::path& starte
     return db::AccessReaderIn((error ? started : tool).parent_path());
 }
 
+// The marks checked against the tables they mark, those of them the file holds.
+std::vector<db::CheckFailure> CheckMarksIn(const db::Connection& connection, const db::TableText& marks) {
+    std::map<std::string, db::TableText> marked;
+    for (const db::TableDescription& shipped : db::ShippedTables()) {
+        if (db::HasWholeTableCheck(shipped.name) && connection.hasTable(shipped.name)) {
+            marked.emplace(shipped.name, ReadTable(connection, shipped));
+        }
+    }
+    return db::CheckMarks(marks, marked);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,19 +155,32 @@ int main(int argc, char** argv) {
         std::cerr << "hgflange-dump-table: the program describes no table " << db::QuotedText(name) << "\n";
         return 2;
     }
-    if (check && dumped->name != db::hg20615::kName) {
-        std::cerr << "hgflange-dump-table: the whole-table check is of " << db::hg20615::kName << " only\n";
+    const bool marks = dumped->name == db::hg20615marks::kName;
+    if (check && !marks && !db::HasWholeTableCheck(dumped->name)) {
+        std::cerr << "hgflange-dump-table: there is no check of the table " << db::QuotedText(dumped->name) << "\n";
         return 2;
     }
     const std::string file = argv[argc - 1];
     db::TableText table;
+    std::vector<db::CheckFailure> failures;
     try {
         db::Connection connection(AccessReaderBesideTool(argv[0]));
-        connection.open(file, {{*dumped}, {}});
+        db::DatabaseDescription read{{*dumped}, {}};
+        if (check && marks) {
+            for (const db::TableDescription& shipped : db::ShippedTables()) {
+                if (db::HasWholeTableCheck(shipped.name)) {
+                    read.tables.push_back(shipped);
+                }
+            }
+        }
+        connection.open(file, read);
         if (connection.changedSinceBuilt()) {
             std::cerr << file << ": warning: " << db::ChangedSinceBuiltWarning(file, connection.changedTable()) << "\n";
         }
         table = ReadTable(connection, *dumped);
+        if (check) {
+            failures = marks ? CheckMarksIn(connection, table) : db::CheckTable(table, dumped->name);
+        }
     } catch (const db::Error& error) {
         std::cerr << file << ": error " << error.number() << ": " << error.description() << "\n";
         return 2;
@@ -162,7 +192,6 @@ int main(int argc, char** argv) {
         db::WriteTableCsv(std::cout, table);
         return std::cout.flush() ? 0 : 2;
     }
-    const auto failures = db::CheckTable(table);
     for (const auto& failure : failures) {
         std::cout << file << ": row " << failure.row << ", column " << failure.column << ": " << failure.message
                   << "\n";

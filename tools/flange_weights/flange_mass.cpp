@@ -46,6 +46,11 @@ double WeldNeckWeightKg(const FlangeDimensions& flange, double bore) {
     return kSteelKgPerMm3 * volume;
 }
 
+double SocketWeldWeightKg(const FlangeDimensions& flange, double bore, double socketDiameter, double socketDepth) {
+    const double socketMm3 = DiscMm3(socketDiameter, socketDepth) - DiscMm3(bore, socketDepth);
+    return WeldNeckWeightKg(flange, bore) - kSteelKgPerMm3 * socketMm3;
+}
+
 std::optional<double> StandardWallMm(std::string_view nps) {
     const auto found = std::ranges::find(kStandardWall, nps, &std::pair<std::string_view, double>::first);
     if (found == kStandardWall.end()) {

@@ -26,6 +26,10 @@ double BlindWeightKg(const FlangeDimensions& flange);
 // beyond the ring, less the bolt holes and a bore of the given diameter through ring, raised face and hub.
 double WeldNeckWeightKg(const FlangeDimensions& flange, double bore);
 
+// The same body with a socket: the given bore, widened to the socket's diameter over the socket's depth from the
+// face.
+double SocketWeldWeightKg(const FlangeDimensions& flange, double bore, double socketDiameter, double socketDepth);
+
 // Wall thickness in mm of standard-weight (STD) pipe of the size, ASME B36.10M; nothing for other sizes.
 std::optional<double> StandardWallMm(std::string_view nps);
 

@@ -1,19 +1,22 @@
 // make_database SOURCE.csv TARGET [TABLE.csv ...]
 //
 // Builds the database the program reads ("wqmat.mdb", a SQLite file) from the diffable source of the
-// dimension table and, after the target, of any of the optional tables the program describes (the joint's), each
-// named by its file's stem ("RJGroove.csv" builds RJGroove). Fails, naming the file, row and column, on a table the
-// program does not describe, on a malformed row (an unknown or repeated column, a number that does not parse) and
-// on any failure of the dimension table's whole-table check, repeated keys among them. The target is written to
-// a temporary file first and renamed, so a failed build leaves no half-written database. Beside the tables it
-// writes each table's digest (data/table_digest.h), by which the program tells the shipped tables from ones changed
-// or damaged since.
+// dimension table and, after the target, of any of the optional tables the database holds (data/shipped_tables.h:
+// the joint's, the other flange types' and their marks), each named by its file's stem ("RJGroove.csv" builds
+// RJGroove). Fails, naming the file, row and column, on a table the database does not hold or given twice, on a
+// malformed row (an unknown or repeated column, a number that does not parse), on any failure of a dimension
+// table's whole-table check, repeated keys among them, and on a mark that names no cell of the tables built. The target
+// is written to a temporary file first and renamed, so a failed build leaves no half-written database. Beside the
+// tables it writes each table's digest (data/table_digest.h), by which the program tells the shipped tables from ones
+// changed or damaged since.
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -21,26 +24,38 @@
 
 #include "data/connection.h"
 #include "data/database_handle.h"
+#include "data/hg20615_marks_table.h"
 #include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "data/platform/platform.h"
-#include "data/program_database.h"
+#include "data/shipped_tables.h"
 #include "data/sql_identifier.h"
 #include "data/statement.h"
 #include "data/table_digest.h"
+#include "tools/table_check/marks_check.h"
 #include "tools/table_check/table_check.h"
 #include "tools/table_check/table_text.h"
 
 namespace {
 
-// A table of the program's database other than HG20615, by name.
+// An optional table of the shipped database, by name.
 const db::TableDescription& OptionalTable(const std::string& name) {
-    for (const db::TableDescription& table : db::ProgramDatabase().tables) {
-        if (table.optional && table.name == name) {
-            return table;
-        }
+    const db::TableDescription* table = db::FindShippedTable(name);
+    if (table == nullptr || !table->optional || table->name != name) {
+        throw std::runtime_error("the program describes no optional table " + db::QuotedText(name));
     }
-    throw std::runtime_error("the program describes no optional table " + db::QuotedText(name));
+    return *table;
+}
+
+// The failures of a source's check, each printed with the source's name; throws when there are any.
+void Report(const std::filesystem::path& source, const std::vector<db::CheckFailure>& failures) {
+    for (const auto& failure : failures) {
+        std::cerr << source.string() << ": row " << failure.row << ", column " << failure.column << ": "
+                  << failure.message << "\n";
+    }
+    if (!failures.empty()) {
+        throw std::runtime_error(std::to_string(failures.size()) + " failures of the whole-table check");
+    }
 }
 
 std::optional<db::ColumnSpec> FindColumn(const db::TableDescription& built, const std::string& name) {
@@ -178,23 +193,27 @@ int main(int argc, char** argv) {
         const db::TableText table = ReadSource(source);
         const auto specs = CheckHeader(db::hg20615::kTable, table);
         CheckCells(table, specs);
-        const auto failures = db::CheckTable(table);
-        for (const auto& failure : failures) {
-            std::cerr << source.string() << ": row " << failure.row << ", column " << failure.column << ": "
-                      << failure.message << "\n";
-        }
-        if (!failures.empty()) {
-            throw std::runtime_error(std::to_string(failures.size()) + " failures of the whole-table check");
-        }
+        Report(source, db::CheckTable(table));
         std::filesystem::remove(temporary);
         WriteTable(db::hg20615::kTable, table, specs, temporary);
         std::vector<db::TableDescription> built = {db::hg20615::kTable};
+        // The dimension tables by name, for the check of the marks, which come after them.
+        std::map<std::string, db::TableText> dimensionTables = {{std::string(db::hg20615::kName), table}};
         for (int i = 3; i < argc; ++i) {
             source = argv[i];
             const db::TableDescription& described = OptionalTable(source.stem().string());
+            if (std::ranges::count(built, described.name, &db::TableDescription::name) > 0) {
+                throw std::runtime_error("a second source of the table " + std::string(described.name));
+            }
             const db::TableText optional = ReadSource(source);
             const auto optionalSpecs = CheckHeader(described, optional);
             CheckCells(optional, optionalSpecs);
+            if (db::HasWholeTableCheck(described.name)) {
+                Report(source, db::CheckTable(optional, described.name));
+                dimensionTables.emplace(described.name, optional);
+            } else if (described.name == db::hg20615marks::kName) {
+                Report(source, db::CheckMarks(optional, dimensionTables));
+            }
             WriteTable(described, optional, optionalSpecs, temporary);
             built.push_back(described);
         }

@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "data/ascii_case.h"
 #include "data/hg20615_table.h"
+#include "data/hg20615lj_table.h"
+#include "data/hg20615so_table.h"
+#include "data/hg20615sw_table.h"
+#include "data/hg20615th_table.h"
 #include "data/inch_fraction.h"
 #include "data/number_text.h"
 #include "data/sql_identifier.h"
@@ -148,9 +155,9 @@ void DesignationsPaired(const TableCells& cells, Failures& failures) {
 
 // Columns whose values are numbers: the three numeric keys, as the drawing thresholds read ratings as numbers, and
 // every numeric value column of the table.
-std::vector<std::string_view> NumericColumns() {
+std::vector<std::string_view> NumericColumns(const TableDescription& description) {
     std::vector<std::string_view> columns = {"FLPN", "FLDN", "FLClass"};
-    for (const auto& spec : hg20615::kColumns) {
+    for (const auto& spec : description.columns) {
         if (spec.type != ColumnType::Text) {
             columns.push_back(spec.name);
         }
@@ -158,14 +165,14 @@ std::vector<std::string_view> NumericColumns() {
     return columns;
 }
 
-bool IsWholeColumn(std::string_view column) {
-    return std::ranges::any_of(hg20615::kColumns, [column](const ColumnSpec& spec) {
+bool IsWholeColumn(const TableDescription& description, std::string_view column) {
+    return std::ranges::any_of(description.columns, [column](const ColumnSpec& spec) {
         return spec.type == ColumnType::Integer && spec.name == column;
     });
 }
 
-void NumbersPositive(const TableCells& cells, Failures& failures) {
-    for (const auto column : NumericColumns()) {
+void NumbersPositive(const TableDescription& description, const TableCells& cells, Failures& failures) {
+    for (const auto column : NumericColumns(description)) {
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto& text = cells.text(row, column);
             if (text.empty()) {
@@ -176,7 +183,7 @@ void NumbersPositive(const TableCells& cells, Failures& failures) {
                 failures.push_back({row, std::string(column), "'" + text + "' is not a number"});
             } else if (!(*number > 0)) {
                 failures.push_back({row, std::string(column), text + " is not positive"});
-            } else if (IsWholeColumn(column) && std::floor(*number) != *number) {
+            } else if (IsWholeColumn(description, column) && std::floor(*number) != *number) {
                 failures.push_back({row, std::string(column), text + " is not a whole number"});
             }
         }
@@ -213,7 +220,7 @@ struct Nesting {
     std::string_view larger;
 };
 
-constexpr std::array<Nesting, 5> kNestings = {{
+constexpr std::array<Nesting, 5> kWeldNeckNestings = {{
     {"FLK", "", "FLD"},
     {"FLfd", "FLL", "FLK"},
     {"Pipedo", "", "FLWNN"},
@@ -221,8 +228,23 @@ constexpr std::array<Nesting, 5> kNestings = {{
     {"FLC", "", "FLWNH"},
 }};
 
-void DimensionsNest(const TableCells& cells, Failures& failures) {
-    for (const auto& nesting : kNestings) {
+// The other types: drilling and raised face as the weld-neck's, the hub within the bolt circle and taller than the
+// ring; then each type's own: its bore within the hub, the socket within the hub's length.
+constexpr std::array<Nesting, 4> kTypeNestings = {{
+    {"FLK", "", "FLD"},
+    {"FLfd", "FLL", "FLK"},
+    {"HubN", "", "FLK"},
+    {"FLC", "", "HubH"},
+}};
+
+std::vector<Nesting> TypeNestings(std::initializer_list<Nesting> own) {
+    std::vector<Nesting> nestings(kTypeNestings.begin(), kTypeNestings.end());
+    nestings.insert(nestings.end(), own);
+    return nestings;
+}
+
+void DimensionsNest(std::span<const Nesting> nestings, const TableCells& cells, Failures& failures) {
+    for (const auto& nesting : nestings) {
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto smaller = cells.number(row, nesting.smaller);
             const auto added = nesting.added.empty() ? std::optional(0.0) : cells.number(row, nesting.added);
@@ -259,7 +281,8 @@ void RaisedFaceHeight(const TableCells& cells, Failures& failures) {
 
 // ---- Growth with size -------------------------------------------------------------------------------------------
 
-constexpr std::array<std::string_view, 4> kGrowingColumns = {"FLD", "FLK", "FLWNWT", "BLWT"};
+constexpr std::array<std::string_view, 4> kWeldNeckGrowingColumns = {"FLD", "FLK", "FLWNWT", "BLWT"};
+constexpr std::array<std::string_view, 3> kTypeGrowingColumns = {"FLD", "FLK", "FlangeWT"};
 
 // A class whose sizes from `firstDn` on start a series of their own: B16.5 gives Class 900 NPS 1/2 to 2-1/2 the
 // dimensions of Class 1500, so Class 900 NPS 3 is smaller than its NPS 2-1/2.
@@ -281,7 +304,7 @@ struct SizedRow {
     std::size_t row;
 };
 
-void GrowsWithSize(const TableCells& cells, Failures& failures) {
+void GrowsWithSize(std::span<const std::string_view> growing, const TableCells& cells, Failures& failures) {
     // Rows of one facing, class and series.
     std::map<std::tuple<std::string, std::string, int>, std::vector<SizedRow>> series;
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
@@ -295,7 +318,7 @@ void GrowsWithSize(const TableCells& cells, Failures& failures) {
     }
     for (auto& [key, sizes] : series) {
         std::ranges::stable_sort(sizes, {}, &SizedRow::dn);
-        for (const auto column : kGrowingColumns) {
+        for (const auto column : growing) {
             // The nearest smaller size that has a value; a repeated size is left to the key rules.
             std::optional<SizedRow> previous;
             std::optional<double> previousValue;
@@ -341,31 +364,75 @@ void StudLongEnough(const TableCells& cells, Failures& failures) {
 
 // ---- The rules --------------------------------------------------------------------------------------------------
 
+// What the check knows of a dimension table beyond its description: which dimensions nest, which grow with size.
+struct DimensionTable {
+    const TableDescription& description;
+    std::span<const Nesting> nestings;
+    std::span<const std::string_view> growing;
+};
+
+const DimensionTable* FindDimensionTable(std::string_view name) {
+    static const std::vector<Nesting> slipOn = TypeNestings({{"Bore", "", "HubN"}});
+    static const std::vector<Nesting> socketWeld = TypeNestings({{"Bore", "", "HubN"}, {"SocketDepth", "", "HubH"}});
+    static const std::vector<Nesting> threaded = TypeNestings({{"Counterbore", "", "HubN"}});
+    static const DimensionTable tables[] = {
+        {hg20615::kTable, kWeldNeckNestings, kWeldNeckGrowingColumns},
+        {hg20615so::kTable, slipOn, kTypeGrowingColumns},
+        {hg20615sw::kTable, socketWeld, kTypeGrowingColumns},
+        {hg20615th::kTable, threaded, kTypeGrowingColumns},
+        // The lap-joint flange nests as the slip-on does; its empty raised face leaves those checks out.
+        {hg20615lj::kTable, slipOn, kTypeGrowingColumns},
+    };
+    const auto found = std::ranges::find_if(
+        tables, [name](const DimensionTable& table) { return EqualsIgnoringCase(table.description.name, name); });
+    return found == std::end(tables) ? nullptr : &*found;
+}
+
 struct Rule {
     std::string_view name;
     std::vector<std::string_view> columns;  // every column the rule reads
-    void (*check)(const TableCells&, Failures&);
+    std::function<void(const TableCells&, Failures&)> check;
 };
 
-const std::vector<Rule>& Rules() {
-    static const std::vector<Rule> rules = {
-        {"keys present", {hg20615::kKeyColumns.begin(), hg20615::kKeyColumns.end()}, KeysPresent},
+std::vector<std::string_view> NestedColumns(std::span<const Nesting> nestings) {
+    std::vector<std::string_view> columns;
+    for (const auto& nesting : nestings) {
+        for (const auto column : {nesting.smaller, nesting.added, nesting.larger}) {
+            if (!column.empty() && std::ranges::find(columns, column) == columns.end()) {
+                columns.push_back(column);
+            }
+        }
+    }
+    return columns;
+}
+
+std::vector<Rule> RulesOf(const DimensionTable& table) {
+    const auto& keys = table.description.keyColumns;
+    std::vector<std::string_view> growing = {"FLFACING", "FLClass", "FLDN"};
+    growing.insert(growing.end(), table.growing.begin(), table.growing.end());
+    return {
+        {"keys present", {keys.begin(), keys.end()}, KeysPresent},
         {"keys unique", {"FLPN", "FLDN", "FLClass", "FLNPS", "FLFACING"}, KeysUnique},
         {"designations paired", {"FLPN", "FLDN", "FLClass", "FLNPS"}, DesignationsPaired},
-        {"numbers positive", NumericColumns(), NumbersPositive},
+        {"numbers positive", NumericColumns(table.description), std::bind_front(NumbersPositive, table.description)},
         {"inch sizes written", {"FLNPS", "FLth"}, InchSizesWritten},
         {"bolt holes in fours", {"FLn"}, BoltHolesInFours},
-        {"dimensions nest", {"FLD", "FLK", "FLfd", "FLL", "Pipedo", "FLWNN", "FLC", "FLWNH"}, DimensionsNest},
+        {"dimensions nest", NestedColumns(table.nestings), std::bind_front(DimensionsNest, table.nestings)},
         {"raised face height", {"FLClass", "FLf1"}, RaisedFaceHeight},
-        {"grows with size", {"FLFACING", "FLClass", "FLDN", "FLD", "FLK", "FLWNWT", "BLWT"}, GrowsWithSize},
+        {"grows with size", growing, std::bind_front(GrowsWithSize, table.growing)},
         {"stud long enough", {"LZR", "FLC", "FLf1", "FLth"}, StudLongEnough},
     };
-    return rules;
 }
 
 }  // namespace
 
-std::vector<CheckFailure> CheckTable(const TableText& table) {
+bool HasWholeTableCheck(std::string_view tableName) { return FindDimensionTable(tableName) != nullptr; }
+
+std::vector<CheckFailure> CheckTable(const TableText& table, std::string_view tableName) {
+    const DimensionTable* dimensionTable = FindDimensionTable(tableName);
+    if (dimensionTable == nullptr) {
+        throw std::invalid_argument("no whole-table check for a table " + QuotedText(tableName));
+    }
     Failures failures;
     // The rules read cells by column; a row of the wrong width is reported alone, as nothing in it can be placed.
     for (std::size_t row = 1; row <= table.rows.size(); ++row) {
@@ -379,7 +446,7 @@ std::vector<CheckFailure> CheckTable(const TableText& table) {
         return failures;
     }
     std::set<std::string> reportedMissing;
-    for (const auto& rule : Rules()) {
+    for (const auto& rule : RulesOf(*dimensionTable)) {
         bool complete = true;
         for (const auto column : rule.columns) {
             if (table.columnIndex(std::string(column)) != table.columns.size()) {

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/hg20615_table.h"
 #include "tools/table_check/table_text.h"
 
 namespace db {
@@ -15,9 +17,13 @@ struct CheckFailure {
     std::string message;
 };
 
-// Checks every row of the dimension table against the rules an engineer relies on (unique keys, paired
-// designations, positive numbers, consistent dimensions, growth with size, bolts long enough).
-// An empty result means the table passed.
-std::vector<CheckFailure> CheckTable(const TableText& table);
+// Whether CheckTable knows the rules of the named table: HG20615 and the tables of the other flange types.
+bool HasWholeTableCheck(std::string_view tableName);
+
+// Checks every row of a dimension table, HG20615 or one of the other flange types', against the rules an engineer
+// relies on (unique keys, paired designations, positive numbers, consistent dimensions, growth with size, bolts
+// long enough). An empty result means the table passed. Throws std::invalid_argument for a table it has no rules
+// for.
+std::vector<CheckFailure> CheckTable(const TableText& table, std::string_view tableName = hg20615::kName);
 
 }  // namespace db
