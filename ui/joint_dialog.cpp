@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -130,7 +131,9 @@ JointDialog::JointDialog(QWidget& window, const lookup::JointSource& source, std
     layout->addWidget(values_, 1);
     layout->addWidget(legend);
     layout->addWidget(torqueBox);
-    resize(600, 760);
+    // Its whole height where the screen has it; on a low screen the values table scrolls instead.
+    const QSize frameRoom(40, 80);
+    resize(QSize(600, 760).boundedTo(screen()->availableSize() - frameRoom));
 
     auto* copy = new QAction(QStringLiteral("复制 Copy"), this);
     copy->setObjectName(QStringLiteral("copyJoint"));
