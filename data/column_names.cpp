@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/ascii_case.h"
+#include "data/flange_type_columns.h"
 #include "data/hg20615_table.h"
 
 namespace db {
@@ -38,6 +39,18 @@ constexpr std::array<ColumnName, hg20615::kColumns.size()> kColumnNames = {{
 // The names follow the table's description, column by column.
 static_assert(std::ranges::equal(kColumnNames, hg20615::kColumns, {}, &ColumnName::column, &ColumnSpec::name));
 
+// The columns the tables of the other flange types add to the weld-neck table's.
+constexpr ColumnName kTypeColumnNames[] = {
+    {flange_types::kHubN, {"N", "法兰颈部直径", "hub diameter", "mm"}},
+    {flange_types::kHubH, {"H", "法兰高度", "length through hub", "mm"}},
+    {flange_types::kBore, {"B", "法兰内径", "bore", "mm"}},
+    {flange_types::kSocketDepth, {"", "承插孔深度", "socket depth", "mm"}},
+    {flange_types::kThreadLength, {"T", "螺纹长度", "thread length", "mm"}},
+    {flange_types::kCounterbore, {"Q", "沉孔直径", "counterbore diameter", "mm"}},
+    {flange_types::kCornerRadius, {"r", "内孔圆角半径", "corner radius of the bore", "mm"}},
+    {flange_types::kFlangeWT, {"", "法兰重量", "flange weight", "kg"}},
+};
+
 struct SubjectName {
     Subject subject;
     Names names;
@@ -50,6 +63,10 @@ constexpr SubjectName kSubjectNames[] = {
     {Subject::Size, {"", "公称尺寸", "nominal size", ""}},
     {Subject::WeldNeckFlange, {"WN", "带颈对焊法兰", "weld-neck flange", ""}},
     {Subject::BlindFlange, {"BL", "法兰盖", "blind flange", ""}},
+    {Subject::SlipOnFlange, {"SO", "带颈平焊法兰", "slip-on flange", ""}},
+    {Subject::SocketWeldFlange, {"SW", "承插焊法兰", "socket-welding flange", ""}},
+    {Subject::ThreadedFlange, {"Th", "螺纹法兰", "threaded flange", ""}},
+    {Subject::LapJointFlange, {"LJ", "对焊环松套法兰", "lap-joint flange", ""}},
     {Subject::DimensionDrawing, {"", "尺寸图", "dimension drawing", ""}},
     {Subject::BoltingSet, {"", "螺栓组", "bolting set", "kg"}},
     {Subject::StudBolts, {"", "螺柱", "stud bolts", ""}},
@@ -62,13 +79,17 @@ constexpr SubjectName kSubjectNames[] = {
 
 std::span<const ColumnName> ColumnNames() { return kColumnNames; }
 
+std::span<const ColumnName> TypeColumnNames() { return kTypeColumnNames; }
+
 const Names& NameOfColumn(std::string_view column) {
-    const auto found = std::ranges::find_if(
-        kColumnNames, [column](const ColumnName& name) { return EqualsIgnoringCase(name.column, column); });
-    if (found == kColumnNames.end()) {
-        throw std::out_of_range("the table has no column " + std::string(column));
+    const auto named = [column](const ColumnName& name) { return EqualsIgnoringCase(name.column, column); };
+    if (const auto found = std::ranges::find_if(kColumnNames, named); found != kColumnNames.end()) {
+        return found->names;
     }
-    return found->names;
+    if (const auto found = std::ranges::find_if(kTypeColumnNames, named); found != std::end(kTypeColumnNames)) {
+        return found->names;
+    }
+    throw std::out_of_range("the tables have no column " + std::string(column));
 }
 
 const Names& NameOf(Subject subject) {

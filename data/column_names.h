@@ -26,8 +26,11 @@ struct ColumnName {
 // Every column of the table, keys first, in the order of the shipped source.
 std::span<const ColumnName> ColumnNames();
 
-// The names of a column, its name matched without regard to ASCII letter case. Throws std::out_of_range for a
-// column the table does not have.
+// The columns the other flange types' tables add to HG20615's, in the order of their shipped sources.
+std::span<const ColumnName> TypeColumnNames();
+
+// The names of a column of HG20615 or of another type's table, its name matched without regard to ASCII letter
+// case. Throws std::out_of_range for a column no table has.
 const Names& NameOfColumn(std::string_view column);
 
 // What the window shows besides single columns.
@@ -39,6 +42,10 @@ enum class Subject {
     Size,
     WeldNeckFlange,
     BlindFlange,
+    SlipOnFlange,
+    SocketWeldFlange,
+    ThreadedFlange,
+    LapJointFlange,
     // A page's drawing of its part.
     DimensionDrawing,
     // A flange's stud bolts with two nuts each, and its weight.

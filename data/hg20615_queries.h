@@ -4,7 +4,7 @@
 
 namespace db::hg20615 {
 
-// The program's queries on the table HG20615.
+// The program's queries on the table HG20615, or on a table of another flange type, which has its keys.
 struct Queries {
     Query distinctPn;
     Query distinctClass;
@@ -22,9 +22,13 @@ struct Queries {
     Query allRows;
 };
 
+// The queries on a table with HG20615's keys.
+Queries QueriesOn(std::string_view table);
+
 const Queries& TheQueries();
 
-// Every query of TheQueries().
+// Every query of TheQueries(), or of the queries given.
 std::vector<Query> AllQueries();
+std::vector<Query> AllQueries(const Queries& queries);
 
 }  // namespace db::hg20615

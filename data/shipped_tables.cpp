@@ -1,26 +1,14 @@
 #include "data/shipped_tables.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "data/ascii_case.h"
-#include "data/hg20615_marks_table.h"
-#include "data/hg20615lj_table.h"
-#include "data/hg20615so_table.h"
-#include "data/hg20615sw_table.h"
-#include "data/hg20615th_table.h"
 #include "data/program_database.h"
 
 namespace db {
 
 std::span<const TableDescription> ShippedTables() {
-    static const std::vector<TableDescription> tables = [] {
-        std::vector<TableDescription> shipped = ProgramDatabase().tables;
-        shipped.insert(shipped.end(), {hg20615so::kTable, hg20615sw::kTable, hg20615th::kTable, hg20615lj::kTable,
-                                       hg20615marks::kTable});
-        return shipped;
-    }();
-    return tables;
+    return ProgramDatabase().tables;
 }
 
 const TableDescription* FindShippedTable(std::string_view name) {

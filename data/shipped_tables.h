@@ -7,8 +7,7 @@
 
 namespace db {
 
-// Every table the shipped database holds: the program's (HG20615 and the joint's), then the tables of the slip-on,
-// socket-welding, threaded and lap-joint flanges and the marks of their cells, which only the tools read.
+// Every table the shipped database holds, which are the program's.
 std::span<const TableDescription> ShippedTables();
 
 // The shipped table of that name, letter case ignored; nullptr when there is none.

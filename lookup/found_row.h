@@ -12,12 +12,21 @@
 
 namespace lookup {
 
+// A value the table marks as not HG20615's own or as doubtful: the kind of mark ("unknown": HG20615 publishes no
+// such value, and the cell is empty; "unresolved": the sources disagree) and the reason, a sentence for the user.
+struct CellMark {
+    std::string kind;
+    std::string reason;
+};
+
 // One value of a found row, as its read-out box shows it.
 struct FoundValue {
     std::string_view box;
     std::string_view column;
     // The box's text; none when the row gave no value for it, and the box kept what it showed before.
     std::optional<std::string> shown;
+    // The table's mark of the cell, where it has one.
+    std::optional<CellMark> mark{};
 };
 
 // The row that a page's last lookup found, as the lookup showed it: kept until the page's next lookup that finds
