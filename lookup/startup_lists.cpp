@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "lookup/facings.h"
+#include "lookup/missing_tables.h"
 #include "lookup/row_loop.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
@@ -12,6 +13,17 @@ namespace lookup {
 void WindowBehaviour::UserForm_Initialize() {
     ado_.ConnectToDatabase(controls_.messages);
     fillLists();
+}
+
+void WindowBehaviour::initialiseFromOpenDatabase() {
+    fillLists();
+    std::vector<PageDescription> pages;
+    for (const PageControls& page : controls_.pages) {
+        pages.push_back(page.page);
+    }
+    if (const std::optional<std::string> message = MissingTablesMessage(ado_.openConnection(), pages)) {
+        RunStep([&] { controls_.messages.show(*message, db::MessageIcon::Warning, ""); });
+    }
 }
 
 void WindowBehaviour::fillLists() {

@@ -1,0 +1,17 @@
+#include "ui/other_flanges_window.h"
+
+#include <utility>
+
+#include "lookup/other_pages.h"
+#include "layout/window_layout.h"
+
+namespace ui {
+
+OtherFlangesWindow::OtherFlangesWindow(QWidget& mainWindow, PagesSurroundings surroundings)
+    : QWidget(&mainWindow, Qt::Window),
+      pages_(*this, OtherWindowLayout(), lookup::kOtherPages, lookup::kMendedWindowRules, std::move(surroundings)) {
+    setObjectName(QStringLiteral("otherFlangesWindow"));
+    pages_.behaviour().initialiseFromOpenDatabase();
+}
+
+}  // namespace ui
