@@ -35,10 +35,11 @@ std::optional<std::string> MissingTablesMessage(const db::Connection* connection
     if (lines.empty()) {
         return std::nullopt;
     }
-    const char* heading = connection ? "此数据库缺少或读不出这些法兰的表。\nThis database lacks the table of these flanges, "
-                                       "or cannot give it:"
-                                     : "数据库未打开，这些法兰无表可读。\nThe database is not open; these flanges have "
-                                       "no table to read:";
+    const char* heading = connection
+                              ? "此数据库缺少或读不出这些法兰的表。\nThis database lacks the table of these flanges, "
+                                "or cannot give it:"
+                              : "数据库未打开，这些法兰无表可读。\nThe database is not open; these flanges have "
+                                "no table to read:";
     return heading + lines;
 }
 

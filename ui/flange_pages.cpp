@@ -42,8 +42,9 @@ FlangePages::FlangePages(QWidget& window, const WindowLayout& layout, std::span<
                          lookup::WindowRules rules, PagesSurroundings surroundings)
     : window_(window), layout_(layout), surroundings_(std::move(surroundings)), messages_(window) {
     // Set once here; every control inherits it.
-    window_.setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(layout.fallbackFontFamily)},
-                          layout.fontPointSize, QFont::Normal));
+    window_.setFont(
+        QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(layout.fallbackFontFamily)},
+              layout.fontPointSize, QFont::Normal));
     window_.setWindowTitle(QString::fromUtf8(layout.caption));
     window_.setFixedSize(PointsToPixels(layout.clientWidth), PointsToPixels(layout.clientHeight));
     buildPages();
@@ -117,8 +118,7 @@ void FlangePages::createActions() {
         auto* action = new QAction(QString::fromUtf8(route.text), switcher_);
         action->setObjectName(QString::fromUtf8(route.name));
         action->setShortcut(QKeySequence(QString::fromUtf8(route.shortcut)));
-        QObject::connect(action, &QAction::triggered, &window_,
-                         [this, trigger = route.trigger] { handle(trigger); });
+        QObject::connect(action, &QAction::triggered, &window_, [this, trigger = route.trigger] { handle(trigger); });
         actions << action;
         if (route.onFoundRow) {
             rowActions_ << action;

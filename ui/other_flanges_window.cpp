@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "lookup/other_pages.h"
 #include "layout/window_layout.h"
+#include "lookup/other_pages.h"
 
 namespace ui {
 
