@@ -1,0 +1,107 @@
+// The window of the other flange types through the real windows: its first opening by the main window's action,
+// from the action until the window is shown and painted, over a main window just started; and one find-button
+// click on each of its pages, from the click until every read-out box is filled. The windows open wqmat.mdb
+// beside this executable; run it from the folder that holds the drawings.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "bench/window_benchmarks.h"
+#include "lookup/other_pages.h"
+#include "ui/wqmain2.h"
+
+namespace {
+
+wqmain2* window = nullptr;
+
+template <class Widget>
+Widget& Control(std::string_view name) {
+    return NamedChild<Widget>(*window, std::string(name).c_str());
+}
+
+void FirstOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto started = std::make_unique<wqmain2>();
+        started->show();
+        QCoreApplication::processEvents();
+        auto& action = NamedChild<QAction>(*started, "otherFlanges");
+        state.ResumeTiming();
+        action.trigger();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (!NamedChild<QWidget>(*started, "otherFlangesWindow").isVisible()) {
+            state.SkipWithError("the other window did not open");
+        }
+        started.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Picks the item of the given text, so that the lookup finds its row and shows no message.
+bool Choose(std::string_view list, const char* text) {
+    auto& combo = Control<QComboBox>(list);
+    const int index = combo.findText(text);
+    combo.setCurrentIndex(index);
+    return index >= 0;
+}
+
+// Clicks the button once, closing any message box it opens; true when none opened.
+bool ClickWithoutMessage(QAbstractButton& button) {
+    bool quiet = true;
+    QTimer::singleShot(0, window, [&quiet] {
+        if (QWidget* message = QApplication::activeModalWidget()) {
+            quiet = false;
+            message->close();
+        }
+    });
+    button.click();
+    QCoreApplication::processEvents();
+    return quiet;
+}
+
+void FindClick(benchmark::State& state, const lookup::PageDescription& page) {
+    const lookup::PageControlNames& names = page.controls;
+    Control<QAbstractButton>(names.metricOption).click();
+    if (!Choose(names.rating, "5.0") || !Choose(names.size, "50") || !Choose(names.facing, "RF")) {
+        state.SkipWithError("PN 5.0, DN 50 or RF is not in the lists");
+        return;
+    }
+    auto& find = Control<QAbstractButton>(names.find);
+    auto& lastBox = Control<QLineEdit>(page.readouts.back().box);
+    lastBox.clear();
+    if (!ClickWithoutMessage(find) || lastBox.text().isEmpty()) {
+        state.SkipWithError("the lookup did not fill the read-out boxes");
+        return;
+    }
+    for (auto _ : state) {
+        find.click();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunWindowBenchmarks(argc, argv, [](wqmain2& mainWindow) {
+        window = &mainWindow;
+        benchmark::RegisterBenchmark("first open of the other window", FirstOpen)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        mainWindow.otherPages();
+        for (const lookup::PageDescription& page : lookup::kOtherPages) {
+            benchmark::RegisterBenchmark(("find click/" + std::string(page.name) + " page").c_str(), FindClick, page)
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(20)
+                ->ReportAggregatesOnly(true);
+        }
+    });
+}
