@@ -52,7 +52,7 @@ void WindowBehaviour::lookUp(std::size_t pageIndex) {
     FoundRow row = ReadFoundRow(*cursor, page.page, standard);
     const db::Connection* connection = ado_.openConnection();
     row.table = connection ? connection->tableState(page.page.table) : db::TableState::Unverified;
-    if (connection) {
+    if (connection && rules_.marksValues) {
         MarkFoundRow(row, *connection, page.page.table);
     }
     for (std::size_t i = 0; i < page.readouts.size(); ++i) {

@@ -38,8 +38,8 @@ public:
     // Fills the rating, size and facing lists of every page from the open database.
     void fillLists();
 
-    // The page's lookup: its find button's click. A value the table marks shows the mark's sign in its box and
-    // the mark in the box's tooltip; an unknown value empties its box.
+    // The page's lookup: its find button's click. Where the window marks values, a marked value shows the mark's
+    // sign in its box and the mark in the box's tooltip, and an unknown value empties its box.
     void lookUp(std::size_t page);
     // The click of a page's unit option, "mm" or "in": sets UnitType and reloads the page's lists in it.
     void unitClicked(std::size_t page, const std::string& unit);

@@ -47,7 +47,7 @@ protected:
     testing_support::FakeMessageBox mainWindowMessages;
     FakeControls controls{lookup::kOtherPages};
     db::WqconAdo ado{folder.path()};
-    lookup::WindowBehaviour window{controls.bind(), ado, lookup::kMendedWindowRules};
+    lookup::WindowBehaviour window{controls.bind(), ado, lookup::kOtherWindowRules};
 };
 
 TEST_F(OtherWindowBehaviour, AMarkedValueCarriesItsSignAndItsMarkAndAnUnknownOneEmptiesItsBox) {
