@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -216,6 +219,28 @@ TEST(OtherWindow, AMarkedOrUnknownValueSaysWhyInItsBoxsTooltip) {
     EXPECT_TRUE(studLength.toolTip().endsWith("\n* unresolved: 110 mm kept against 108 mm in another source"))
         << studLength.toolTip().toStdString();
     EXPECT_EQ(bore.toolTip(), description);
+}
+
+// The window's actions act on the other window's page in front, on its last found row.
+TEST(OtherWindow, ItsActionsActOnItsPageInFront) {
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QWidget& other = OpenOtherWindow(open);
+    ShowOtherPage(other, 1);
+    open.click("SWUnit_in");
+    open.chooseRow("SW", "300", "2", "RF");
+    open.click("SWfind");
+    QAction& copy = Named<QAction>(other, "copyResults");
+    ASSERT_TRUE(copy.isEnabled());
+    EXPECT_FALSE(Named<QAction>(open.window(), "copyResults").isEnabled());
+    copy.trigger();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains("承插焊法兰")) << copied.toStdString();
+    EXPECT_TRUE(copied.contains("Class 300")) << copied.toStdString();
+
+    Named<QAction>(other, "jointDetails").trigger();
+    EXPECT_TRUE(Named<QDialog>(other, "jointDialog").isVisible());
+    ShowOtherPage(other, 0);
+    EXPECT_FALSE(copy.isEnabled());
 }
 
 // A genuine Access file of the program holds HG20615 alone: the main window serves it as ever; the other window
