@@ -4,10 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "bench/window_benchmarks.h"
 #include "ui/wqmain2.h"
@@ -19,28 +17,6 @@ wqmain2* window = nullptr;
 template <class Widget>
 Widget& Control(const char* name) {
     return NamedChild<Widget>(*window, name);
-}
-
-// Picks the item of the given text, so that the lookup finds its row and shows no message.
-bool Choose(const char* list, const char* text) {
-    auto& combo = Control<QComboBox>(list);
-    const int index = combo.findText(text);
-    combo.setCurrentIndex(index);
-    return index >= 0;
-}
-
-// Clicks the button once, closing any message box it opens; true when none opened.
-bool ClickWithoutMessage(QAbstractButton& button) {
-    bool quiet = true;
-    QTimer::singleShot(0, window, [&quiet] {
-        if (QWidget* message = QApplication::activeModalWidget()) {
-            quiet = false;
-            message->close();
-        }
-    });
-    button.click();
-    QCoreApplication::processEvents();
-    return quiet;
 }
 
 struct FindCase {
@@ -57,7 +33,8 @@ constexpr FindCase kBlindFind{"BLUnit_mm", "BLinDPN", "BLinDDN", "BLinDFACING", 
 
 void FindClick(benchmark::State& state, const FindCase& page) {
     Control<QAbstractButton>(page.metricOption).click();
-    if (!Choose(page.rating, "5.0") || !Choose(page.size, "100") || !Choose(page.facing, "RF")) {
+    if (!ChooseItem(Control<QComboBox>(page.rating), "5.0") || !ChooseItem(Control<QComboBox>(page.size), "100") ||
+        !ChooseItem(Control<QComboBox>(page.facing), "RF")) {
         state.SkipWithError("PN 5.0, DN 100 or RF is not in the lists");
         return;
     }

@@ -6,10 +6,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -45,32 +44,11 @@ void FirstOpen(benchmark::State& state) {
     }
 }
 
-// Picks the item of the given text, so that the lookup finds its row and shows no message.
-bool Choose(std::string_view list, const char* text) {
-    auto& combo = Control<QComboBox>(list);
-    const int index = combo.findText(text);
-    combo.setCurrentIndex(index);
-    return index >= 0;
-}
-
-// Clicks the button once, closing any message box it opens; true when none opened.
-bool ClickWithoutMessage(QAbstractButton& button) {
-    bool quiet = true;
-    QTimer::singleShot(0, window, [&quiet] {
-        if (QWidget* message = QApplication::activeModalWidget()) {
-            quiet = false;
-            message->close();
-        }
-    });
-    button.click();
-    QCoreApplication::processEvents();
-    return quiet;
-}
-
 void FindClick(benchmark::State& state, const lookup::PageDescription& page) {
     const lookup::PageControlNames& names = page.controls;
     Control<QAbstractButton>(names.metricOption).click();
-    if (!Choose(names.rating, "5.0") || !Choose(names.size, "50") || !Choose(names.facing, "RF")) {
+    if (!ChooseItem(Control<QComboBox>(names.rating), "5.0") || !ChooseItem(Control<QComboBox>(names.size), "50") ||
+        !ChooseItem(Control<QComboBox>(names.facing), "RF")) {
         state.SkipWithError("PN 5.0, DN 50 or RF is not in the lists");
         return;
     }

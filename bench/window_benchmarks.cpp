@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QTimer>
 #include <memory>
 
 #include "ui/wqmain2.h"
@@ -20,4 +23,23 @@ int RunWindowBenchmarks(int argc, char** argv, const std::function<void(wqmain2&
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+bool ChooseItem(QComboBox& list, const char* text) {
+    const int index = list.findText(QString::fromUtf8(text));
+    list.setCurrentIndex(index);
+    return index >= 0;
+}
+
+bool ClickWithoutMessage(QAbstractButton& button) {
+    bool quiet = true;
+    QTimer::singleShot(0, &button, [&quiet] {
+        if (QWidget* message = QApplication::activeModalWidget()) {
+            quiet = false;
+            message->close();
+        }
+    });
+    button.click();
+    QCoreApplication::processEvents();
+    return quiet;
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTimer>
 #include <QTest>
 #include <map>
 #include <string>
@@ -219,6 +220,18 @@ TEST(OtherWindow, AMarkedOrUnknownValueSaysWhyInItsBoxsTooltip) {
     EXPECT_TRUE(studLength.toolTip().endsWith("\n* unresolved: 110 mm kept against 108 mm in another source"))
         << studLength.toolTip().toStdString();
     EXPECT_EQ(bore.toolTip(), description);
+}
+
+// Closing the main window ends the program, with the other window open too.
+TEST(OtherWindow, ClosingTheMainWindowEndsTheProgram) {
+    OpenWindow open(OpenWindow::Database::Shipped);
+    OpenOtherWindow(open);
+    QTimer::singleShot(0, &open.window(), [&open] { open.window().close(); });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 // The window's actions act on the other window's page in front, on its last found row.
