@@ -5,13 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <map>
 #include <string>
 #include <vector>
@@ -124,6 +124,35 @@ TEST(OtherWindow, IsBuiltWhenItsActionFirstOpensItAndHasTheFourPagesInOrder) {
     EXPECT_TRUE(menu.contains("其他法兰 Other flanges…") && menu.contains("复制结果 Copy results"))
         << menu.join(", ").toStdString();
     EXPECT_FALSE(Named<QAction>(other, "copyResults").isEnabled());
+}
+
+// Each page takes the focus in the order of the flange page: the left column, then the boxes over the drawing.
+TEST(OtherWindow, EachPageTakesTheFocusInTheFlangePagesOrder) {
+    struct Walk {
+        const char* page;
+        const char* prefix;
+        QStringList ownBoxes;
+        bool raisedFace;
+    };
+    const Walk walks[] = {
+        {"SlipOn", "SO", {"B"}, true},
+        {"SocketWeld", "SW", {"B", "Depth"}, true},
+        {"Threaded", "TH", {"T", "Q"}, true},
+        {"LapJoint", "LJ", {"B", "r"}, false},
+    };
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QWidget& other = OpenOtherWindow(open);
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.prefix);
+        QStringList stops = {"find",  "PN",       "DN",      "FACING",  "WT", "th", "LZR", "LZRWT",
+                             "NUTWT", "standard", "Unit_mm", "Unit_in", "L",  "n",  "N"};
+        stops << walk.ownBoxes << "C";
+        stops << (walk.raisedFace ? QStringList{"fd", "K", "D", "H", "f1"} : QStringList{"K", "D", "H"});
+        for (QString& stop : stops) {
+            stop.prepend(QString::fromUtf8(walk.prefix));
+        }
+        EXPECT_EQ(FocusChain(other, Named<QWidget>(other, walk.page)), stops);
+    }
 }
 
 TEST(OtherWindow, ListsOfferOnlyTheRatingsAndSizesOfTheirType) {
