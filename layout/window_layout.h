@@ -7,7 +7,7 @@
 // The window's layout as data: every control of the two pages with its kind, caption, place, tab index
 // and text alignment. The rows of a container are in stacking order, back to front.
 
-namespace ui {
+namespace layout {
 
 enum class ControlKind { Label, CommandButton, ComboBox, TextBox, Frame, OptionButton, PictureBox };
 enum class TextAlign { Left, Centred };
@@ -59,4 +59,4 @@ struct WindowLayout {
 
 const WindowLayout& MainWindowLayout();
 
-}  // namespace ui
+}  // namespace layout

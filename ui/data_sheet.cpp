@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "data/column_names.h"
-#include "lookup/result_text.h"
 #include "drawings/drawing_set.h"
+#include "lookup/result_text.h"
 #include "ui/qt_text.h"
 
 namespace ui {

@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
-#include "lookup/facings.h"
 #include "drawings/blank.h"
 #include "drawings/blind_drawing.h"
 #include "drawings/drawing_set.h"
 #include "drawings/flange_drawing.h"
+#include "lookup/facings.h"
 
 namespace {
 
