@@ -178,7 +178,7 @@ void TableBrowser::warnOfDuplicateKeys() {
 
 void TableBrowser::warn(const std::string& text) {
     const db::ShortMessage message = db::Shorten(text);
-    DialogMessageBox(*this).show(message.text, db::MessageIcon::Warning, windowTitle().toStdString(), message.details);
+    DialogMessageBox(*this).show(message.text, lookup::MessageIcon::Warning, windowTitle().toStdString(), message.details);
 }
 
 // Each column as wide as its heading and its widest text. Digits are of one width, so of the texts that differ
