@@ -58,7 +58,7 @@ QWidget* MakeControl(QWidget& container, const layout::ControlLayout& row, const
             return new QRadioButton(caption, &container);
         case layout::ControlKind::PictureBox: {
             auto* picture = new QLabel(&container);
-            const QPixmap drawing(DrawingFile(row.name));
+            const QPixmap drawing(QString::fromUtf8(DrawingFile(row.name)));
             if (drawing.isNull()) {
                 std::fprintf(stderr, "cannot decode %s in the current folder\n", DrawingFile(row.name));
                 std::exit(1);

@@ -40,7 +40,7 @@ void OpenBrowser(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    if (!window->findChildren<QDialog*>("tableBrowser").isEmpty()) {
+    if (!window->findChildren<QDialog*>(QStringLiteral("tableBrowser")).isEmpty()) {
         state.SkipWithError("closed table browsers were left behind");
     }
 }
@@ -90,7 +90,7 @@ void TakeBackAndRetypeAZero(benchmark::State& state, QWidget& box) {
         if (typed) {
             Keystroke(box, Qt::Key_Backspace, {});
         } else {
-            Keystroke(box, Qt::Key_0, "0");
+            Keystroke(box, Qt::Key_0, QStringLiteral("0"));
         }
         typed = !typed;
     }
@@ -107,7 +107,7 @@ void KeystrokesOverSyntheticRows(benchmark::State& state, const std::vector<std:
     QCoreApplication::processEvents();
     QLineEdit* box = nullptr;
     for (const auto& [name, text] : texts) {
-        auto* named = browser->findChild<QWidget*>(name);
+        auto* named = browser->findChild<QWidget*>(QString::fromUtf8(name));
         auto* list = qobject_cast<QComboBox*>(named);
         box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(named);
         if (!box) {
@@ -126,13 +126,13 @@ void KeystrokesOverSyntheticRows(benchmark::State& state, const std::vector<std:
 // With K measured, each keystroke in D, a digit taken back ("70") or typed again ("700"), identifies anew over
 // every row.
 void IdentificationKeystroke(benchmark::State& state) {
-    KeystrokesOverSyntheticRows(state, {{"measuredK", "560"}, {"measuredD", "700"}}, "rows fitting D 700");
+    KeystrokesOverSyntheticRows(state, {{"measuredK", QStringLiteral("560")}, {"measuredD", QStringLiteral("700")}}, "rows fitting D 700");
 }
 
 // With a class typed, each keystroke in the size filter, a digit taken back ("DN 1") or typed again ("DN 10"), reads
 // the text anew and filters every row.
 void FilterKeystroke(benchmark::State& state) {
-    KeystrokesOverSyntheticRows(state, {{"filterRating", "Class 300"}, {"filterSize", "DN 10"}},
+    KeystrokesOverSyntheticRows(state, {{"filterRating", QStringLiteral("Class 300")}, {"filterSize", QStringLiteral("DN 10")}},
                                 "rows of Class 300 DN 10");
 }
 
