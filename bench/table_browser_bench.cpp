@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench/window_benchmarks.h"
-#include "data/column_names.h"
 #include "data/wqcon_ado.h"
+#include "lookup/column_names.h"
 #include "lookup/flange_table.h"
 #include "ui/table_browser.h"
 #include "ui/wqmain2.h"
@@ -48,7 +48,7 @@ void OpenBrowser(benchmark::State& state) {
 // 100 ratings of 100 sizes each, their dimensions spread as over the real classes and sizes.
 lookup::FlangeTable SyntheticTable() {
     std::vector<std::vector<db::Value>> rows;
-    const auto columns = db::ColumnNames();
+    const auto columns = lookup::ColumnNames();
     for (int rating = 0; rating < 100; ++rating) {
         for (int size = 0; size < 100; ++size) {
             std::vector<db::Value> row(columns.size());
@@ -126,14 +126,16 @@ void KeystrokesOverSyntheticRows(benchmark::State& state, const std::vector<std:
 // With K measured, each keystroke in D, a digit taken back ("70") or typed again ("700"), identifies anew over
 // every row.
 void IdentificationKeystroke(benchmark::State& state) {
-    KeystrokesOverSyntheticRows(state, {{"measuredK", QStringLiteral("560")}, {"measuredD", QStringLiteral("700")}}, "rows fitting D 700");
+    KeystrokesOverSyntheticRows(state, {{"measuredK", QStringLiteral("560")}, {"measuredD", QStringLiteral("700")}},
+                                "rows fitting D 700");
 }
 
 // With a class typed, each keystroke in the size filter, a digit taken back ("DN 1") or typed again ("DN 10"), reads
 // the text anew and filters every row.
 void FilterKeystroke(benchmark::State& state) {
-    KeystrokesOverSyntheticRows(state, {{"filterRating", QStringLiteral("Class 300")}, {"filterSize", QStringLiteral("DN 10")}},
-                                "rows of Class 300 DN 10");
+    KeystrokesOverSyntheticRows(
+        state, {{"filterRating", QStringLiteral("Class 300")}, {"filterSize", QStringLiteral("DN 10")}},
+        "rows of Class 300 DN 10");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "data/ascii_case.h"
-#include "data/column_names.h"
 #include "data/number_text.h"
+#include "lookup/column_names.h"
 #include "lookup/fraction_number.h"
 #include "lookup/rating_name.h"
 
@@ -106,7 +106,7 @@ std::string KeyName(std::string_view column, std::string_view key) {
     if (db::EqualsIgnoringCase(column, "FLClass")) {
         return ClassName(key);
     }
-    const db::Names& names = db::NameOfColumn(column);
+    const Names& names = NameOfColumn(column);
     return std::string(names.symbol) + " " + std::string(key);
 }
 

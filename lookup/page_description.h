@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "data/column_names.h"
 #include "data/hg20615_queries.h"
 #include "data/hg20615_table.h"
+#include "lookup/column_names.h"
 #include "lookup/readout_columns.h"
 
 namespace lookup {
@@ -30,7 +30,7 @@ struct PageControlNames {
 struct PageDescription {
     // The page's name in the layout.
     std::string_view name;
-    db::Subject part;
+    Subject part;
     // The table the page's lookups and lists read, and the program's queries on it.
     std::string_view table;
     const db::hg20615::Queries& (*queries)();
@@ -81,7 +81,7 @@ inline constexpr std::array<ReadoutColumn, 12> kBlindReadouts = {{
 // The pages of the window, in tab order.
 inline constexpr std::array<PageDescription, 2> kWindowPages = {{
     {.name = "Flange",
-     .part = db::Subject::WeldNeckFlange,
+     .part = Subject::WeldNeckFlange,
      .table = db::hg20615::kName,
      .queries = db::hg20615::TheQueries,
      .type = "Flange",
@@ -96,7 +96,7 @@ inline constexpr std::array<PageDescription, 2> kWindowPages = {{
                   .find = "Flangefind",
                   .picture = "FlangePic"}},
     {.name = "blind",
-     .part = db::Subject::BlindFlange,
+     .part = Subject::BlindFlange,
      .table = db::hg20615::kName,
      .queries = db::hg20615::TheQueries,
      .type = "blind",

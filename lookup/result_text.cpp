@@ -16,7 +16,7 @@ namespace {
 std::string Text(std::string_view text) { return std::string(text); }
 
 // "标准 standard": the heading of a line of the query.
-std::string Heading(db::Subject subject) { return db::BothNames(db::NameOf(subject)); }
+std::string Heading(Subject subject) { return BothNames(NameOf(subject)); }
 
 std::string EscapedHtml(const std::string& text) {
     std::string escaped;
@@ -82,7 +82,7 @@ std::string ThreeDecimals(double weight) {
     return text == "-0.000" ? "0.000" : text;
 }
 
-bool IsWeight(const db::Names& names) { return names.unit == "kg"; }
+bool IsWeight(const Names& names) { return names.unit == "kg"; }
 
 // "M16": a metric thread, in millimetres; any other form is an inch size.
 bool IsMetricThread(std::string_view thread) {
@@ -95,8 +95,7 @@ bool IsMetricThread(std::string_view thread) {
 std::string RatingNameOf(const FoundRow& row) { return RatingName(row.pn, row.flangeClass); }
 
 std::string SizeNameOf(const FoundRow& row) {
-    return Joined(Prefixed(db::NameOfColumn("FLDN").symbol, row.dn),
-                  Prefixed(db::NameOfColumn("FLNPS").symbol, row.nps));
+    return Joined(Prefixed(NameOfColumn("FLDN").symbol, row.dn), Prefixed(NameOfColumn("FLNPS").symbol, row.nps));
 }
 
 std::optional<BoltingSet> BoltingSetOf(const FoundRow& row) {
@@ -113,8 +112,8 @@ std::optional<BoltingSet> BoltingSetOf(const FoundRow& row) {
         const double weight = studs * *row.studWeight + nuts * *row.nutWeight;
         set.weight = std::isfinite(weight) ? ThreeDecimals(weight) : db::FormatWeight(weight);
     }
-    const db::Names& studNames = db::NameOf(db::Subject::StudBolts);
-    const db::Names& nutNames = db::NameOf(db::Subject::Nuts);
+    const Names& studNames = NameOf(Subject::StudBolts);
+    const Names& nutNames = NameOf(Subject::Nuts);
     set.chinese = std::to_string(studs) + " " + Text(studNames.chinese) + " + " + std::to_string(nuts) + " " +
                   Text(nutNames.chinese);
     set.english = std::to_string(studs) + " " + Text(studNames.english) + " + " + std::to_string(nuts) + " " +
@@ -128,7 +127,7 @@ std::string WeightText(std::string_view shown) {
 }
 
 ResultLine ValueLine(const FoundValue& value) {
-    const db::Names& names = db::NameOfColumn(value.column);
+    const Names& names = NameOfColumn(value.column);
     ResultLine line{Text(names.symbol), Text(names.chinese), Text(names.english), value.shown.value_or(""),
                     Text(names.unit)};
     if (IsWeight(names) && value.shown) {
@@ -141,7 +140,7 @@ ResultLine ValueLine(const FoundValue& value) {
 }
 
 ResultLine BoltingSetLine(const BoltingSet& set) {
-    const db::Names& names = db::NameOf(db::Subject::BoltingSet);
+    const Names& names = NameOf(Subject::BoltingSet);
     return {Text(names.symbol), Text(names.chinese) + " (" + set.chinese + ")",
             Text(names.english) + " (" + set.english + ")", set.weight.value_or(""), Text(names.unit)};
 }
@@ -176,13 +175,13 @@ StateNames NamesOfTableState(db::TableState state) {
 }
 
 std::vector<std::vector<std::string>> ResultFields(const FoundRow& row) {
-    const db::Names& part = db::NameOf(row.part);
+    const Names& part = NameOf(row.part);
     std::vector<std::vector<std::string>> lines = {
-        {Heading(db::Subject::Standard), Text(kStandardName)},
-        {Heading(db::Subject::Type), Text(part.chinese), Text(part.english)},
-        {Heading(db::Subject::Rating), RatingNameOf(row)},
-        {Heading(db::Subject::Size), SizeNameOf(row)},
-        {db::BothNames(db::NameOfColumn("FLFACING")), row.facing},
+        {Heading(Subject::Standard), Text(kStandardName)},
+        {Heading(Subject::Type), Text(part.chinese), Text(part.english)},
+        {Heading(Subject::Rating), RatingNameOf(row)},
+        {Heading(Subject::Size), SizeNameOf(row)},
+        {BothNames(NameOfColumn("FLFACING")), row.facing},
     };
     const auto add = [&lines](const ResultLine& line) {
         lines.push_back({line.symbol, line.chinese, line.english, line.value, line.unit});
@@ -193,9 +192,9 @@ std::vector<std::vector<std::string>> ResultFields(const FoundRow& row) {
     if (const std::optional<BoltingSet> set = BoltingSetOf(row)) {
         add(BoltingSetLine(*set));
     }
-    lines.push_back({Heading(db::Subject::Source), Text(kSourceLineChinese), Text(kSourceLine)});
+    lines.push_back({Heading(Subject::Source), Text(kSourceLineChinese), Text(kSourceLine)});
     const StateNames state = NamesOfTableState(row.table);
-    lines.push_back({Heading(db::Subject::TableCheck), Text(state.chinese), Text(state.english)});
+    lines.push_back({Heading(Subject::TableCheck), Text(state.chinese), Text(state.english)});
     return lines;
 }
 
@@ -226,7 +225,7 @@ std::string SheetFileName(const FoundRow& row) {
     const bool imperial = !row.flangeClass.empty() && !row.nps.empty();
     const std::string rating = imperial ? "Class" + row.flangeClass : "PN" + row.pn;
     const std::string size = imperial ? "NPS" + row.nps : "DN" + row.dn;
-    return FileNamePart(row.standard) + "-" + Text(db::NameOf(row.part).symbol) + "-" + FileNamePart(rating) + "-" +
+    return FileNamePart(row.standard) + "-" + Text(NameOf(row.part).symbol) + "-" + FileNamePart(rating) + "-" +
            FileNamePart(size) + "-" + FileNamePart(row.facing) + ".pdf";
 }
 

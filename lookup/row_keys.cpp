@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/column_names.h"
 #include "data/hg20615_queries.h"
 #include "data/number_text.h"
+#include "lookup/column_names.h"
 #include "lookup/designation_reading.h"
 
 namespace lookup {
@@ -67,12 +67,12 @@ std::vector<std::vector<std::size_t>> RowsOfTheSameKeys(const FlangeTable& table
 // The first value in which two rows differ, as "D 165" and "D 999".
 std::optional<std::pair<std::string, std::string>> FirstDifference(const FlangeTable& a, std::size_t rowA,
                                                                    const FlangeTable& b, std::size_t rowB) {
-    const auto columns = db::ColumnNames();
+    const auto columns = ColumnNames();
     for (std::size_t column = 0; column < columns.size(); ++column) {
         const TableCell& left = a.cell(rowA, column);
         const TableCell& right = b.cell(rowB, column);
         if (left.kind != right.kind || left.text != right.text) {
-            const std::string name(db::ShortName(columns[column].names));
+            const std::string name(ShortName(columns[column].names));
             return std::pair{name + " " + left.text, name + " " + right.text};
         }
     }
