@@ -1,7 +1,7 @@
 // The floor of the start-up measure: a window with the same controls as the main window, built from the same
 // layout tables (the same kinds, captions, places, font and tab control, and two decoded drawings of the
 // same sizes), but as plain Qt widgets, with no database and no behaviour. It quits at its first paint. Run
-// it from the folder that holds the drawings FlangeRF1.jpg and BlindRF1.jpg.
+// it from the folder that holds the pages' first facing drawings (FlangeRF1.jpg, BlindRF1.jpg).
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,16 +16,27 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "bench/quit_at_first_paint.h"
 #include "layout/window_layout.h"
+#include "lookup/facings.h"
+#include "lookup/page_description.h"
 #include "ui/page_switcher.h"
 
 namespace {
 
-// The drawing each page shows, of the size of its design-time drawing.
-const char* DrawingFile(const char* picture) {
-    return std::strcmp(picture, "FlangePic") == 0 ? "FlangeRF1.jpg" : "BlindRF1.jpg";
+// The drawing the page of that picture box shows first, named as the program names it, of the size of the page's
+// design-time drawing.
+std::string DrawingFile(std::string_view picture) {
+    const auto page = std::ranges::find(lookup::kWindowPages, picture,
+                                        [](const lookup::PageDescription& row) { return row.controls.picture; });
+    if (page == lookup::kWindowPages.end()) {
+        std::fprintf(stderr, "no page shows the picture box %s\n", std::string(picture).c_str());
+        std::exit(1);
+    }
+    return lookup::FacingDrawingFile(*page, lookup::DrawnFacing(), 1);
 }
 
 void BuildInto(QWidget& container, QPoint clientOrigin, std::span<const layout::ControlLayout> controls,
@@ -58,9 +69,10 @@ QWidget* MakeControl(QWidget& container, const layout::ControlLayout& row, const
             return new QRadioButton(caption, &container);
         case layout::ControlKind::PictureBox: {
             auto* picture = new QLabel(&container);
-            const QPixmap drawing(QString::fromUtf8(DrawingFile(row.name)));
+            const std::string file = DrawingFile(row.name);
+            const QPixmap drawing(QString::fromStdString(file));
             if (drawing.isNull()) {
-                std::fprintf(stderr, "cannot decode %s in the current folder\n", DrawingFile(row.name));
+                std::fprintf(stderr, "cannot decode %s in the current folder\n", file.c_str());
                 std::exit(1);
             }
             picture->setPixmap(drawing);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/window_benchmarks.h"
+#include "data/hg20615_table.h"
 #include "data/wqcon_ado.h"
 #include "lookup/column_names.h"
 #include "lookup/flange_table.h"
@@ -53,21 +54,21 @@ lookup::FlangeTable SyntheticTable() {
         for (int size = 0; size < 100; ++size) {
             std::vector<db::Value> row(columns.size());
             const double outside = 80 + size * 12 + rating * 0.7;
-            const auto set = [&](const char* column, db::Value value) {
+            const auto set = [&](std::string_view column, db::Value value) {
                 row[lookup::FlangeTable::columnIndex(column)] = std::move(value);
             };
-            set("FLPN", db::Value(std::to_string(rating + 1) + ".0"));
-            set("FLClass", db::Value(std::to_string(100 + rating * 25)));
-            set("FLDN", db::Value(std::to_string(10 + size * 5)));
-            set("FLNPS", db::Value(std::to_string(size / 4) + "-" + std::to_string(size % 4 + 1) + "/8"));
-            set("FLFACING", db::Value(std::string("RF")));
-            set("FLD", db::Value(outside));
-            set("FLK", db::Value(outside * 0.8));
-            set("FLn", db::Value(static_cast<std::int64_t>(4 + 4 * (size % 6))));
-            set("FLL", db::Value(15.9 + rating % 10 * 3.2));
-            set("FLC", db::Value(9.6 + rating * 0.5 + size * 0.3));
-            set("FLth", db::Value(std::string("1-1/4")));
-            set("LZRWT", db::Value(0.1 + size * 0.01));
+            set(db::hg20615::kFLPN, db::Value(std::to_string(rating + 1) + ".0"));
+            set(db::hg20615::kFLClass, db::Value(std::to_string(100 + rating * 25)));
+            set(db::hg20615::kFLDN, db::Value(std::to_string(10 + size * 5)));
+            set(db::hg20615::kFLNPS, db::Value(std::to_string(size / 4) + "-" + std::to_string(size % 4 + 1) + "/8"));
+            set(db::hg20615::kFLFACING, db::Value(std::string("RF")));
+            set(db::hg20615::kFLD, db::Value(outside));
+            set(db::hg20615::kFLK, db::Value(outside * 0.8));
+            set(db::hg20615::kFLn, db::Value(static_cast<std::int64_t>(4 + 4 * (size % 6))));
+            set(db::hg20615::kFLL, db::Value(15.9 + rating % 10 * 3.2));
+            set(db::hg20615::kFLC, db::Value(9.6 + rating * 0.5 + size * 0.3));
+            set(db::hg20615::kFLth, db::Value(std::string("1-1/4")));
+            set(db::hg20615::kLZRWT, db::Value(0.1 + size * 0.01));
             rows.push_back(std::move(row));
         }
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/hg20615_table.h"
 #include "lookup/column_names.h"
 
 namespace lookup {
@@ -18,9 +19,10 @@ std::string DrawingDescription(Subject part) {
 
 void Describe(const PageControls& page) {
     page.standard.setDescription(DescribeColumn(NameOf(Subject::Standard)));
-    page.rating.setDescription(DescribeDesignations(NameOfColumn("FLPN"), NameOfColumn("FLClass")));
-    page.size.setDescription(DescribeDesignations(NameOfColumn("FLDN"), NameOfColumn("FLNPS")));
-    page.facing.setDescription(DescribeColumn(NameOfColumn("FLFACING")));
+    page.rating.setDescription(
+        DescribeDesignations(NameOfColumn(db::hg20615::kFLPN), NameOfColumn(db::hg20615::kFLClass)));
+    page.size.setDescription(DescribeDesignations(NameOfColumn(db::hg20615::kFLDN), NameOfColumn(db::hg20615::kFLNPS)));
+    page.facing.setDescription(DescribeColumn(NameOfColumn(db::hg20615::kFLFACING)));
     page.picture.setDescription(DrawingDescription(page.page.part));
     for (std::size_t i = 0; i < page.readouts.size(); ++i) {
         page.readouts[i].get().setDescription(DescribeColumn(NameOfColumn(page.page.readouts[i].column)));
@@ -33,12 +35,13 @@ std::string Symbol(std::string_view column) { return std::string(NameOfColumn(co
 
 std::string UnitOptionDescription(bool inch) {
     if (inch) {
-        return "in — 英制代号 imperial designations: the lists offer ratings as " + Symbol("FLClass") + " instead of " +
-               Symbol("FLPN") + " and sizes as " + Symbol("FLNPS") + " instead of " + Symbol("FLDN") +
-               ". 尺寸数值仍为 mm: the values stay in mm.";
+        return "in — 英制代号 imperial designations: the lists offer ratings as " + Symbol(db::hg20615::kFLClass) +
+               " instead of " + Symbol(db::hg20615::kFLPN) + " and sizes as " + Symbol(db::hg20615::kFLNPS) +
+               " instead of " + Symbol(db::hg20615::kFLDN) + ". 尺寸数值仍为 mm: the values stay in mm.";
     }
-    return "mm — 公制代号 metric designations: the lists offer ratings as " + Symbol("FLPN") + " (MPa) and sizes as " +
-           Symbol("FLDN") + ". 尺寸数值均为 mm: the values are in mm with either option.";
+    return "mm — 公制代号 metric designations: the lists offer ratings as " + Symbol(db::hg20615::kFLPN) +
+           " (MPa) and sizes as " + Symbol(db::hg20615::kFLDN) +
+           ". 尺寸数值均为 mm: the values are in mm with either option.";
 }
 
 std::string FindButtonDescription(Subject part) {

@@ -6,6 +6,7 @@
 
 #include "data/ascii_case.h"
 #include "data/format_weight.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "lookup/rating_name.h"
 
@@ -95,7 +96,8 @@ bool IsMetricThread(std::string_view thread) {
 std::string RatingNameOf(const FoundRow& row) { return RatingName(row.pn, row.flangeClass); }
 
 std::string SizeNameOf(const FoundRow& row) {
-    return Joined(Prefixed(NameOfColumn("FLDN").symbol, row.dn), Prefixed(NameOfColumn("FLNPS").symbol, row.nps));
+    return Joined(Prefixed(NameOfColumn(db::hg20615::kFLDN).symbol, row.dn),
+                  Prefixed(NameOfColumn(db::hg20615::kFLNPS).symbol, row.nps));
 }
 
 std::optional<BoltingSet> BoltingSetOf(const FoundRow& row) {
@@ -133,7 +135,7 @@ ResultLine ValueLine(const FoundValue& value) {
     if (IsWeight(names) && value.shown) {
         line.value = WeightText(*value.shown);
     }
-    if (db::EqualsIgnoringCase(value.column, "FLth") && IsMetricThread(line.value)) {
+    if (db::EqualsIgnoringCase(value.column, db::hg20615::kFLth) && IsMetricThread(line.value)) {
         line.unit = "mm";
     }
     return line;
@@ -146,9 +148,11 @@ ResultLine BoltingSetLine(const BoltingSet& set) {
 }
 
 std::vector<FoundValue> InDrawingOrder(const FoundRow& row) {
-    static constexpr std::string_view kOrder[] = {"FLD",   "FLK",   "FLn",    "FLL",   "FLC",    "FLfd",
-                                                  "FLf1",  "FLWNN", "Pipedo", "FLWNH", "FLWNWT", "BLWT",
-                                                  "LZRWT", "NUTWT", "FLth",   "LZR"};
+    static constexpr std::string_view kOrder[] = {
+        db::hg20615::kFLD,    db::hg20615::kFLK,   db::hg20615::kFLn,    db::hg20615::kFLL,
+        db::hg20615::kFLC,    db::hg20615::kFLfd,  db::hg20615::kFLf1,   db::hg20615::kFLWNN,
+        db::hg20615::kPipedo, db::hg20615::kFLWNH, db::hg20615::kFLWNWT, db::hg20615::kBLWT,
+        db::hg20615::kLZRWT,  db::hg20615::kNUTWT, db::hg20615::kFLth,   db::hg20615::kLZR};
     const auto place = [](const FoundValue& value) {
         return std::ranges::find_if(
                    kOrder, [&value](std::string_view column) { return db::EqualsIgnoringCase(column, value.column); }) -
@@ -181,7 +185,7 @@ std::vector<std::vector<std::string>> ResultFields(const FoundRow& row) {
         {Heading(Subject::Type), Text(part.chinese), Text(part.english)},
         {Heading(Subject::Rating), RatingNameOf(row)},
         {Heading(Subject::Size), SizeNameOf(row)},
-        {BothNames(NameOfColumn("FLFACING")), row.facing},
+        {BothNames(NameOfColumn(db::hg20615::kFLFACING)), row.facing},
     };
     const auto add = [&lines](const ResultLine& line) {
         lines.push_back({line.symbol, line.chinese, line.english, line.value, line.unit});
