@@ -1,6 +1,6 @@
 #include "lookup/missing_tables.h"
 
-#include "data/column_names.h"
+#include "lookup/column_names.h"
 #include "data/db_error.h"
 
 namespace lookup {
@@ -27,8 +27,8 @@ std::optional<std::string> MissingTablesMessage(const db::Connection* connection
     std::string lines;
     for (const PageDescription& page : pages) {
         if (const std::optional<std::string> why = WhyTableIsMissing(connection, page)) {
-            const db::Names& part = db::NameOf(page.part);
-            lines += "\n" + std::string(part.symbol) + " " + db::BothNames(part) + " (" + std::string(page.table) +
+            const Names& part = NameOf(page.part);
+            lines += "\n" + std::string(part.symbol) + " " + BothNames(part) + " (" + std::string(page.table) +
                      ")" + *why;
         }
     }

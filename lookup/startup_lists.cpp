@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 namespace lookup {
 
 void WindowBehaviour::UserForm_Initialize() {
-    ado_.ConnectToDatabase(controls_.messages);
+    if (const std::optional<db::ConnectMessage> message = ado_.ConnectToDatabase()) {
+        const MessageIcon icon =
+            message->kind == db::ConnectMessage::Kind::Failure ? MessageIcon::Critical : MessageIcon::Warning;
+        controls_.messages.show(message->text, icon, "ADOCode.ConnectToDatabase", message->details);
+    }
     fillLists();
 }
 
@@ -22,7 +27,7 @@ void WindowBehaviour::initialiseFromOpenDatabase() {
         pages.push_back(page.page);
     }
     if (const std::optional<std::string> message = MissingTablesMessage(ado_.openConnection(), pages)) {
-        RunStep([&] { controls_.messages.show(*message, db::MessageIcon::Warning, ""); });
+        RunStep([&] { controls_.messages.show(*message, MessageIcon::Warning, ""); });
     }
 }
 

@@ -38,7 +38,7 @@ struct ActionRoute {
 
 }  // namespace
 
-FlangePages::FlangePages(QWidget& window, const WindowLayout& layout, std::span<const lookup::PageDescription> pages,
+FlangePages::FlangePages(QWidget& window, const layout::WindowLayout& layout, std::span<const lookup::PageDescription> pages,
                          lookup::WindowRules rules, PagesSurroundings surroundings)
     : window_(window), layout_(layout), surroundings_(std::move(surroundings)), messages_(window) {
     // Set once here; every control inherits it.
@@ -46,7 +46,7 @@ FlangePages::FlangePages(QWidget& window, const WindowLayout& layout, std::span<
         QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(layout.fallbackFontFamily)},
               layout.fontPointSize, QFont::Normal));
     window_.setWindowTitle(QString::fromUtf8(layout.caption));
-    window_.setFixedSize(PointsToPixels(layout.clientWidth), PointsToPixels(layout.clientHeight));
+    window_.setFixedSize(layout::PointsToPixels(layout.clientWidth), layout::PointsToPixels(layout.clientHeight));
     buildPages();
     WidgetFinder controls(window_);
     const lookup::WindowControls bound = lookup::FindControls(controls, messages_, pages);
@@ -62,13 +62,13 @@ FlangePages::FlangePages(QWidget& window, const WindowLayout& layout, std::span<
 FlangePages::~FlangePages() { delete switcher_; }
 
 void FlangePages::buildPages() {
-    const QRect switcher = PointsToPixels(layout_.pageSwitcher);
-    switcher_ = new PageSwitcher(PointsToPixels(layout_.pageArea), &window_);
+    const QRect switcher = layout::PointsToPixels(layout_.pageSwitcher);
+    switcher_ = new PageSwitcher(layout::PointsToPixels(layout_.pageArea), &window_);
     switcher_->setObjectName(QString::fromUtf8(layout_.pageSwitcherName));
     switcher_->setGeometry(switcher);
 
     std::vector<QWidget*> tabStops{switcher_};
-    for (const PageLayout& pageLayout : layout_.pages) {
+    for (const layout::PageLayout& pageLayout : layout_.pages) {
         QWidget* page = switcher_->addPage(QString::fromUtf8(pageLayout.name), QString::fromUtf8(pageLayout.caption));
         BuildControls(*page, pageLayout.controls, layout_);
         const std::vector<QWidget*> pageStops = TabStops(*page, pageLayout.controls, layout_);

@@ -40,7 +40,7 @@ struct PagesSurroundings {
 // context menu of every page, acting on the page in front, those of a found row on its last found row.
 class FlangePages {
 public:
-    FlangePages(QWidget& window, const WindowLayout& layout, std::span<const lookup::PageDescription> pages,
+    FlangePages(QWidget& window, const layout::WindowLayout& layout, std::span<const lookup::PageDescription> pages,
                 lookup::WindowRules rules, PagesSurroundings surroundings);
     // The controls go first, while the behaviour their events call into still exists.
     ~FlangePages();
@@ -71,7 +71,7 @@ private:
     void about();
 
     QWidget& window_;
-    const WindowLayout& layout_;
+    const layout::WindowLayout& layout_;
     PagesSurroundings surroundings_;
     DialogMessageBox messages_;
     // Made once the pages hold the controls it is bound to.

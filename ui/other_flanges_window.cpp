@@ -9,7 +9,7 @@ namespace ui {
 
 OtherFlangesWindow::OtherFlangesWindow(QWidget& mainWindow, PagesSurroundings surroundings)
     : QWidget(&mainWindow, Qt::Window),
-      pages_(*this, OtherWindowLayout(), lookup::kOtherPages, lookup::kOtherWindowRules, std::move(surroundings)) {
+      pages_(*this, layout::OtherWindowLayout(), lookup::kOtherPages, lookup::kOtherWindowRules, std::move(surroundings)) {
     setObjectName(QStringLiteral("otherFlangesWindow"));
     pages_.behaviour().initialiseFromOpenDatabase();
 }

@@ -30,7 +30,7 @@ protected:
         } else {
             testing_support::WriteDatabase(folder.path() / "wqmat.mdb", script);
         }
-        ado.ConnectToDatabase(mainWindowMessages);
+        ASSERT_FALSE(ado.ConnectToDatabase());
         window.initialiseFromOpenDatabase();
     }
     // Looks up a row of the page by its class and NPS.
@@ -44,7 +44,6 @@ protected:
     }
 
     testing_support::ScratchFolder folder;
-    testing_support::FakeMessageBox mainWindowMessages;
     FakeControls controls{lookup::kOtherPages};
     db::WqconAdo ado{folder.path()};
     lookup::WindowBehaviour window{controls.bind(), ado, lookup::kOtherWindowRules};
@@ -129,7 +128,7 @@ TEST_F(OtherWindowBehaviour, SaysOnceWhichPagesTablesTheDatabaseLacks) {
               "此数据库缺少或读不出这些法兰的表。\nThis database lacks the table of these flanges, or cannot give it:\n"
               "SO 带颈平焊法兰 slip-on flange (HG20615SO)\nSW 承插焊法兰 socket-welding flange (HG20615SW)\n"
               "Th 螺纹法兰 threaded flange (HG20615TH)\nLJ 对焊环松套法兰 lap-joint flange (HG20615LJ)");
-    EXPECT_EQ(message.icon, db::MessageIcon::Warning);
+    EXPECT_EQ(message.icon, lookup::MessageIcon::Warning);
     EXPECT_TRUE(controls.list("SOPN").items.empty());
 
     // A lookup on such a page finds nothing, as on a table without the row.
@@ -139,8 +138,7 @@ TEST_F(OtherWindowBehaviour, SaysOnceWhichPagesTablesTheDatabaseLacks) {
 }
 
 TEST_F(OtherWindowBehaviour, WithoutAnOpenDatabaseSaysEveryPageHasNoTable) {
-    ado.ConnectToDatabase(mainWindowMessages);
-    ASSERT_EQ(mainWindowMessages.shown.size(), 1u);
+    ASSERT_TRUE(ado.ConnectToDatabase());
     window.initialiseFromOpenDatabase();
     ASSERT_EQ(controls.messages.shown.size(), 1u);
     EXPECT_EQ(controls.messages.shown.front().text.rfind("数据库未打开", 0), 0u);
