@@ -4,11 +4,8 @@
 // beside this executable; run it from the folder that holds the drawings.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <memory>
 #include <string>
 
@@ -17,13 +14,6 @@
 #include "ui/wqmain2.h"
 
 namespace {
-
-wqmain2* window = nullptr;
-
-template <class Widget>
-Widget& Control(std::string_view name) {
-    return NamedChild<Widget>(*window, std::string(name).c_str());
-}
 
 void FirstOpen(benchmark::State& state) {
     for (auto _ : state) {
@@ -44,31 +34,10 @@ void FirstOpen(benchmark::State& state) {
     }
 }
 
-void FindClick(benchmark::State& state, const lookup::PageDescription& page) {
-    const lookup::PageControlNames& names = page.controls;
-    Control<QAbstractButton>(names.metricOption).click();
-    if (!ChooseItem(Control<QComboBox>(names.rating), "5.0") || !ChooseItem(Control<QComboBox>(names.size), "50") ||
-        !ChooseItem(Control<QComboBox>(names.facing), "RF")) {
-        state.SkipWithError("PN 5.0, DN 50 or RF is not in the lists");
-        return;
-    }
-    auto& find = Control<QAbstractButton>(names.find);
-    auto& lastBox = Control<QLineEdit>(page.readouts.back().box);
-    lastBox.clear();
-    if (!ClickWithoutMessage(find) || lastBox.text().isEmpty()) {
-        state.SkipWithError("the lookup did not fill the read-out boxes");
-        return;
-    }
-    for (auto _ : state) {
-        find.click();
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     return RunWindowBenchmarks(argc, argv, [](wqmain2& mainWindow) {
-        window = &mainWindow;
         benchmark::RegisterBenchmark("first open of the other window", FirstOpen)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(20)
@@ -76,7 +45,10 @@ int main(int argc, char** argv) {
             ->ReportAggregatesOnly(true);
         mainWindow.otherPages();
         for (const lookup::PageDescription& page : lookup::kOtherPages) {
-            benchmark::RegisterBenchmark(("find click/" + std::string(page.name) + " page").c_str(), FindClick, page)
+            benchmark::RegisterBenchmark(("find click/" + std::string(page.name) + " page").c_str(),
+                                         [&page, &mainWindow](benchmark::State& state) {
+                                             FindClickOnPage(state, mainWindow, page, "5.0", "50");
+                                         })
                 ->Unit(benchmark::kMicrosecond)
                 ->Repetitions(20)
                 ->ReportAggregatesOnly(true);

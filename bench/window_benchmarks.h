@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include "lookup/page_description.h"
+
+namespace benchmark {
+class State;
+}
 class QAbstractButton;
 class QComboBox;
 class wqmain2;
@@ -18,6 +23,11 @@ bool ChooseItem(QComboBox& list, const char* text);
 
 // Clicks the button once, closing any message box it opens; true when none opened.
 bool ClickWithoutMessage(QAbstractButton& button);
+
+// One find-button click on a page of the window, from the click until every read-out box is filled, for the row of
+// the metric rating and size given and facing RF.
+void FindClickOnPage(benchmark::State& state, const QObject& window, const lookup::PageDescription& page,
+                     const char* rating, const char* size);
 
 // A child of that name and kind; a benchmark without it cannot run, so it ends the program, naming what is missing.
 template <class Object>
