@@ -33,8 +33,9 @@ void WqconAdo::ConnectToDatabase(MessageBox& messages) {
         Show(messages, "Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical);
         return;
     }
-    if (dbConnection_->changedSinceBuilt()) {
-        Show(messages, ChangedSinceBuiltWarning(file, dbConnection_->changedTable()), MessageIcon::Warning);
+    // The tables read as it opened; an optional table's state is known when it is first read.
+    if (const std::string_view changed = dbConnection_->changedTableRead(); !changed.empty()) {
+        Show(messages, ChangedSinceBuiltWarning(file, changed), MessageIcon::Warning);
     }
 }
 
