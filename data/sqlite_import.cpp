@@ -34,18 +34,35 @@ std::optional<FileIdentity> FileBeside(const std::filesystem::path& real, std::s
     return CurrentIdentity(beside);
 }
 
-// The state of the files that hold the database's content: the file, its WAL and its rollback journal. The
-// shared-memory file is left out, as other programs change it by merely reading.
+// What tells one state of the database's content from another: the identities of the file, its WAL and its
+// rollback journal (the shared-memory file is left out, as other programs change it by merely reading), and
+// the headers of the file and of its WAL, which every change made through SQLite alters even where the system
+// keeps the time of a change too coarsely to tell two changes apart: the file's change counter, the WAL's
+// salts.
 struct FileState {
     std::optional<FileIdentity> file;
     std::optional<FileIdentity> wal;
     std::optional<FileIdentity> journal;
+    std::string header;
+    std::string walHeader;
 
     bool operator==(const FileState&) const = default;
 };
 
-FileState StateOf(const std::filesystem::path& real) {
-    return {CurrentIdentity(real), FileBeside(real, "-wal"), FileBeside(real, "-journal")};
+// The header as the file open since `opened` reads it; the WAL's as it reads now. Throws FileOpenError.
+FileState StateOf(const std::filesystem::path& real, const RegularFile& opened) {
+    FileState state{CurrentIdentity(real), FileBeside(real, "-wal"), FileBeside(real, "-journal"), opened.read(0, 100),
+                    ""};
+    if (state.wal) {
+        std::filesystem::path wal = real;
+        wal += "-wal";
+        try {
+            state.walHeader = RegularFile(wal).read(0, 32);
+        } catch (const FileOpenError&) {
+            // A WAL this program cannot read is one SQLite cannot read either: reading the file then fails.
+        }
+    }
+    return state;
 }
 
 std::int64_t SizeOf(const std::optional<FileIdentity>& file) { return file ? file->size : 0; }
@@ -58,8 +75,8 @@ const char* kWhatToDo =
     " Open it once with the program that changed it, or with sqlite3, as a user who may change it, and start "
     "again.";
 
-ReadMode ChooseReadMode(const std::filesystem::path& file, const std::filesystem::path& real, const FileState& state,
-                        std::string_view header) {
+ReadMode ChooseReadMode(const std::filesystem::path& file, const std::filesystem::path& real, const FileState& state) {
+    const std::string_view header = state.header;
     // Bytes 18 and 19 of the header are 2 for a database in WAL mode, 1 for a rollback journal.
     const bool walFormat = header.size() >= 20 && (header[18] == 2 || header[19] == 2);
     if (!walFormat && !state.wal) {
@@ -207,9 +224,15 @@ private:
     sqlite3* db_;
 };
 
-// The check of the whole attached file.
-void CheckWholeFile(sqlite3* db, const std::filesystem::path& file) {
-    Statement check(db, "PRAGMA src.quick_check", "The database " + Quoted(file) + " is damaged: ");
+// The check of a table's pages in the attached file, and its indexes'; of the whole file for a view, which may read
+// any of its tables.
+void CheckPages(sqlite3* db, const std::filesystem::path& file, std::string_view table) {
+    Statement kind(db, "SELECT type FROM src.sqlite_schema WHERE name = ?1 COLLATE NOCASE",
+                   "Cannot read the table list of " + Quoted(file) + ": ");
+    kind.bindText(1, table);
+    const bool view = kind.step() && kind.text(0) == "view";
+    Statement check(db, "PRAGMA src.quick_check" + (view ? std::string() : "(" + QuotedIdentifier(table) + ")"),
+                    "The database " + Quoted(file) + " is damaged: ");
     while (check.step()) {
         std::string finding = check.text(0);
         if (finding != "ok") {
@@ -223,7 +246,7 @@ void CheckWholeFile(sqlite3* db, const std::filesystem::path& file) {
     }
 }
 
-// Copies one table of the attached file, with the digest the file carries for it.
+// Copies one table of the attached file, its pages checked first, with the digest the file carries for it.
 ImportedTable CopyTable(sqlite3* db, const std::filesystem::path& file, const TableDescription& table) {
     ImportedTable found;
     found.description = &table;
@@ -242,6 +265,7 @@ ImportedTable CopyTable(sqlite3* db, const std::filesystem::path& file, const Ta
         }
         throw Error(kErrTableMissing, MissingTableText(file, table.name));
     }
+    CheckPages(db, file, table.name);
     CreateMemoryTable(db, table, columns, file);
     const std::string name = QuotedIdentifier(table.name);
     Execute(db, "INSERT INTO main." + name + " SELECT * FROM src." + name, TableContext(table.name, file));
@@ -250,11 +274,10 @@ ImportedTable CopyTable(sqlite3* db, const std::filesystem::path& file, const Ta
     return found;
 }
 
-// One consistent read: the check, the tables and their digests in one read transaction of the attached file.
+// One consistent read: the tables, their checks and digests in one read transaction of the attached file.
 std::vector<ImportedTable> CopyOnce(sqlite3* db, const std::filesystem::path& file, const std::string& uri,
                                     std::span<const TableDescription> tables) {
     AttachedFile src(db, file, uri);
-    CheckWholeFile(db, file);
     std::vector<ImportedTable> imported;
     for (const TableDescription& table : tables) {
         imported.push_back(CopyTable(db, file, table));
@@ -296,7 +319,7 @@ public:
 
 private:
     void requireUnchanged(const TableDescription& table) const {
-        if (StateOf(path_.real) != state_) {
+        if (StateOf(path_.real, opened_) != state_) {
             throw ChangedSinceOpen(file_, table.name);
         }
     }
@@ -318,10 +341,10 @@ OpenedTables CopySqliteTables(sqlite3* db, const std::filesystem::path& file, Re
         const FileOwnersKept owners;
         // Without locks, another program's change while the file is read shows as a new state: read again.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            FileState before = StateOf(path.real);
-            const ReadMode mode = ChooseReadMode(file, path.real, before, opened.read(0, 100));
+            FileState before = StateOf(path.real, opened);
+            const ReadMode mode = ChooseReadMode(file, path.real, before);
             auto imported = CopyOnce(db, file, Uri(path, mode), tables);
-            if (mode != ReadMode::Unlocked || (before.file && StateOf(path.real) == before)) {
+            if (mode != ReadMode::Unlocked || (before.file && StateOf(path.real, opened) == before)) {
                 return {std::move(imported), std::make_unique<SqliteSource>(file, std::move(opened), std::move(path),
                                                                              mode, std::move(before), limits)};
             }
