@@ -140,7 +140,8 @@ void Connection::open(const std::filesystem::path& file, const DatabaseDescripti
         ReadTable& entry = tables[std::string(table.description->name)];
         entry.read = true;
         entry.present = true;
-        entry.digest = TableDigest(db.get(), "main", entry.description->name, TableContext(entry.description->name, file));
+        entry.digest =
+            TableDigest(db.get(), "main", entry.description->name, TableContext(entry.description->name, file));
         entry.state = !table.storedDigest                   ? TableState::Unverified
                       : *table.storedDigest == entry.digest ? TableState::Verified
                                                             : TableState::ChangedSinceBuilt;

@@ -21,8 +21,9 @@ DatabaseHandle OpenMemoryDatabase(const std::filesystem::path& file);
 void RequireKeyColumns(const TableDescription& table, const std::vector<std::string>& columns,
                        const std::filesystem::path& file);
 
-// Creates the empty table with the given columns, after checking that the key columns are among them. The key columns become text, so that they compare as text whatever the
-// file declared; every column compares text without regard to ASCII letter case.
+// Creates the empty table with the given columns, after checking that the key columns are among them. The key columns
+// become text, so that they compare as text whatever the file declared; every column compares text without regard to
+// ASCII letter case.
 void CreateMemoryTable(sqlite3* db, const TableDescription& table, const std::vector<std::string>& columns,
                        const std::filesystem::path& file);
 

@@ -252,9 +252,9 @@ ImportedTable CopyTable(sqlite3* db, const std::filesystem::path& file, const Ta
     found.description = &table;
     std::vector<std::string> columns;
     {
-        Statement info(db, "PRAGMA src.table_info(" + QuotedIdentifier(table.name) + ")",
-                       "Cannot read the columns of the table " + std::string(table.name) + " of " + Quoted(file) +
-                           ": ");
+        Statement info(
+            db, "PRAGMA src.table_info(" + QuotedIdentifier(table.name) + ")",
+            "Cannot read the columns of the table " + std::string(table.name) + " of " + Quoted(file) + ": ");
         while (info.step()) {
             columns.push_back(info.text(1));
         }
@@ -346,7 +346,7 @@ OpenedTables CopySqliteTables(sqlite3* db, const std::filesystem::path& file, Re
             auto imported = CopyOnce(db, file, Uri(path, mode), tables);
             if (mode != ReadMode::Unlocked || (before.file && StateOf(path.real, opened) == before)) {
                 return {std::move(imported), std::make_unique<SqliteSource>(file, std::move(opened), std::move(path),
-                                                                             mode, std::move(before), limits)};
+                                                                            mode, std::move(before), limits)};
             }
             for (const ImportedTable& table : imported) {
                 if (table.present) {
