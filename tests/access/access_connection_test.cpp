@@ -55,15 +55,25 @@ fs::path WriteAccessFile(const fs::path& folder, const std::vector<jet4::Table>&
     return file;
 }
 
+// HG20615 with one row of its keys, an optional table beside it, and the two as Access tables.
+constexpr std::array<std::string_view, 1> kBoltKeys = {"Thread"};
+constexpr std::array<db::ColumnSpec, 2> kBoltColumns = {
+    {{"Thread", db::ColumnType::Text}, {"Pitch", db::ColumnType::Real}}};
+const db::TableDescription kBolts{"BOLTS", kBoltKeys, kBoltColumns, true};
+const jet4::Table kFlanges{
+    "HG20615",
+    {{"FLPN", Type::Text},
+     {"FLClass", Type::Text},
+     {"FLDN", Type::Text},
+     {"FLNPS", Type::Text},
+     {"FLFACING", Type::Text}},
+    {{std::string("2.0"), std::string("150"), std::string("15"), std::string("1/2"), std::string("RF")}}};
+jet4::Table BoltRows(double pitch) {
+    return {"BOLTS", {{"Thread", Type::Text}, {"Pitch", Type::Double}}, {{std::string("M16"), pitch}}};
+}
+
 TEST(AccessConnection, ValuesKeepTheirAccessTypes) {
-    jet4::Table table{
-        "HG20615",
-        {{"FLPN", Type::Text},
-         {"FLClass", Type::Text},
-         {"FLDN", Type::Text},
-         {"FLNPS", Type::Text},
-         {"FLFACING", Type::Text}},
-        {{std::string("2.0"), std::string("150"), std::string("15"), std::string("1/2"), std::string("RF")}}};
+    jet4::Table table = kFlanges;
     for (const auto& typed : kTypedValues) {
         table.columns.push_back({typed.column, typed.type});
         table.rows[0].push_back(typed.stored);
@@ -182,23 +192,6 @@ constexpr const char* kFurtherRows =
     "99.0,9999,15,1/2,RF,95,66.7,4,15.9,12.7,35.1,2,1/2 螺栓,65,0.15,,1.1,21.3,38,51,0.62\n"
     "99.0,9999,20,3/4,rf,95,66.7,4,15.9,14.3,35.1,7,1/2,75,0.12345,0.0456,1.5,21.3,38,52,0.8\n"
     "99.0,9999,25,1,Rf,150,101.6,4,25.4,28.6,50.8,7,7/8,120,0.7,0.21,5.7,33.4,52,73,3.1\n";
-
-// An optional table beside HG20615, and the two as Access tables.
-constexpr std::array<std::string_view, 1> kBoltKeys = {"Thread"};
-constexpr std::array<db::ColumnSpec, 2> kBoltColumns = {
-    {{"Thread", db::ColumnType::Text}, {"Pitch", db::ColumnType::Real}}};
-const db::TableDescription kBolts{"BOLTS", kBoltKeys, kBoltColumns, true};
-const jet4::Table kFlanges{
-    "HG20615",
-    {{"FLPN", Type::Text},
-     {"FLClass", Type::Text},
-     {"FLDN", Type::Text},
-     {"FLNPS", Type::Text},
-     {"FLFACING", Type::Text}},
-    {{std::string("2.0"), std::string("150"), std::string("15"), std::string("1/2"), std::string("RF")}}};
-jet4::Table BoltRows(double pitch) {
-    return {"BOLTS", {{"Thread", Type::Text}, {"Pitch", Type::Double}}, {{std::string("M16"), pitch}}};
-}
 
 // The reader is asked for each described table; an optional one the file lacks leaves the others readable.
 TEST(AccessConnection, AnOptionalTableMayBeMissing) {
