@@ -65,6 +65,13 @@ private:
     sqlite3_int64 previousHeapLimit_;
 };
 
+// What the digest a file carries for a table says of the table as read.
+TableState StateAgainst(const std::optional<std::string>& storedDigest, const std::string& digest) {
+    return !storedDigest             ? TableState::Unverified
+           : *storedDigest == digest ? TableState::Verified
+                                     : TableState::ChangedSinceBuilt;
+}
+
 // Lifts the connection's query-only rule while a table is read in.
 class Writable {
 public:
@@ -142,9 +149,7 @@ void Connection::open(const std::filesystem::path& file, const DatabaseDescripti
         entry.present = true;
         entry.digest =
             TableDigest(db.get(), "main", entry.description->name, TableContext(entry.description->name, file));
-        entry.state = !table.storedDigest                   ? TableState::Unverified
-                      : *table.storedDigest == entry.digest ? TableState::Verified
-                                                            : TableState::ChangedSinceBuilt;
+        entry.state = StateAgainst(table.storedDigest, entry.digest);
     }
     Execute(db.get(), "PRAGMA query_only = 1", "");
     db_ = std::move(db);
@@ -196,9 +201,7 @@ void Connection::copyTable(ReadTable& entry) const {
             }
             FinishMemoryTable(db_.get(), table, file_);
             std::string digest = TableDigest(db_.get(), "main", table.name, TableContext(table.name, file_));
-            entry.state = !imported.storedDigest             ? TableState::Unverified
-                          : *imported.storedDigest == digest ? TableState::Verified
-                                                             : TableState::ChangedSinceBuilt;
+            entry.state = StateAgainst(imported.storedDigest, digest);
             entry.digest = std::move(digest);
             entry.present = true;
         } catch (const Error&) {

@@ -319,7 +319,8 @@ public:
 
 private:
     void requireUnchanged(const TableDescription& table) const {
-        if (StateOf(path_.real, opened_) != state_) {
+        // A file that cannot be found now is no longer the one that was read.
+        if (const FileState now = StateOf(path_.real, opened_); !now.file || now != state_) {
             throw ChangedSinceOpen(file_, table.name);
         }
     }
