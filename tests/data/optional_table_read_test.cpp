@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "data/connection.h"
 #include "data/database_handle.h"
