@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "layout/window_layout.h"
-
 namespace drawings {
 
 namespace {
@@ -24,8 +22,9 @@ const Row& Named(std::span<const Row> rows, std::string_view name, const char* w
 
 }  // namespace
 
-std::vector<Blank> BlanksUnderBoxes(std::string_view page, std::string_view picture, QSize drawingSize) {
-    const std::span<const ui::ControlLayout> controls = Named(ui::MainWindowLayout().pages, page, "page").controls;
+std::vector<Blank> BlanksUnderBoxes(const ui::WindowLayout& layout, std::string_view page, std::string_view picture,
+                                    QSize drawingSize) {
+    const std::span<const ui::ControlLayout> controls = Named(layout.pages, page, "page").controls;
     const ui::ControlLayout& pictureRow = Named(controls, picture, "picture box");
     const QRect pictureBox = ui::PointsToPixels(pictureRow.place);
     const QPoint drawingOrigin = pictureBox.topLeft() + ui::CentredOffset(pictureBox.size(), drawingSize);
