@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "drawings/hubbed_flange.h"
-#include "layout/other_window_layout.h"
 
 namespace drawings {
 
