@@ -55,6 +55,29 @@ QPainterPath Mirrored(const QPainterPath& leftHalf) {
     return mirror.map(leftHalf);
 }
 
+QPainterPath SteppedBore(double upperRadius, double step, double lowerRadius) {
+    QPainterPath bore;
+    bore.moveTo(kAxis, kAboveThePart);
+    bore.lineTo(Left(upperRadius), kAboveThePart);
+    bore.lineTo(Left(upperRadius), step);
+    bore.lineTo(Left(lowerRadius), step);
+    bore.lineTo(Left(lowerRadius), kBelowThePart);
+    bore.lineTo(kAxis, kBelowThePart);
+    bore.closeSubpath();
+    return bore;
+}
+
+QPainterPath PipeWall(double outsideRadius, double insideRadius, double end) {
+    QPainterPath wall;
+    wall.addRect(QRectF(QPointF(Left(outsideRadius), kPipeTop), QPointF(Left(insideRadius), end)));
+    return wall;
+}
+
+void PaintJoinedPart(Drafter& drafter, const QPainterPath& leftHalf) {
+    drafter.adjacentPart(leftHalf);
+    drafter.adjacentPart(Mirrored(leftHalf));
+}
+
 double FaceBottom(const Flange& flange, Facing facing) {
     return flange.raisedFace ? RaisedFaceBottom(kRingUnderside, facing) : kRingUnderside;
 }

@@ -61,6 +61,17 @@ struct Flange {
 // The left half of the section mirrored about the axis.
 QPainterPath Mirrored(const QPainterPath& leftHalf);
 
+// The space of a bore in the left half: `upperRadius` from the hub's end down to `step`, `lowerRadius` on
+// through the face. A straight bore has one radius for both.
+QPainterPath SteppedBore(double upperRadius, double step, double lowerRadius);
+
+// The left half of the wall of a pipe in the bore, from where the drawing cuts it off above the hub down to
+// its end.
+QPainterPath PipeWall(double outsideRadius, double insideRadius, double end);
+
+// A part the flange is joined to, given by its left half, shown lightly on both sides.
+void PaintJoinedPart(Drafter& drafter, const QPainterPath& leftHalf);
+
 // The bottom of the flange's face: the raised face's for a flange that has one, else the ring's underside.
 double FaceBottom(const Flange& flange, Facing facing);
 

@@ -1,6 +1,5 @@
 #include "drawings/lap_joint_drawing.h"
 
-#include <QRectF>
 #include <vector>
 
 #include "drawings/hubbed_flange.h"
@@ -68,9 +67,7 @@ void Paint(QPainter& painter, Facing, const Palette& palette) {
     SectionView view(drafter, kAxis, Blanks());
     const Flange flange{BoxNames("LJ"), LeftBore(), false};
     PaintFlange(view, flange, Facing::LowerRatings);
-    const QPainterPath stub = StubEnd();
-    drafter.adjacentPart(stub);
-    drafter.adjacentPart(Mirrored(stub));
+    PaintJoinedPart(drafter, StubEnd());
     view.axisLine(kPipeTop, kLapBottom);
     DrawBore(view);
     drafter.leaveBlanks(Blanks());

@@ -1,6 +1,5 @@
 #include "drawings/slip_on_drawing.h"
 
-#include <QRectF>
 #include <vector>
 
 #include "drawings/hubbed_flange.h"
@@ -23,15 +22,8 @@ std::span<const Blank> Blanks() {
     return blanks;
 }
 
-QPainterPath LeftBore() {
-    QPainterPath bore;
-    bore.addRect(QRectF(QPointF(Left(kBoreRadius), kAboveThePart), QPointF(kAxis, kBelowThePart)));
-    return bore;
-}
-
 void DrawPipe(Drafter& drafter) {
-    QPainterPath wall;
-    wall.addRect(QRectF(QPointF(Left(kPipeOutsideRadius), kPipeTop), QPointF(Left(kPipeInsideRadius), kPipeEnd)));
+    PaintJoinedPart(drafter, PipeWall(kPipeOutsideRadius, kPipeInsideRadius, kPipeEnd));
     // Outside, where the pipe leaves the hub; inside, between the pipe's end and the bore.
     QPainterPath welds;
     welds.moveTo(Left(kPipeOutsideRadius), kHubTop - kWeldLeg);
@@ -42,9 +34,6 @@ void DrawPipe(Drafter& drafter) {
     welds.lineTo(Left(kBoreRadius - kWeldLeg), kPipeEnd);
     welds.lineTo(Left(kBoreRadius), kPipeEnd + kWeldLeg);
     welds.closeSubpath();
-    for (const QPainterPath& half : {wall, Mirrored(wall)}) {
-        drafter.adjacentPart(half);
-    }
     for (const QPainterPath& half : {welds, Mirrored(welds)}) {
         drafter.weld(half);
     }
@@ -53,7 +42,7 @@ void DrawPipe(Drafter& drafter) {
 void Paint(QPainter& painter, Facing facing, const Palette& palette) {
     Drafter drafter(painter, palette, kSize);
     SectionView view(drafter, kAxis, Blanks());
-    const Flange flange{BoxNames("SO"), LeftBore(), true};
+    const Flange flange{BoxNames("SO"), SteppedBore(kBoreRadius, kHubTop, kBoreRadius), true};
     PaintFlange(view, flange, facing);
     DrawPipe(drafter);
     view.axisLine(kPipeTop, FaceBottom(flange, Facing::HigherRatings));

@@ -24,26 +24,6 @@ std::span<const Blank> Blanks() {
     return blanks;
 }
 
-QPainterPath LeftBore() {
-    QPainterPath bore;
-    bore.moveTo(kAxis, kAboveThePart);
-    bore.lineTo(Left(kSocketRadius), kAboveThePart);
-    bore.lineTo(Left(kSocketRadius), kSocketBottom);
-    bore.lineTo(Left(kPipeInsideRadius), kSocketBottom);
-    bore.lineTo(Left(kPipeInsideRadius), kBelowThePart);
-    bore.lineTo(kAxis, kBelowThePart);
-    bore.closeSubpath();
-    return bore;
-}
-
-void DrawPipe(Drafter& drafter) {
-    QPainterPath wall;
-    wall.addRect(QRectF(QPointF(Left(kPipeOutsideRadius), kPipeTop), QPointF(Left(kPipeInsideRadius), kPipeEnd)));
-    for (const QPainterPath& half : {wall, Mirrored(wall)}) {
-        drafter.adjacentPart(half);
-    }
-}
-
 void DrawSocket(SectionView& view) {
     Drafter& drafter = view.drafter();
     view.diameter("SWB", kSocketRadius, kHubTop);
@@ -61,9 +41,9 @@ void DrawSocket(SectionView& view) {
 void Paint(QPainter& painter, Facing facing, const Palette& palette) {
     Drafter drafter(painter, palette, kSize);
     SectionView view(drafter, kAxis, Blanks());
-    const Flange flange{BoxNames("SW"), LeftBore(), true};
+    const Flange flange{BoxNames("SW"), SteppedBore(kSocketRadius, kSocketBottom, kPipeInsideRadius), true};
     PaintFlange(view, flange, facing);
-    DrawPipe(drafter);
+    PaintJoinedPart(drafter, PipeWall(kPipeOutsideRadius, kPipeInsideRadius, kPipeEnd));
     view.axisLine(kPipeTop, FaceBottom(flange, Facing::HigherRatings));
     DrawSocket(view);
     drafter.leaveBlanks(Blanks());

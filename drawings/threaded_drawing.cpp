@@ -1,6 +1,5 @@
 #include "drawings/threaded_drawing.h"
 
-#include <QRectF>
 #include <vector>
 
 #include "drawings/hubbed_flange.h"
@@ -23,18 +22,6 @@ std::span<const Blank> Blanks() {
     return blanks;
 }
 
-QPainterPath LeftBore() {
-    QPainterPath bore;
-    bore.moveTo(kAxis, kAboveThePart);
-    bore.lineTo(Left(kCounterboreRadius), kAboveThePart);
-    bore.lineTo(Left(kCounterboreRadius), kCounterboreBottom);
-    bore.lineTo(Left(kThreadMinorRadius), kCounterboreBottom);
-    bore.lineTo(Left(kThreadMinorRadius), kBelowThePart);
-    bore.lineTo(kAxis, kBelowThePart);
-    bore.closeSubpath();
-    return bore;
-}
-
 void DrawThread(SectionView& view) {
     Drafter& drafter = view.drafter();
     for (const double side : {-1.0, 1.0}) {
@@ -54,7 +41,7 @@ void DrawThread(SectionView& view) {
 void Paint(QPainter& painter, Facing facing, const Palette& palette) {
     Drafter drafter(painter, palette, kSize);
     SectionView view(drafter, kAxis, Blanks());
-    const Flange flange{BoxNames("TH"), LeftBore(), true};
+    const Flange flange{BoxNames("TH"), SteppedBore(kCounterboreRadius, kCounterboreBottom, kThreadMinorRadius), true};
     PaintFlange(view, flange, facing);
     view.axisLine(kHubTop, FaceBottom(flange, Facing::HigherRatings));
     DrawThread(view);
