@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -181,6 +182,31 @@ TEST_P(DrawingsOfPart, LeaveEveryBlankBlack) {
         const QImage drawing = Draw(file);
         for (const Blank& blank : part.drawing().blanks()) {
             EXPECT_EQ(Brightest(drawing, Scaled(blank.pixels, ScaleOf(file))), 0) << file << ", " << blank.box;
+        }
+    }
+}
+
+// A box covers line work of dimensions only, never the part or the pipe or stub end joined to it: painted with
+// the dimensions, centre lines and ground transparent, so that leaving the blanks clears nothing, the part shows
+// nowhere under a blank but for the faint edge of a smoothed line.
+TEST_P(DrawingsOfPart, KeepThePartClearOfEveryBlank) {
+    const Part& part = GetParam();
+    const drawings::Palette partOnly = {.ground = Qt::transparent,
+                                        .outline = Qt::white,
+                                        .hatching = Qt::white,
+                                        .annotation = Qt::transparent,
+                                        .centre = Qt::transparent,
+                                        .adjacent = Qt::white};
+    for (const drawings::Facing facing : {drawings::Facing::LowerRatings, drawings::Facing::HigherRatings}) {
+        QImage image(part.drawing().size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            part.drawing().paint(painter, facing, partOnly);
+        }
+        ASSERT_GT(Brightest(image, image.rect()), 128);
+        for (const Blank& blank : part.drawing().blanks()) {
+            EXPECT_LE(Brightest(image, blank.pixels), 128) << blank.box;
         }
     }
 }
