@@ -20,7 +20,7 @@ struct Blank {
 // The blanks of a drawing of the given pixel size shown in the named picture box of a page of a window's layout:
 // one for each text box stacked above the picture, placed as the window places both, the drawing centred in the
 // picture box at one pixel per 1/96 inch. A blank may reach past the drawing's edge.
-std::vector<Blank> BlanksUnderBoxes(const ui::WindowLayout& layout, std::string_view page, std::string_view picture,
+std::vector<Blank> BlanksUnderBoxes(const layout::WindowLayout& window, std::string_view page, std::string_view picture,
                                     QSize drawingSize);
 
 // The blank of the named read-out box. Asking for a box the table does not hold throws std::out_of_range.

@@ -21,7 +21,7 @@ constexpr double kLapBottom = kRingUnderside + kStubOutsideRadius - kStubInsideR
 constexpr double kBendRadius = 8;
 
 std::span<const Blank> Blanks() {
-    static const std::vector<Blank> blanks = BlanksUnderBoxes(ui::OtherWindowLayout(), "LapJoint", "LJPic", kSize);
+    static const std::vector<Blank> blanks = BlanksUnderBoxes(layout::OtherWindowLayout(), "LapJoint", "LJPic", kSize);
     return blanks;
 }
 

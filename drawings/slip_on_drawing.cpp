@@ -18,7 +18,7 @@ constexpr double kPipeEnd = 142.5;
 constexpr double kWeldLeg = 8;
 
 std::span<const Blank> Blanks() {
-    static const std::vector<Blank> blanks = BlanksUnderBoxes(ui::OtherWindowLayout(), "SlipOn", "SOPic", kSize);
+    static const std::vector<Blank> blanks = BlanksUnderBoxes(layout::OtherWindowLayout(), "SlipOn", "SOPic", kSize);
     return blanks;
 }
 

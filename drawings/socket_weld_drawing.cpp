@@ -20,7 +20,7 @@ constexpr double kPipeOutsideRadius = 44;
 constexpr double kPipeEnd = kSocketBottom - 4;
 
 std::span<const Blank> Blanks() {
-    static const std::vector<Blank> blanks = BlanksUnderBoxes(ui::OtherWindowLayout(), "SocketWeld", "SWPic", kSize);
+    static const std::vector<Blank> blanks = BlanksUnderBoxes(layout::OtherWindowLayout(), "SocketWeld", "SWPic", kSize);
     return blanks;
 }
 

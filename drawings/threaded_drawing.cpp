@@ -18,7 +18,7 @@ constexpr double kThreadMajorRadius = 47;
 constexpr double kThreadEnd = 146.5;
 
 std::span<const Blank> Blanks() {
-    static const std::vector<Blank> blanks = BlanksUnderBoxes(ui::OtherWindowLayout(), "Threaded", "THPic", kSize);
+    static const std::vector<Blank> blanks = BlanksUnderBoxes(layout::OtherWindowLayout(), "Threaded", "THPic", kSize);
     return blanks;
 }
 

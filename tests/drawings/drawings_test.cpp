@@ -329,7 +329,7 @@ TEST(DrawingSet, IsTheBuildsListOfDrawingFiles) {
     for (const drawings::NamedDrawing& drawing : drawings::AllDrawings()) {
         names.emplace_back(drawing.fileName);
     }
-    const QStringList built = QString(HGFLANGE_DRAWING_FILES).split(' ');
+    const QStringList built = QStringLiteral(HGFLANGE_DRAWING_FILES).split(u' ');
     std::vector<std::string> buildList;
     for (const QString& file : built) {
         buildList.push_back(file.toStdString());
@@ -401,7 +401,7 @@ TEST(DrawingSet, LeavesABlankForEveryFacingDimensionOnEachPage) {
 TEST(DrawingSet, WritingIntoAMissingFolderThrows) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString path = QDir(folder.path()).filePath("missing/BlindRF1.jpg");
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("missing/BlindRF1.jpg"));
     EXPECT_THROW(drawings::WriteDrawing(Draw("BlindRF1.jpg"), path), std::runtime_error);
 }
 

@@ -16,10 +16,10 @@ namespace {
 TEST(DesignDrawings, EveryPictureBoxNamesItsBuiltInDrawing) {
     constexpr std::string_view kPrefix = ":/drawings/";
     int pictures = 0;
-    for (const ui::WindowLayout* layout : {&ui::MainWindowLayout(), &ui::OtherWindowLayout()}) {
-        for (const ui::PageLayout& page : layout->pages) {
-            for (const ui::ControlLayout& control : page.controls) {
-                if (control.kind != ui::ControlKind::PictureBox) {
+    for (const layout::WindowLayout* window : {&layout::MainWindowLayout(), &layout::OtherWindowLayout()}) {
+        for (const layout::PageLayout& page : window->pages) {
+            for (const layout::ControlLayout& control : page.controls) {
+                if (control.kind != layout::ControlKind::PictureBox) {
                     continue;
                 }
                 ++pictures;
