@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPainterPath>
-#include <QPointF>
 #include <QSize>
 #include <string>
 #include <string_view>
