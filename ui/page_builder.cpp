@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "lookup/controls.h"
 #include "ui/command_button.h"
 #include "ui/option_radio.h"
 #include "ui/pick_list_combo.h"
@@ -72,12 +71,7 @@ QWidget* CreateControl(QWidget& container, const layout::ControlLayout& row, QBu
         }
         case layout::ControlKind::PictureBox: {
             auto* picture = new PictureView(&container);
-            // A design-time drawing the program was built without leaves the box empty, as a drawing file that does
-            // not load leaves it as it was; the drawings' tests hold every layout's pictures to the built-in ones.
-            try {
-                picture->showPictureFile(caption);
-            } catch (const lookup::ControlError&) {
-            }
+            picture->showPictureFile(caption);
             return picture;
         }
     }
