@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -97,10 +98,11 @@ struct FakeMessageBox : db::MessageBox {
 };
 
 // The window's controls that the behaviour uses, and a few it does not, by their names, for the behaviour to
-// be bound to with lookup::FindControls. An unknown name throws, failing the test.
+// be bound to with lookup::FindControls; those of the given pages instead of the window's. An unknown name
+// throws, failing the test.
 class FakeControls : public lookup::ControlFinder {
 public:
-    FakeControls();
+    explicit FakeControls(std::span<const lookup::PageDescription> pages = lookup::kWindowPages);
 
     lookup::PickList& pickList(std::string_view name) override { return list(name); }
     lookup::ReadoutBox& readoutBox(std::string_view name) override { return box(name); }
@@ -108,7 +110,7 @@ public:
     lookup::PictureBox& pictureBox(std::string_view name) override { return picture(name); }
 
     // The behaviour's view of these controls.
-    lookup::WindowControls bind() { return lookup::FindControls(*this, messages); }
+    lookup::WindowControls bind() { return lookup::FindControls(*this, messages, pages_); }
 
     FakePickList& list(std::string_view name) { return lists.at(std::string(name)); }
     FakeReadoutBox& box(std::string_view name) { return boxes.at(std::string(name)); }
@@ -123,6 +125,9 @@ public:
     std::map<std::string, FakeOptionButton> options;
     std::map<std::string, FakePictureBox> pictures;
     FakeMessageBox messages;
+
+private:
+    std::span<const lookup::PageDescription> pages_;
 };
 
 }  // namespace testing_support
