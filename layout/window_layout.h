@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "ui/point_geometry.h"
+#include "layout/point_geometry.h"
 
 // The window's layout as data: every control of the two pages with its kind, caption, place, tab index
 // and text alignment. The rows of a container are in stacking order, back to front.
