@@ -98,10 +98,10 @@ struct FakeMessageBox : db::MessageBox {
 };
 
 // The window's controls that the behaviour uses, and a few it does not, by their names, for the behaviour to
-// be bound to with lookup::FindControls; those of the given pages instead of the window's. An unknown name
-// throws, failing the test.
+// be bound to with lookup::FindControls. An unknown name throws, failing the test.
 class FakeControls : public lookup::ControlFinder {
 public:
+    // The controls of the described pages: the main window's, or another window's.
     explicit FakeControls(std::span<const lookup::PageDescription> pages = lookup::kWindowPages);
 
     lookup::PickList& pickList(std::string_view name) override { return list(name); }
