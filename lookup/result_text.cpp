@@ -193,7 +193,7 @@ std::vector<MarkNote> MarkNotesOf(std::span<const FoundValue> values) {
         const db::Names& names = db::NameOfColumn(value.column);
         const std::string symbol = names.symbol.empty() ? std::string() : Text(names.symbol) + " ";
         notes.push_back({Text(IsUnknown(value) ? kUnknownValue : kMarkSign), symbol + db::BothNames(names),
-                         KindName(value.mark->kind) + ": " + value.mark->reason});
+                         KindName(value.mark->kind) + (value.mark->reason.empty() ? "" : ": " + value.mark->reason)});
     }
     return notes;
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,32 @@ TEST_F(FlangeTypeCopy, OfARowWithoutMarksHasNoFootnotes) {
     }
     ExpectInOrder(Lines(lookup::ResultText(row)),
                   {"\t承插孔深度\tsocket depth\t17\tmm", "\t法兰重量\tflange weight\t3.008\tkg"});
+}
+
+// A value is "—" only where the table gives none and marks it unknown; any other marked value keeps its text and
+// carries the sign, and its footnote names it and the mark's kind and reason.
+TEST(MarkedValue, IsSignedAndFootnotedByItsMark) {
+    struct Case {
+        std::optional<std::string> shown;
+        lookup::CellMark mark;
+        const char* value;
+        const char* note;
+    };
+    const Case cases[] = {
+        {std::nullopt, {"unknown", "not published"}, "—", "— B 法兰内径 bore — 未知 unknown: not published"},
+        {"", {"unknown", "not published"}, "—", "— B 法兰内径 bore — 未知 unknown: not published"},
+        {"22.9", {"unknown", "not published"}, "22.9*", "* B 法兰内径 bore — 未知 unknown: not published"},
+        {"22.9", {"unresolved", "22.9 against 23"}, "22.9*", "* B 法兰内径 bore — 存疑 unresolved: 22.9 against 23"},
+        {std::nullopt, {"unresolved", ""}, "*", "* B 法兰内径 bore — 存疑 unresolved"},
+        {"22.9", {"checked by hand", ""}, "22.9*", "* B 法兰内径 bore — checked by hand"},
+    };
+    for (const Case& c : cases) {
+        const lookup::FoundValue value{"LJB", "Bore", c.shown, c.mark};
+        EXPECT_EQ(lookup::ValueLine(value).value, c.value) << c.note;
+        const std::vector<lookup::MarkNote> notes = lookup::MarkNotesOf(std::span(&value, 1));
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(lookup::MarkNoteText(notes.front()), c.note);
+    }
 }
 
 // The About text names each type the database holds with its rows and ratings, and each it lacks.
