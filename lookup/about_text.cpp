@@ -101,8 +101,8 @@ std::string AboutText(std::string_view program, const DatabaseFacts& facts, std:
             text += "其他法兰 Other flange types:\n";
         }
         for (const TypeFacts& type : facts.types) {
-            const db::Names& names = db::NameOf(type.part);
-            text += "  " + std::string(names.symbol) + " " + db::BothNames(names) + ": ";
+            const Names& names = NameOf(type.part);
+            text += "  " + std::string(names.symbol) + " " + BothNames(names) + ": ";
             if (!type.held) {
                 text += "此数据库无此表 this database has no table " + type.table + "\n";
                 continue;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/column_names.h"
+#include "lookup/column_names.h"
 #include "data/table_digest.h"
 #include "data/wqcon_ado.h"
 
@@ -15,7 +15,7 @@ namespace lookup {
 // What the database holds of one of the other flange types: whether it has the type's table, its rows and its
 // ratings as the standard names them, lowest first.
 struct TypeFacts {
-    db::Subject part;
+    Subject part;
     std::string table;
     bool held = false;
     std::optional<long long> rows{};

@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "data/ascii_case.h"
-#include "data/column_names.h"
 #include "data/db_error.h"
 #include "data/format_weight.h"
 #include "data/hg20615_queries.h"
 #include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "data/recordset.h"
+#include "lookup/column_names.h"
 #include "lookup/fraction_number.h"
 #include "lookup/page_description.h"
 
@@ -100,7 +100,7 @@ bool RowSortsBefore(const FlangeTable& table, std::size_t a, std::size_t b, std:
 }
 
 FlangeTable::FlangeTable(const std::vector<std::vector<db::Value>>& rows) : rowCount_(rows.size()) {
-    const auto columns = db::ColumnNames();
+    const auto columns = ColumnNames();
     cells_.reserve(rows.size() * columns.size());
     const db::Value missing;
     for (const auto& row : rows) {
@@ -118,7 +118,7 @@ FlangeTable FlangeTable::Read(const db::Connection& connection, const db::Query&
                               std::span<const std::string> parameters) {
     db::Recordset cursor;
     cursor.open(query, connection, parameters);
-    const auto columns = db::ColumnNames();
+    const auto columns = ColumnNames();
     std::vector<bool> present(columns.size(), true);
     std::vector<std::vector<db::Value>> rows;
     for (; !cursor.isEof(); cursor.moveNext()) {
@@ -140,12 +140,12 @@ FlangeTable FlangeTable::Read(const db::Connection& connection, const db::Query&
     return FlangeTable(rows);
 }
 
-std::size_t FlangeTable::columnCount() { return db::ColumnNames().size(); }
+std::size_t FlangeTable::columnCount() { return ColumnNames().size(); }
 
 std::size_t FlangeTable::columnIndex(std::string_view column) {
-    const auto columns = db::ColumnNames();
+    const auto columns = ColumnNames();
     const auto found = std::ranges::find_if(
-        columns, [column](const db::ColumnName& name) { return db::EqualsIgnoringCase(name.column, column); });
+        columns, [column](const ColumnName& name) { return db::EqualsIgnoringCase(name.column, column); });
     if (found == columns.end()) {
         throw std::out_of_range("the table has no column " + std::string(column));
     }

@@ -35,14 +35,14 @@ bool SameKey(const TableCell& a, const TableCell& b);
 
 class FlangeTable;
 
-// Ascending order of two rows by the cells of the columns (indices into db::ColumnNames()), the first column
+// Ascending order of two rows by the cells of the columns (indices into ColumnNames()), the first column
 // deciding, then the next.
 bool RowSortsBefore(const FlangeTable& table, std::size_t a, std::size_t b, std::span<const std::size_t> columns);
 
-// Every row of the dimension table with every column of db::ColumnNames(), in that order, keys first.
+// Every row of the dimension table with every column of ColumnNames(), in that order, keys first.
 class FlangeTable {
 public:
-    // The rows' values in the order of db::ColumnNames(); a missing value at the end of a row is empty.
+    // The rows' values in the order of ColumnNames(); a missing value at the end of a row is empty.
     explicit FlangeTable(const std::vector<std::vector<db::Value>>& rows);
 
     // Reads every row of HG20615 once, or the rows of one of the program's queries of it, through a cursor of its
@@ -54,7 +54,7 @@ public:
 
     std::size_t rowCount() const { return rowCount_; }
     static std::size_t columnCount();
-    // The index of a column in db::ColumnNames(), its name matched without regard to letter case. Throws
+    // The index of a column in ColumnNames(), its name matched without regard to letter case. Throws
     // std::out_of_range for a column the table does not have.
     static std::size_t columnIndex(std::string_view column);
 

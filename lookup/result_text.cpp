@@ -7,6 +7,7 @@
 #include "data/ascii_case.h"
 #include "data/flange_type_columns.h"
 #include "data/format_weight.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "lookup/cell_marks.h"
 #include "lookup/rating_name.h"
@@ -18,7 +19,7 @@ namespace {
 std::string Text(std::string_view text) { return std::string(text); }
 
 // "标准 standard": the heading of a line of the query.
-std::string Heading(db::Subject subject) { return db::BothNames(db::NameOf(subject)); }
+std::string Heading(Subject subject) { return BothNames(NameOf(subject)); }
 
 std::string EscapedHtml(const std::string& text) {
     std::string escaped;
@@ -84,7 +85,7 @@ std::string ThreeDecimals(double weight) {
     return text == "-0.000" ? "0.000" : text;
 }
 
-bool IsWeight(const db::Names& names) { return names.unit == "kg"; }
+bool IsWeight(const Names& names) { return names.unit == "kg"; }
 
 // "M16": a metric thread, in millimetres; any other form is an inch size.
 bool IsMetricThread(std::string_view thread) {
@@ -107,25 +108,24 @@ std::string KindName(std::string_view kind) {
 
 // What the weight of each other flange type counts besides the drilled ring and its cylindrical hub.
 struct WeightBody {
-    db::Subject part;
+    Subject part;
     std::string_view chinese;
     std::string_view english;
 };
 
 constexpr WeightBody kWeightBodies[] = {
-    {db::Subject::SlipOnFlange, "钻孔的法兰环连同突面和圆柱形颈部，内孔按 B 贯通；未计颈部锥度与圆角。",
+    {Subject::SlipOnFlange, "钻孔的法兰环连同突面和圆柱形颈部，内孔按 B 贯通；未计颈部锥度与圆角。",
      "the drilled ring with its raised face and a cylindrical hub, bored through at B; the hub's taper and "
      "fillets are left out."},
-    {db::Subject::SocketWeldFlange,
+    {Subject::SocketWeldFlange,
      "钻孔的法兰环连同突面和圆柱形颈部，承插孔按 B 至承插深度，其余按标准壁厚 (STD, ASME B36.10M) 管子的内径；未计颈部"
      "锥度与圆角。",
      "the drilled ring with its raised face and a cylindrical hub, the socket bored at B to its depth and beyond "
      "it the bore of standard-weight pipe (STD wall, ASME B36.10M); the hub's taper and fillets are left out."},
-    {db::Subject::ThreadedFlange,
-     "钻孔的法兰环连同突面和圆柱形颈部，内孔按螺纹所在的管子外径；未计沉孔、颈部锥度与圆角。",
+    {Subject::ThreadedFlange, "钻孔的法兰环连同突面和圆柱形颈部，内孔按螺纹所在的管子外径；未计沉孔、颈部锥度与圆角。",
      "the drilled ring with its raised face and a cylindrical hub, bored at the pipe's outside diameter, to "
      "which the thread is cut; the counterbore, the hub's taper and fillets are left out."},
-    {db::Subject::LapJointFlange,
+    {Subject::LapJointFlange,
      "钻孔的法兰环（无突面）和圆柱形颈部，内孔按 B 贯通；未计内孔圆角 r、颈部锥度与圆角，不含翻边短节。",
      "the drilled ring, which has no raised face, and a cylindrical hub, bored through at B; the corner radius r, "
      "the hub's taper and fillets are left out, and the stub end is not included."},
@@ -136,8 +136,8 @@ constexpr WeightBody kWeightBodies[] = {
 std::string RatingNameOf(const FoundRow& row) { return RatingName(row.pn, row.flangeClass); }
 
 std::string SizeNameOf(const FoundRow& row) {
-    return Joined(Prefixed(db::NameOfColumn("FLDN").symbol, row.dn),
-                  Prefixed(db::NameOfColumn("FLNPS").symbol, row.nps));
+    return Joined(Prefixed(NameOfColumn(db::hg20615::kFLDN).symbol, row.dn),
+                  Prefixed(NameOfColumn(db::hg20615::kFLNPS).symbol, row.nps));
 }
 
 std::optional<BoltingSet> BoltingSetOf(const FoundRow& row) {
@@ -154,8 +154,8 @@ std::optional<BoltingSet> BoltingSetOf(const FoundRow& row) {
         const double weight = studs * *row.studWeight + nuts * *row.nutWeight;
         set.weight = std::isfinite(weight) ? ThreeDecimals(weight) : db::FormatWeight(weight);
     }
-    const db::Names& studNames = db::NameOf(db::Subject::StudBolts);
-    const db::Names& nutNames = db::NameOf(db::Subject::Nuts);
+    const Names& studNames = NameOf(Subject::StudBolts);
+    const Names& nutNames = NameOf(Subject::Nuts);
     set.chinese = std::to_string(studs) + " " + Text(studNames.chinese) + " + " + std::to_string(nuts) + " " +
                   Text(nutNames.chinese);
     set.english = std::to_string(studs) + " " + Text(studNames.english) + " + " + std::to_string(nuts) + " " +
@@ -169,13 +169,13 @@ std::string WeightText(std::string_view shown) {
 }
 
 ResultLine ValueLine(const FoundValue& value) {
-    const db::Names& names = db::NameOfColumn(value.column);
+    const Names& names = NameOfColumn(value.column);
     ResultLine line{Text(names.symbol), Text(names.chinese), Text(names.english), value.shown.value_or(""),
                     Text(names.unit)};
     if (IsWeight(names) && value.shown) {
         line.value = WeightText(*value.shown);
     }
-    if (db::EqualsIgnoringCase(value.column, "FLth") && IsMetricThread(line.value)) {
+    if (db::EqualsIgnoringCase(value.column, db::hg20615::kFLth) && IsMetricThread(line.value)) {
         line.unit = "mm";
     }
     if (IsUnknown(value)) {
@@ -190,9 +190,9 @@ std::vector<MarkNote> MarkNotesOf(std::span<const FoundValue> values) {
     std::vector<MarkNote> notes;
     for (const FoundValue& value : values) {
         if (!value.mark) continue;
-        const db::Names& names = db::NameOfColumn(value.column);
+        const Names& names = NameOfColumn(value.column);
         const std::string symbol = names.symbol.empty() ? std::string() : Text(names.symbol) + " ";
-        notes.push_back({Text(IsUnknown(value) ? kUnknownValue : kMarkSign), symbol + db::BothNames(names),
+        notes.push_back({Text(IsUnknown(value) ? kUnknownValue : kMarkSign), symbol + BothNames(names),
                          KindName(value.mark->kind) + (value.mark->reason.empty() ? "" : ": " + value.mark->reason)});
     }
     return notes;
@@ -201,17 +201,18 @@ std::vector<MarkNote> MarkNotesOf(std::span<const FoundValue> values) {
 std::string MarkNoteText(const MarkNote& note) { return note.sign + " " + note.names + " — " + note.reason; }
 
 ResultLine BoltingSetLine(const BoltingSet& set) {
-    const db::Names& names = db::NameOf(db::Subject::BoltingSet);
+    const Names& names = NameOf(Subject::BoltingSet);
     return {Text(names.symbol), Text(names.chinese) + " (" + set.chinese + ")",
             Text(names.english) + " (" + set.english + ")", set.weight.value_or(""), Text(names.unit)};
 }
 
 std::vector<FoundValue> InDrawingOrder(const FoundRow& row) {
+    using namespace db::hg20615;
     using namespace db::flange_types;
     static constexpr std::string_view kOrder[] = {
-        "FLD",         "FLK",    "FLn",   "FLL",     "FLC",   "FLfd",       "FLf1",        "FLWNN",
-        kHubN,         "Pipedo", "FLWNH", kHubH,     kBore,   kSocketDepth, kThreadLength, kCounterbore,
-        kCornerRadius, "FLWNWT", "BLWT",  kFlangeWT, "LZRWT", "NUTWT",      "FLth",        "LZR"};
+        kFLD,          kFLK,    kFLn,   kFLL,      kFLC,   kFLfd,        kFLf1,         kFLWNN,
+        kHubN,         kPipedo, kFLWNH, kHubH,     kBore,  kSocketDepth, kThreadLength, kCounterbore,
+        kCornerRadius, kFLWNWT, kBLWT,  kFlangeWT, kLZRWT, kNUTWT,       kFLth,         kLZR};
     const auto place = [](const FoundValue& value) {
         return std::ranges::find_if(
                    kOrder, [&value](std::string_view column) { return db::EqualsIgnoringCase(column, value.column); }) -
@@ -238,13 +239,13 @@ StateNames NamesOfTableState(db::TableState state) {
 }
 
 std::vector<std::vector<std::string>> ResultFields(const FoundRow& row) {
-    const db::Names& part = db::NameOf(row.part);
+    const Names& part = NameOf(row.part);
     std::vector<std::vector<std::string>> lines = {
-        {Heading(db::Subject::Standard), Text(kStandardName)},
-        {Heading(db::Subject::Type), Text(part.chinese), Text(part.english)},
-        {Heading(db::Subject::Rating), RatingNameOf(row)},
-        {Heading(db::Subject::Size), SizeNameOf(row)},
-        {db::BothNames(db::NameOfColumn("FLFACING")), row.facing},
+        {Heading(Subject::Standard), Text(kStandardName)},
+        {Heading(Subject::Type), Text(part.chinese), Text(part.english)},
+        {Heading(Subject::Rating), RatingNameOf(row)},
+        {Heading(Subject::Size), SizeNameOf(row)},
+        {BothNames(NameOfColumn(db::hg20615::kFLFACING)), row.facing},
     };
     const auto add = [&lines](const ResultLine& line) {
         lines.push_back({line.symbol, line.chinese, line.english, line.value, line.unit});
@@ -259,12 +260,11 @@ std::vector<std::vector<std::string>> ResultFields(const FoundRow& row) {
         lines.push_back({note.sign, note.names, note.reason});
     }
     if (const std::optional<WeightNote> weight = TypeWeightNote(row.part)) {
-        lines.push_back(
-            {db::BothNames(db::NameOfColumn(db::flange_types::kFlangeWT)), weight->chinese, weight->english});
+        lines.push_back({BothNames(NameOfColumn(db::flange_types::kFlangeWT)), weight->chinese, weight->english});
     }
-    lines.push_back({Heading(db::Subject::Source), Text(kSourceLineChinese), Text(kSourceLine)});
+    lines.push_back({Heading(Subject::Source), Text(kSourceLineChinese), Text(kSourceLine)});
     const StateNames state = NamesOfTableState(row.table);
-    lines.push_back({Heading(db::Subject::TableCheck), Text(state.chinese), Text(state.english)});
+    lines.push_back({Heading(Subject::TableCheck), Text(state.chinese), Text(state.english)});
     return lines;
 }
 
@@ -295,14 +295,14 @@ std::string SheetFileName(const FoundRow& row) {
     const bool imperial = !row.flangeClass.empty() && !row.nps.empty();
     const std::string rating = imperial ? "Class" + row.flangeClass : "PN" + row.pn;
     const std::string size = imperial ? "NPS" + row.nps : "DN" + row.dn;
-    return FileNamePart(row.standard) + "-" + Text(db::NameOf(row.part).symbol) + "-" + FileNamePart(rating) + "-" +
+    return FileNamePart(row.standard) + "-" + Text(NameOf(row.part).symbol) + "-" + FileNamePart(rating) + "-" +
            FileNamePart(size) + "-" + FileNamePart(row.facing) + ".pdf";
 }
 
-std::optional<WeightNote> TypeWeightNote(db::Subject part) {
+std::optional<WeightNote> TypeWeightNote(Subject part) {
     const auto found = std::ranges::find(kWeightBodies, part, &WeightBody::part);
     if (found == std::end(kWeightBodies)) return std::nullopt;
-    const db::Names& names = db::NameOf(part);
+    const Names& names = NameOf(part);
     return WeightNote{Text(names.chinese) + "重量按尺寸计算，钢材密度 7.85 kg/dm³：" + Text(found->chinese),
                       "The " + Text(names.english) +
                           " weight is computed from its dimensions, steel 7.85 kg/dm³: " + Text(found->english)};

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "data/column_names.h"
+#include "lookup/column_names.h"
 #include "data/table_digest.h"
 #include "lookup/found_row.h"
 
 // A found row as it leaves the window: copied as text and as a table, printed or exported as a data sheet. The
-// names and units come from data/column_names.h.
+// names and units come from lookup/column_names.h.
 
 namespace lookup {
 
@@ -118,6 +118,6 @@ struct WeightNote {
     std::string chinese;
     std::string english;
 };
-std::optional<WeightNote> TypeWeightNote(db::Subject part);
+std::optional<WeightNote> TypeWeightNote(Subject part);
 
 }  // namespace lookup

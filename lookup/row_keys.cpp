@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/column_names.h"
 #include "data/hg20615_queries.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
+#include "lookup/column_names.h"
 #include "lookup/designation_reading.h"
 
 namespace lookup {
@@ -18,8 +19,9 @@ namespace {
 constexpr std::size_t kListedKeys = 200;
 
 std::array<std::string_view, 3> KeyColumns(bool imperial) {
-    return imperial ? std::array<std::string_view, 3>{"FLClass", "FLNPS", "FLFACING"}
-                    : std::array<std::string_view, 3>{"FLPN", "FLDN", "FLFACING"};
+    return imperial
+               ? std::array<std::string_view, 3>{db::hg20615::kFLClass, db::hg20615::kFLNPS, db::hg20615::kFLFACING}
+               : std::array<std::string_view, 3>{db::hg20615::kFLPN, db::hg20615::kFLDN, db::hg20615::kFLFACING};
 }
 
 // "Class 150, NPS 3, RF"
@@ -27,7 +29,7 @@ std::string KeysText(const FlangeTable& table, std::size_t row, bool imperial) {
     std::string text;
     for (std::string_view column : KeyColumns(imperial)) {
         const std::string& key = table.cell(row, column).text;
-        const std::string name = column == "FLFACING" ? key : KeyName(column, key);
+        const std::string name = column == db::hg20615::kFLFACING ? key : KeyName(column, key);
         text += (text.empty() ? "" : ", ") + (name.empty() ? std::string("—") : name);
     }
     return text;
@@ -67,12 +69,12 @@ std::vector<std::vector<std::size_t>> RowsOfTheSameKeys(const FlangeTable& table
 // The first value in which two rows differ, as "D 165" and "D 999".
 std::optional<std::pair<std::string, std::string>> FirstDifference(const FlangeTable& a, std::size_t rowA,
                                                                    const FlangeTable& b, std::size_t rowB) {
-    const auto columns = db::ColumnNames();
+    const auto columns = ColumnNames();
     for (std::size_t column = 0; column < columns.size(); ++column) {
         const TableCell& left = a.cell(rowA, column);
         const TableCell& right = b.cell(rowB, column);
         if (left.kind != right.kind || left.text != right.text) {
-            const std::string name(db::ShortName(columns[column].names));
+            const std::string name(ShortName(columns[column].names));
             return std::pair{name + " " + left.text, name + " " + right.text};
         }
     }

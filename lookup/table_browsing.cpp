@@ -5,8 +5,8 @@
 #include <set>
 
 #include "data/ascii_case.h"
-#include "data/column_names.h"
 #include "data/number_text.h"
+#include "lookup/column_names.h"
 #include "lookup/rating_name.h"
 
 namespace lookup {
@@ -46,7 +46,7 @@ public:
         if (ambiguous != named.end()) {
             std::ranges::stable_sort(*ambiguous, {}, [](const auto& key) { return key.first; });
             for (const auto& [column, key] : *ambiguous) {
-                outcome_.readings.push_back(KeyName(db::ColumnNames()[column].column, key->text));
+                outcome_.readings.push_back(KeyName(ColumnNames()[column].column, key->text));
             }
         }
     }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "data/column_names.h"
+#include "lookup/column_names.h"
 #include "lookup/identification.h"
 #include "ui/qt_text.h"
 
@@ -34,8 +34,8 @@ QString Wrapped(const QString& name) {
 
 // The symbol, or the Chinese name where there is none; the English name; the unit on a line of its own, so that
 // narrow values keep narrow columns.
-QStringList HeadingLines(const db::Names& names) {
-    return {ToQString(db::ShortName(names)), ToQString(names.english), ToQString(names.unit)};
+QStringList HeadingLines(const lookup::Names& names) {
+    return {ToQString(lookup::ShortName(names)), ToQString(names.english), ToQString(names.unit)};
 }
 
 QString Heading(const QStringList& lines) {
@@ -48,7 +48,7 @@ QString OneLineHeading(const QStringList& lines) {
            (lines[2].isEmpty() ? QString() : QStringLiteral(" (") + lines[2] + QStringLiteral(")"));
 }
 
-const db::Names kDeviationNames{"", "偏差", "deviation", "mm"};
+const lookup::Names kDeviationNames{"", "偏差", "deviation", "mm"};
 
 }  // namespace
 
@@ -97,8 +97,8 @@ QVariant FlangeTableModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     const bool deviation = section == kDeviationColumn;
-    const db::Names& names =
-        deviation ? kDeviationNames : db::ColumnNames()[static_cast<std::size_t>(section - 1)].names;
+    const lookup::Names& names =
+        deviation ? kDeviationNames : lookup::ColumnNames()[static_cast<std::size_t>(section - 1)].names;
     switch (role) {
         case Qt::DisplayRole:
             return Heading(HeadingLines(names));
@@ -107,7 +107,7 @@ QVariant FlangeTableModel::headerData(int section, Qt::Orientation orientation, 
         case Qt::ToolTipRole:
             return deviation
                        ? QStringLiteral("偏差 — the largest deviation of a measured dimension from the table (mm)")
-                       : ToQString(db::DescribeColumn(names));
+                       : ToQString(lookup::DescribeColumn(names));
         default:
             return {};
     }

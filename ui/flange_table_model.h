@@ -36,7 +36,7 @@ public:
     bool sortsBefore(int column, int leftRow, int rightRow) const;
 
     const lookup::FlangeTable& table() const { return table_; }
-    // The view's column of a table column, db::ColumnNames() order.
+    // The view's column of a table column, lookup::ColumnNames() order.
     static int columnOf(std::string_view tableColumn);
 
 private:

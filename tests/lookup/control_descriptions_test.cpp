@@ -91,7 +91,7 @@ TEST(ControlDescriptions, NameWhatEveryBoxListAndDrawingOfTheOtherFlangeTypesSho
             EXPECT_FALSE(controls.box(readout.box).description.empty()) << readout.box;
         }
     }
-    EXPECT_EQ(lookup::FindButtonDescription(db::Subject::LapJointFlange)
+    EXPECT_EQ(lookup::FindButtonDescription(lookup::Subject::LapJointFlange)
                   .rfind("查找对焊环松套法兰 Find the lap-joint flange of the standard, rating, size and facing", 0),
               0u);
 }

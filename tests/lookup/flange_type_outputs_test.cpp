@@ -17,7 +17,6 @@
 #include "lookup/about_text.h"
 #include "lookup/other_pages.h"
 #include "lookup/result_text.h"
-#include "tests/support/fake_controls.h"
 #include "tests/support/fixture_database.h"
 #include "tests/support/found_rows.h"
 
@@ -154,8 +153,7 @@ TEST(FlangeTypeAbout, NamesTheTypesTheDatabaseHoldsWithTheirRatingsAndThoseItLac
     std::filesystem::copy_file(SHIPPED_DATABASE, file);
     const auto about = [&] {
         db::WqconAdo ado(folder.path());
-        testing_support::FakeMessageBox messages;
-        ado.ConnectToDatabase(messages);
+        ado.ConnectToDatabase();
         return lookup::AboutText("hgflange", lookup::ReadDatabaseFacts(ado, file), "");
     };
     const std::string shipped = about();
