@@ -410,20 +410,22 @@ TEST(DataSheet, CarriesTheGasketAndBoltingBelowTheValuesTable) {
     }
 }
 
-// The sheet of a row of each other flange type from the shipped database: its part, its own values in the
-// drawing's order, "—" for a value HG20615 does not publish and "*" for a doubtful one, each with its footnote under
-// the table, and what its weight counts.
+// The sheet of a row of each other flange type from the shipped database: its part, its drawing with its values,
+// its own values in the drawing's order, "—" for a value HG20615 does not publish and "*" for a doubtful one, each
+// with its footnote under the table, and what its weight counts.
 TEST(DataSheet, OfAnotherFlangeTypeMarksItsValuesAndSaysWhatItsWeightCounts) {
     struct Case {
         const lookup::PageDescription& page;
         const char* flangeClass;
         const char* nps;
+        QStringList drawing;
         QStringList lines;
     };
     const Case cases[] = {
         {lookup::kOtherPages[0],
          "150",
          "3/4",
+         {"D 100", "K 69.9", "n 4", "L 15.9", "C 11.2", "d 42.9", "f1 2", "N 38", "H 14", "B —"},
          {"^HG/T 20615-2009 带颈平焊法兰 slip-on flange$", "^f1 .* 2 mm$", "^N 法兰颈部直径 hub diameter 38 mm$",
           "^H .* 14 mm$", "^B 法兰内径 bore — mm$", "^法兰重量 flange weight — kg$", "^螺栓组 .* 0.420 kg$",
           "^— B 法兰内径 bore — 未知 unknown: HG20615's pipe at DN 20 is 26.9 mm .*",
@@ -432,12 +434,14 @@ TEST(DataSheet, OfAnotherFlangeTypeMarksItsValuesAndSaysWhatItsWeightCounts) {
         {lookup::kOtherPages[1],
          "300",
          "2",
+         {"D 165", "N 84", "H 32", "B 61.9", "17"},
          {"^HG/T 20615-2009 承插焊法兰 socket-welding flange$", "^B 法兰内径 bore 61.9 mm$",
           "^承插孔深度 socket depth 17 mm$", "^法兰重量 flange weight 3.008 kg$", "^螺栓组 .* kg$",
           "^The socket-welding flange weight is computed .*"}},
         {lookup::kOtherPages[2],
          "900",
          "1/2",
+         {"D 120", "N 38", "H 32", "T 23", "Q 23.6"},
          {"^HG/T 20615-2009 螺纹法兰 threaded flange$", "^T 螺纹长度 thread length 23 mm$",
           "^Q 沉孔直径 counterbore diameter 23.6 mm$", "^法兰重量 flange weight 1.739 kg$",
           "^螺柱长度 stud bolt length 110\\* mm$", "^螺栓组 .* kg$",
@@ -446,6 +450,7 @@ TEST(DataSheet, OfAnotherFlangeTypeMarksItsValuesAndSaysWhatItsWeightCounts) {
         {lookup::kOtherPages[3],
          "300",
          "24",
+         {"D 915", "C 69.9*", "N 702", "H 152", "B 616", "r 13"},
          {"^HG/T 20615-2009 对焊环松套法兰 lap-joint flange$", "^C 法兰厚度 flange thickness 69.9\\* mm$",
           "^B 法兰内径 bore 616 mm$", "^r 内孔圆角半径 corner radius of the bore 13 mm$",
           "^法兰重量 flange weight 237.012 kg$", "^螺栓组 .* kg$",
@@ -459,6 +464,11 @@ TEST(DataSheet, OfAnotherFlangeTypeMarksItsValuesAndSaysWhatItsWeightCounts) {
         const WrittenSheet sheet(testing_support::FoundRowOf(connection, c.page, c.flangeClass, c.nps));
         const QStringList lines = sheet.lines(0, sheet.word("hgflange").box.top() - 1);
         ExpectInOrder(lines, c.lines);
+        const QString drawing = sheet.lines(0, sheet.word("Symbol").box.top() - 1).mid(2).join("\n");
+        for (const QString& dimension : c.drawing) {
+            const QRegularExpression alone("(^|\\s)" + QRegularExpression::escape(dimension) + "(\\s|$)");
+            EXPECT_TRUE(drawing.contains(alone)) << dimension.toStdString() << " in\n" << drawing.toStdString();
+        }
         const QString all = lines.join(" ");
         EXPECT_FALSE(all.contains("weld-neck")) << all.toStdString();
         // The lap-joint flange has no raised face of its own.
@@ -498,6 +508,9 @@ INSTANTIATE_TEST_SUITE_P(
     Drawings, SheetDrawing,
     ::testing::Values(DrawingPair{"RaisedFaceHeightsDiffer", "BlindRF1.jpg", "BlindRF2.jpg", false},
                       DrawingPair{"PartsDiffer", "BlindRF1.jpg", "FlangeRF1.jpg", false},
+                      DrawingPair{"TypesDiffer", "SlipOnRF1.jpg", "SocketWeldRF1.jpg", false},
+                      DrawingPair{"TypeDiffersFromWeldNeck", "ThreadedRF2.jpg", "FlangeRF2.jpg", false},
+                      DrawingPair{"LapJointDesignShowsTheLowerRatings", "LapJointDesign.png", "LapJointRF1.jpg", true},
                       DrawingPair{"NoDrawingDiffers", "FlangeRF2.jpg", "", false},
                       DrawingPair{"DesignShowsTheLowerRatings", "BlindDesign.png", "BlindRF1.jpg", true},
                       DrawingPair{"ScaleDoesNotMatter", "FlangeRF2.jpg", "FlangeRF2@2x.jpg", true}),
