@@ -26,7 +26,7 @@ protected:
     // The shipped database, or one the script makes.
     void open(const std::string& script = {}) {
         if (script.empty()) {
-            std::filesystem::copy_file(HGFLANGE_SHIPPED_DATABASE, folder.path() / "wqmat.mdb");
+            std::filesystem::copy_file(SHIPPED_DATABASE, folder.path() / "wqmat.mdb");
         } else {
             testing_support::WriteDatabase(folder.path() / "wqmat.mdb", script);
         }
