@@ -19,7 +19,7 @@
 
 #include "bench/quit_at_first_paint.h"
 #include "ui/page_switcher.h"
-#include "ui/window_layout.h"
+#include "layout/window_layout.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "data/column_names.h"
 #include "lookup/result_text.h"
-#include "tools/drawings/drawing_set.h"
+#include "drawings/drawing_set.h"
 #include "ui/qt_text.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/window_layout.h"
+#include "layout/window_layout.h"
 
 class QWidget;
 

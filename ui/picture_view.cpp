@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "ui/picture_resolution.h"
-#include "ui/point_geometry.h"
+#include "layout/point_geometry.h"
 #include "ui/qt_text.h"
 
 namespace ui {

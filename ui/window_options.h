@@ -6,7 +6,7 @@
 
 #include "data/open_limits.h"
 #include "ui/program_folder.h"
-#include "ui/window_layout.h"
+#include "layout/window_layout.h"
 
 namespace ui {
 

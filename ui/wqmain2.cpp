@@ -22,7 +22,7 @@
 #include "ui/page_switcher.h"
 #include "ui/result_actions.h"
 #include "ui/widget_finder.h"
-#include "ui/window_layout.h"
+#include "layout/window_layout.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "lookup/facings.h"
-#include "tools/drawings/blank.h"
-#include "tools/drawings/blind_drawing.h"
-#include "tools/drawings/drawing_set.h"
-#include "tools/drawings/flange_drawing.h"
+#include "drawings/blank.h"
+#include "drawings/blind_drawing.h"
+#include "drawings/drawing_set.h"
+#include "drawings/flange_drawing.h"
 
 namespace {
 

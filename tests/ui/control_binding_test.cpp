@@ -10,7 +10,7 @@
 #include "tests/ui/program_database.h"
 #include "tests/ui/window_probe.h"
 #include "ui/widget_finder.h"
-#include "ui/window_layout.h"
+#include "layout/window_layout.h"
 
 namespace ui_testing {
 namespace {

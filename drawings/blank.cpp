@@ -1,11 +1,11 @@
-#include "tools/drawings/blank.h"
+#include "drawings/blank.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
-#include "ui/window_layout.h"
+#include "layout/window_layout.h"
 
 namespace drawings {
 

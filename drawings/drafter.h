@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "tools/drawings/blank.h"
+#include "drawings/blank.h"
 
 namespace drawings {
 

@@ -1,4 +1,4 @@
-#include "tools/drawings/drafter.h"
+#include "drawings/drafter.h"
 
 #include <QFont>
 #include <QPen>

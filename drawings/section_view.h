@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "tools/drawings/blank.h"
-#include "tools/drawings/drafter.h"
+#include "drawings/blank.h"
+#include "drawings/drafter.h"
 
 namespace drawings {
 

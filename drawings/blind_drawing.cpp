@@ -1,11 +1,11 @@
-#include "tools/drawings/blind_drawing.h"
+#include "drawings/blind_drawing.h"
 
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <vector>
 
-#include "tools/drawings/section_view.h"
+#include "drawings/section_view.h"
 
 namespace drawings {
 

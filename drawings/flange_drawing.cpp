@@ -1,4 +1,4 @@
-#include "tools/drawings/flange_drawing.h"
+#include "drawings/flange_drawing.h"
 
 #include <QPainterPath>
 #include <QPointF>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/drawings/section_view.h"
+#include "drawings/section_view.h"
 
 namespace drawings {
 

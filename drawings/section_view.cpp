@@ -1,4 +1,4 @@
-#include "tools/drawings/section_view.h"
+#include "drawings/section_view.h"
 
 #include <algorithm>
 #include <cmath>

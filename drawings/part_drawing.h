@@ -5,9 +5,9 @@
 #include <QSize>
 #include <span>
 
-#include "tools/drawings/blank.h"
-#include "tools/drawings/drafter.h"
-#include "tools/drawings/facing.h"
+#include "drawings/blank.h"
+#include "drawings/drafter.h"
+#include "drawings/facing.h"
 
 namespace drawings {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/drawings/part_drawing.h"
+#include "drawings/part_drawing.h"
 
 namespace drawings {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "tools/drawings/facing.h"
-#include "tools/drawings/part_drawing.h"
+#include "drawings/facing.h"
+#include "drawings/part_drawing.h"
 
 namespace drawings {
 

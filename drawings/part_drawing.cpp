@@ -1,4 +1,4 @@
-#include "tools/drawings/part_drawing.h"
+#include "drawings/part_drawing.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tools/drawings/drawing_set.h"
+#include "drawings/drawing_set.h"
 #include "ui/qt_text.h"
 
 namespace {

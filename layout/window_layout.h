@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "ui/point_geometry.h"
+#include "layout/point_geometry.h"
 
-// The window's layout as data: every control of the two pages with its kind, caption, place, tab index
-// and text alignment. The rows of a container are in stacking order, back to front.
+// A window's layout as data: every control of its pages with its kind, caption, place, tab index and text
+// alignment. The rows of a container are in stacking order, back to front.
 
 namespace ui {
 
@@ -58,5 +58,7 @@ struct WindowLayout {
 };
 
 const WindowLayout& MainWindowLayout();
+// The window of the other flange types: slip-on, socket-welding, threaded and lap-joint.
+const WindowLayout& OtherWindowLayout();
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "tools/drawings/drawing_set.h"
+#include "drawings/drawing_set.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "lookup/facings.h"
-#include "tools/drawings/blind_drawing.h"
-#include "tools/drawings/flange_drawing.h"
+#include "drawings/blind_drawing.h"
+#include "drawings/flange_drawing.h"
 
 namespace drawings {
 
