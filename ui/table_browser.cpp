@@ -260,6 +260,18 @@ void TableBrowser::placeBesideWindow() {
 QLayout* TableBrowser::buildFilters() {
     auto* row = new QHBoxLayout;
     const lookup::FlangeTable& table = model_->table();
+    // A filter's list beside its label, which shares its tooltip.
+    const auto addFilter = [&](QComboBox* list, const QString& label, const QString& tooltip) {
+        auto* name = new QLabel(label, this);
+        name->setBuddy(list);
+        list->setToolTip(tooltip);
+        name->setToolTip(tooltip);
+        row->addWidget(name);
+        row->addWidget(list);
+        row->addSpacing(12);
+        connect(list, &QComboBox::editTextChanged, this, &TableBrowser::browse);
+        connect(list, &QComboBox::currentIndexChanged, this, &TableBrowser::browse);
+    };
     std::vector<std::string> types;
     QStringList codes;
     for (std::size_t type : lookup::DistinctTypes(table)) {
@@ -267,16 +279,9 @@ QLayout* TableBrowser::buildFilters() {
         codes << ToQString(lookup::TypeCode(type));
     }
     filterType_ = DesignationList("filterType", {types}, this);
-    auto* typeLabel = new QLabel(ToQString(db::BothNames(db::NameOf(db::Subject::Type))), this);
-    typeLabel->setBuddy(filterType_);
-    filterType_->setToolTip(ToQString(db::DescribeColumn(db::NameOf(db::Subject::Type))) + QStringLiteral("\n") +
-                            codes.join(QStringLiteral(", ")));
-    typeLabel->setToolTip(filterType_->toolTip());
-    row->addWidget(typeLabel);
-    row->addWidget(filterType_);
-    row->addSpacing(12);
-    connect(filterType_, &QComboBox::editTextChanged, this, &TableBrowser::browse);
-    connect(filterType_, &QComboBox::currentIndexChanged, this, &TableBrowser::browse);
+    const db::Names& type = db::NameOf(db::Subject::Type);
+    addFilter(filterType_, ToQString(db::BothNames(type)),
+              ToQString(db::DescribeColumn(type)) + QStringLiteral("\n") + codes.join(QStringLiteral(", ")));
     filterRating_ = DesignationList("filterRating", {lookup::DistinctRatings(table)}, this);
     filterSize_ = DesignationList(
         "filterSize", {SizeNames(table, lookup::kSizeColumns[0]), SizeNames(table, lookup::kSizeColumns[1])}, this);
@@ -284,16 +289,9 @@ QLayout* TableBrowser::buildFilters() {
          {std::pair{filterRating_, lookup::kRatingColumns}, std::pair{filterSize_, lookup::kSizeColumns}}) {
         const db::Names& metric = db::NameOfColumn(columns[0]);
         const db::Names& imperial = db::NameOfColumn(columns[1]);
-        auto* label = new QLabel(ToQString(metric.symbol) + QStringLiteral(" / ") + ToQString(imperial.symbol), this);
-        label->setBuddy(list);
-        list->setToolTip(ToQString(db::DescribeDesignations(metric, imperial)) + QStringLiteral("\n") +
-                         (list == filterRating_ ? kRatingForms : kSizeForms));
-        label->setToolTip(list->toolTip());
-        row->addWidget(label);
-        row->addWidget(list);
-        row->addSpacing(12);
-        connect(list, &QComboBox::editTextChanged, this, &TableBrowser::browse);
-        connect(list, &QComboBox::currentIndexChanged, this, &TableBrowser::browse);
+        addFilter(list, ToQString(metric.symbol) + QStringLiteral(" / ") + ToQString(imperial.symbol),
+                  ToQString(db::DescribeDesignations(metric, imperial)) + QStringLiteral("\n") +
+                      (list == filterRating_ ? kRatingForms : kSizeForms));
     }
     row->addStretch(1);
     return row;
