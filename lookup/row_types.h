@@ -16,11 +16,18 @@ namespace lookup {
 
 using RowType = std::span<const PageDescription>;
 
+// HG20615's pages, then each page of the other window on its own.
+constexpr std::array<RowType, 1 + kOtherPages.size()> RowTypesOfThePages() {
+    std::array<RowType, 1 + kOtherPages.size()> types{};
+    types[0] = RowType(kWindowPages);
+    for (std::size_t page = 0; page < kOtherPages.size(); ++page) {
+        types[page + 1] = RowType(kOtherPages).subspan(page, 1);
+    }
+    return types;
+}
+
 // In the order the browser reads them, HG20615's first.
-inline constexpr std::array<RowType, 1 + kOtherPages.size()> kRowTypes = {
-    RowType(kWindowPages),         RowType(kOtherPages).subspan(0, 1), RowType(kOtherPages).subspan(1, 1),
-    RowType(kOtherPages).subspan(2, 1), RowType(kOtherPages).subspan(3, 1),
-};
+inline constexpr std::array<RowType, 1 + kOtherPages.size()> kRowTypes = RowTypesOfThePages();
 
 // The type's parts' codes and names from the names table, several joined by "/": "WN/BL", "SO".
 std::string TypeCode(std::size_t type);
