@@ -1,7 +1,7 @@
 // The floor of the start-up measure: a window with the same controls as the main window, built from the same
 // layout tables (the same kinds, captions, places, font and tab control, and two decoded drawings of the
 // same sizes), but as plain Qt widgets, with no database and no behaviour. It quits at its first paint. Run
-// it from the folder that holds the drawings FlangeRF1.jpg and BlindRF1.jpg.
+// it from the folder that holds the pages' first facing drawings (FlangeRF1.jpg, BlindRF1.jpg).
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,51 +16,63 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "bench/quit_at_first_paint.h"
-#include "ui/page_switcher.h"
 #include "layout/window_layout.h"
+#include "lookup/facings.h"
+#include "lookup/page_description.h"
+#include "ui/page_switcher.h"
 
 namespace {
 
-// The drawing each page shows, of the size of its design-time drawing.
-const char* DrawingFile(const char* picture) {
-    return std::strcmp(picture, "FlangePic") == 0 ? "FlangeRF1.jpg" : "BlindRF1.jpg";
+// The drawing the page of that picture box shows first, named as the program names it, of the size of the page's
+// design-time drawing.
+std::string DrawingFile(std::string_view picture) {
+    const auto page = std::ranges::find(lookup::kWindowPages, picture,
+                                        [](const lookup::PageDescription& row) { return row.controls.picture; });
+    if (page == lookup::kWindowPages.end()) {
+        std::fprintf(stderr, "no page shows the picture box %s\n", std::string(picture).c_str());
+        std::exit(1);
+    }
+    return lookup::FacingDrawingFile(*page, lookup::DrawnFacing(), 1);
 }
 
-void BuildInto(QWidget& container, QPoint clientOrigin, std::span<const ui::ControlLayout> controls,
-               const ui::WindowLayout& layout);
+void BuildInto(QWidget& container, QPoint clientOrigin, std::span<const layout::ControlLayout> controls,
+               const layout::WindowLayout& layout);
 
-QWidget* MakeControl(QWidget& container, const ui::ControlLayout& row, const ui::WindowLayout& layout) {
+QWidget* MakeControl(QWidget& container, const layout::ControlLayout& row, const layout::WindowLayout& layout) {
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {
-        case ui::ControlKind::Label:
+        case layout::ControlKind::Label:
             return new QLabel(caption, &container);
-        case ui::ControlKind::CommandButton:
+        case layout::ControlKind::CommandButton:
             return new QPushButton(caption, &container);
-        case ui::ControlKind::ComboBox: {
+        case layout::ControlKind::ComboBox: {
             auto* list = new QComboBox(&container);
             list->setEditable(true);
             list->setEditText(caption);
             return list;
         }
-        case ui::ControlKind::TextBox:
+        case layout::ControlKind::TextBox:
             return new QLineEdit(caption, &container);
-        case ui::ControlKind::Frame: {
+        case layout::ControlKind::Frame: {
             auto* frame = new QGroupBox(caption, &container);
             const auto inside = std::ranges::find_if(
-                layout.frames, [&row](const ui::FrameLayout& f) { return std::strcmp(f.name, row.name) == 0; });
-            BuildInto(*frame, ui::PointsToPixels(layout.frameClientLeft, layout.frameClientTop), inside->controls,
+                layout.frames, [&row](const layout::FrameLayout& f) { return std::strcmp(f.name, row.name) == 0; });
+            BuildInto(*frame, layout::PointsToPixels(layout.frameClientLeft, layout.frameClientTop), inside->controls,
                       layout);
             return frame;
         }
-        case ui::ControlKind::OptionButton:
+        case layout::ControlKind::OptionButton:
             return new QRadioButton(caption, &container);
-        case ui::ControlKind::PictureBox: {
+        case layout::ControlKind::PictureBox: {
             auto* picture = new QLabel(&container);
-            const QPixmap drawing(DrawingFile(row.name));
+            const std::string file = DrawingFile(row.name);
+            const QPixmap drawing(QString::fromStdString(file));
             if (drawing.isNull()) {
-                std::fprintf(stderr, "cannot decode %s in the current folder\n", DrawingFile(row.name));
+                std::fprintf(stderr, "cannot decode %s in the current folder\n", file.c_str());
                 std::exit(1);
             }
             picture->setPixmap(drawing);
@@ -71,11 +83,11 @@ QWidget* MakeControl(QWidget& container, const ui::ControlLayout& row, const ui:
     return nullptr;
 }
 
-void BuildInto(QWidget& container, QPoint clientOrigin, std::span<const ui::ControlLayout> controls,
-               const ui::WindowLayout& layout) {
-    for (const ui::ControlLayout& row : controls) {
+void BuildInto(QWidget& container, QPoint clientOrigin, std::span<const layout::ControlLayout> controls,
+               const layout::WindowLayout& layout) {
+    for (const layout::ControlLayout& row : controls) {
         QWidget* control = MakeControl(container, row, layout);
-        control->setGeometry(ui::PointsToPixels(row.place).translated(clientOrigin));
+        control->setGeometry(layout::PointsToPixels(row.place).translated(clientOrigin));
         if (!row.visible) {
             control->hide();
         }
@@ -86,16 +98,16 @@ void BuildInto(QWidget& container, QPoint clientOrigin, std::span<const ui::Cont
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const ui::WindowLayout& layout = ui::MainWindowLayout();
+    const layout::WindowLayout& layout = layout::MainWindowLayout();
     QWidget window;
     window.setWindowTitle(QString::fromUtf8(layout.caption));
     window.setFont(
         QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(layout.fallbackFontFamily)},
               layout.fontPointSize, QFont::Normal));
-    window.setFixedSize(ui::PointsToPixels(layout.clientWidth), ui::PointsToPixels(layout.clientHeight));
-    auto* pages = new ui::PageSwitcher(ui::PointsToPixels(layout.pageArea), &window);
-    pages->setGeometry(ui::PointsToPixels(layout.pageSwitcher));
-    for (const ui::PageLayout& page : layout.pages) {
+    window.setFixedSize(layout::PointsToPixels(layout.clientWidth), layout::PointsToPixels(layout.clientHeight));
+    auto* pages = new ui::PageSwitcher(layout::PointsToPixels(layout.pageArea), &window);
+    pages->setGeometry(layout::PointsToPixels(layout.pageSwitcher));
+    for (const layout::PageLayout& page : layout.pages) {
         BuildInto(*pages->addPage(QString::fromUtf8(page.name), QString::fromUtf8(page.caption)), QPoint(0, 0),
                   page.controls, layout);
     }

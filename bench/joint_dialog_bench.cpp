@@ -26,7 +26,7 @@ bool FindFlangeRow() {
     NamedChild<QAbstractButton>(*window, "FLUnit_mm").click();
     for (const auto& [list, text] : {std::pair{"FlangePN", "5.0"}, {"FlangeDN", "100"}, {"FlangeFACING", "RF"}}) {
         auto& combo = NamedChild<QComboBox>(*window, list);
-        combo.setCurrentIndex(combo.findText(text));
+        combo.setCurrentIndex(combo.findText(QString::fromUtf8(text)));
         if (combo.currentIndex() < 0) return false;
     }
     NamedChild<QAbstractButton>(*window, "Flangefind").click();

@@ -24,7 +24,7 @@ Widget& Control(const char* name) {
 // Picks the item of the given text, so that the lookup finds its row and shows no message.
 bool Choose(const char* list, const char* text) {
     auto& combo = Control<QComboBox>(list);
-    const int index = combo.findText(text);
+    const int index = combo.findText(QString::fromUtf8(text));
     combo.setCurrentIndex(index);
     return index >= 0;
 }

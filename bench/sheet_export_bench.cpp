@@ -40,8 +40,8 @@ void ExportSheet(benchmark::State& state, const std::optional<lookup::FoundRow>&
         state.SkipWithError("no row PN 5.0, DN 100, RF, or no temporary folder");
         return;
     }
-    const QString file = QDir(folder.path()).filePath("sheet.pdf");
-    const ui::SheetStamp stamp{"hgflange", QDate::currentDate()};
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("sheet.pdf"));
+    const ui::SheetStamp stamp{QStringLiteral("hgflange"), QDate::currentDate()};
     for (auto _ : state) {
         if (const std::optional<QString> problem = ui::WriteSheetPdf(file, *row, stamp)) {
             state.SkipWithError(problem->toStdString().c_str());

@@ -16,6 +16,7 @@
 
 #include "bench/window_benchmarks.h"
 #include "data/wqcon_ado.h"
+#include "data/hg20615_table.h"
 #include "lookup/flange_table.h"
 #include "ui/table_browser.h"
 #include "ui/wqmain2.h"
@@ -41,7 +42,7 @@ void OpenBrowser(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    if (!window->findChildren<QDialog*>("tableBrowser").isEmpty()) {
+    if (!window->findChildren<QDialog*>(QStringLiteral("tableBrowser")).isEmpty()) {
         state.SkipWithError("closed table browsers were left behind");
     }
 }
@@ -54,21 +55,21 @@ lookup::FlangeTable SyntheticTable() {
         for (int size = 0; size < 100; ++size) {
             std::vector<db::Value> row(columns.size());
             const double outside = 80 + size * 12 + rating * 0.7;
-            const auto set = [&](const char* column, db::Value value) {
+            const auto set = [&](std::string_view column, db::Value value) {
                 row[lookup::FlangeTable::columnIndex(column)] = std::move(value);
             };
-            set("FLPN", db::Value(std::to_string(rating + 1) + ".0"));
-            set("FLClass", db::Value(std::to_string(100 + rating * 25)));
-            set("FLDN", db::Value(std::to_string(10 + size * 5)));
-            set("FLNPS", db::Value(std::to_string(size / 4) + "-" + std::to_string(size % 4 + 1) + "/8"));
-            set("FLFACING", db::Value(std::string("RF")));
-            set("FLD", db::Value(outside));
-            set("FLK", db::Value(outside * 0.8));
-            set("FLn", db::Value(static_cast<std::int64_t>(4 + 4 * (size % 6))));
-            set("FLL", db::Value(15.9 + rating % 10 * 3.2));
-            set("FLC", db::Value(9.6 + rating * 0.5 + size * 0.3));
-            set("FLth", db::Value(std::string("1-1/4")));
-            set("LZRWT", db::Value(0.1 + size * 0.01));
+            set(db::hg20615::kFLPN, db::Value(std::to_string(rating + 1) + ".0"));
+            set(db::hg20615::kFLClass, db::Value(std::to_string(100 + rating * 25)));
+            set(db::hg20615::kFLDN, db::Value(std::to_string(10 + size * 5)));
+            set(db::hg20615::kFLNPS, db::Value(std::to_string(size / 4) + "-" + std::to_string(size % 4 + 1) + "/8"));
+            set(db::hg20615::kFLFACING, db::Value(std::string("RF")));
+            set(db::hg20615::kFLD, db::Value(outside));
+            set(db::hg20615::kFLK, db::Value(outside * 0.8));
+            set(db::hg20615::kFLn, db::Value(static_cast<std::int64_t>(4 + 4 * (size % 6))));
+            set(db::hg20615::kFLL, db::Value(15.9 + rating % 10 * 3.2));
+            set(db::hg20615::kFLC, db::Value(9.6 + rating * 0.5 + size * 0.3));
+            set(db::hg20615::kFLth, db::Value(std::string("1-1/4")));
+            set(db::hg20615::kLZRWT, db::Value(0.1 + size * 0.01));
             rows.push_back(std::move(row));
         }
     }
@@ -91,7 +92,7 @@ void TakeBackAndRetypeAZero(benchmark::State& state, QWidget& box) {
         if (typed) {
             Keystroke(box, Qt::Key_Backspace, {});
         } else {
-            Keystroke(box, Qt::Key_0, "0");
+            Keystroke(box, Qt::Key_0, QStringLiteral("0"));
         }
         typed = !typed;
     }
@@ -108,7 +109,7 @@ void KeystrokesOverSyntheticRows(benchmark::State& state, const std::vector<std:
     QCoreApplication::processEvents();
     QLineEdit* box = nullptr;
     for (const auto& [name, text] : texts) {
-        auto* named = browser->findChild<QWidget*>(name);
+        auto* named = browser->findChild<QWidget*>(QString::fromUtf8(name));
         auto* list = qobject_cast<QComboBox*>(named);
         box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(named);
         if (!box) {
@@ -127,14 +128,16 @@ void KeystrokesOverSyntheticRows(benchmark::State& state, const std::vector<std:
 // With K measured, each keystroke in D, a digit taken back ("70") or typed again ("700"), identifies anew over
 // every row.
 void IdentificationKeystroke(benchmark::State& state) {
-    KeystrokesOverSyntheticRows(state, {{"measuredK", "560"}, {"measuredD", "700"}}, "rows fitting D 700");
+    KeystrokesOverSyntheticRows(state, {{"measuredK", QStringLiteral("560")}, {"measuredD", QStringLiteral("700")}},
+                                "rows fitting D 700");
 }
 
 // With a class typed, each keystroke in the size filter, a digit taken back ("DN 1") or typed again ("DN 10"), reads
 // the text anew and filters every row.
 void FilterKeystroke(benchmark::State& state) {
-    KeystrokesOverSyntheticRows(state, {{"filterRating", "Class 300"}, {"filterSize", "DN 10"}},
-                                "rows of Class 300 DN 10");
+    KeystrokesOverSyntheticRows(
+        state, {{"filterRating", QStringLiteral("Class 300")}, {"filterSize", QStringLiteral("DN 10")}},
+        "rows of Class 300 DN 10");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ int RunWindowBenchmarks(int argc, char** argv, const std::function<void(wqmain2&
 // A child of that name and kind; a benchmark without it cannot run, so it ends the program, naming what is missing.
 template <class Object>
 Object& NamedChild(const QObject& parent, const char* name) {
-    auto* found = parent.findChild<Object*>(name);
+    auto* found = parent.findChild<Object*>(QString::fromUtf8(name));
     if (!found) {
         std::fprintf(stderr, "no %s of the expected kind\n", name);
         std::exit(1);

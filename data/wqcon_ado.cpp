@@ -9,11 +9,9 @@ namespace db {
 
 namespace {
 
-constexpr const char* kConnectTitle = "ADOCode.ConnectToDatabase";
-
-void Show(MessageBox& messages, const std::string& text, MessageIcon icon) {
-    const ShortMessage message = Shorten(text);
-    messages.show(message.text, icon, kConnectTitle, message.details);
+ConnectMessage Shortened(ConnectMessage::Kind kind, const std::string& text) {
+    ShortMessage message = Shorten(text);
+    return {kind, std::move(message.text), std::move(message.details)};
 }
 
 }  // namespace
@@ -24,18 +22,20 @@ WqconAdo::WqconAdo(std::filesystem::path programFolder, OpenLimits limits)
 WqconAdo::WqconAdo(std::filesystem::path programFolder, DatabaseDescription database, OpenLimits limits)
     : programFolder_(std::move(programFolder)), database_(std::move(database)), limits_(limits) {}
 
-void WqconAdo::ConnectToDatabase(MessageBox& messages) {
+std::optional<ConnectMessage> WqconAdo::ConnectToDatabase() {
     const std::filesystem::path file = programFolder_ / kDatabaseFileName;
     try {
         dbConnection_ = std::make_unique<Connection>(AccessReaderIn(programFolder_), limits_);
         dbConnection_->open(file, database_);
     } catch (const Error& error) {
-        Show(messages, "Error " + std::to_string(error.number()) + ": " + error.description(), MessageIcon::Critical);
-        return;
+        return Shortened(ConnectMessage::Kind::Failure,
+                         "Error " + std::to_string(error.number()) + ": " + error.description());
     }
     if (dbConnection_->changedSinceBuilt()) {
-        Show(messages, ChangedSinceBuiltWarning(file, dbConnection_->changedTable()), MessageIcon::Warning);
+        return Shortened(ConnectMessage::Kind::ChangedSinceBuilt,
+                         ChangedSinceBuiltWarning(file, dbConnection_->changedTable()));
     }
+    return std::nullopt;
 }
 
 const Connection& WqconAdo::connection() const {

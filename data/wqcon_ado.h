@@ -2,10 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "data/connect_message.h"
 #include "data/connection.h"
 #include "data/database_description.h"
-#include "data/message_box.h"
 #include "data/recordset.h"
 
 namespace db {
@@ -20,10 +21,10 @@ public:
     explicit WqconAdo(std::filesystem::path programFolder, OpenLimits limits = {});
     WqconAdo(std::filesystem::path programFolder, DatabaseDescription database, OpenLimits limits = {});
 
-    // Opens DbConnection on the database. A failure of the file or its data is reported once through the message
-    // box, with the critical icon and the title "ADOCode.ConnectToDatabase", and start-up goes on without data. A
-    // query of the program that does not fit the described tables throws ProgramError, whatever the file.
-    void ConnectToDatabase(MessageBox& messages);
+    // Opens DbConnection on the database, and returns what the user is to be told of it, if anything: a failure
+    // of the file or its data, after which start-up goes on without data, or a changed table. A query of the
+    // program that does not fit the described tables throws ProgramError, whatever the file.
+    std::optional<ConnectMessage> ConnectToDatabase();
 
     // DbConnection, whether open or not. Throws Error when there is none (the failure came before it was made).
     const Connection& connection() const;

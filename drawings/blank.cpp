@@ -25,16 +25,17 @@ const Row& Named(std::span<const Row> rows, std::string_view name, const char* w
 }  // namespace
 
 std::vector<Blank> BlanksUnderBoxes(std::string_view page, std::string_view picture, QSize drawingSize) {
-    const std::span<const ui::ControlLayout> controls = Named(ui::MainWindowLayout().pages, page, "page").controls;
-    const ui::ControlLayout& pictureRow = Named(controls, picture, "picture box");
-    const QRect pictureBox = ui::PointsToPixels(pictureRow.place);
-    const QPoint drawingOrigin = pictureBox.topLeft() + ui::CentredOffset(pictureBox.size(), drawingSize);
+    const std::span<const layout::ControlLayout> controls =
+        Named(layout::MainWindowLayout().pages, page, "page").controls;
+    const layout::ControlLayout& pictureRow = Named(controls, picture, "picture box");
+    const QRect pictureBox = layout::PointsToPixels(pictureRow.place);
+    const QPoint drawingOrigin = pictureBox.topLeft() + layout::CentredOffset(pictureBox.size(), drawingSize);
 
     std::vector<Blank> blanks;
     const auto above = controls.begin() + (&pictureRow - controls.data()) + 1;
     for (auto row = above; row != controls.end(); ++row) {
-        if (row->kind == ui::ControlKind::TextBox) {
-            blanks.push_back({row->name, ui::PointsToPixels(row->place).translated(-drawingOrigin)});
+        if (row->kind == layout::ControlKind::TextBox) {
+            blanks.push_back({row->name, layout::PointsToPixels(row->place).translated(-drawingOrigin)});
         }
     }
     return blanks;

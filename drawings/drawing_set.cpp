@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "lookup/facings.h"
 #include "drawings/blind_drawing.h"
 #include "drawings/flange_drawing.h"
+#include "lookup/facings.h"
 
 namespace drawings {
 

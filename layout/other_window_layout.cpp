@@ -1,6 +1,6 @@
 #include "layout/window_layout.h"
 
-namespace ui {
+namespace layout {
 namespace {
 
 using Kind = ControlKind;
@@ -201,4 +201,4 @@ constexpr WindowLayout kOtherWindow = {
 
 const WindowLayout& OtherWindowLayout() { return kOtherWindow; }
 
-}  // namespace ui
+}  // namespace layout

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <cmath>
 
-namespace ui {
+namespace layout {
 
 // A place in points (1/72 inch), measured from the top-left corner of the containing client area.
 struct PointRect {
@@ -33,4 +33,4 @@ inline QPoint CentredOffset(QSize box, QSize content) {
     return QPoint((box.width() - content.width()) / 2, (box.height() - content.height()) / 2);
 }
 
-}  // namespace ui
+}  // namespace layout

@@ -1,6 +1,6 @@
 #include "layout/window_layout.h"
 
-namespace ui {
+namespace layout {
 namespace {
 
 using Kind = ControlKind;
@@ -113,4 +113,4 @@ constexpr WindowLayout kMainWindow = {
 
 const WindowLayout& MainWindowLayout() { return kMainWindow; }
 
-}  // namespace ui
+}  // namespace layout

@@ -7,7 +7,7 @@
 // A window's layout as data: every control of its pages with its kind, caption, place, tab index and text
 // alignment. The rows of a container are in stacking order, back to front.
 
-namespace ui {
+namespace layout {
 
 enum class ControlKind { Label, CommandButton, ComboBox, TextBox, Frame, OptionButton, PictureBox };
 enum class TextAlign { Left, Centred };
@@ -61,4 +61,4 @@ const WindowLayout& MainWindowLayout();
 // The window of the other flange types: slip-on, socket-welding, threaded and lap-joint.
 const WindowLayout& OtherWindowLayout();
 
-}  // namespace ui
+}  // namespace layout

@@ -2,47 +2,50 @@
 
 #include <string>
 
-#include "data/column_names.h"
+#include "data/hg20615_table.h"
+#include "lookup/column_names.h"
 
 namespace lookup {
 
 namespace {
 
-std::string DrawingDescription(db::Subject part) {
-    const db::Names& partNames = db::NameOf(part);
-    const db::Names& drawing = db::NameOf(db::Subject::DimensionDrawing);
+std::string DrawingDescription(Subject part) {
+    const Names& partNames = NameOf(part);
+    const Names& drawing = NameOf(Subject::DimensionDrawing);
     const std::string chinese = std::string(partNames.chinese) + std::string(drawing.chinese);
     const std::string english = std::string(drawing.english) + " of the " + std::string(partNames.english);
-    return db::DescribeColumn({"", chinese, english, ""});
+    return DescribeColumn({"", chinese, english, ""});
 }
 
 void Describe(const PageControls& page) {
-    page.standard.setDescription(db::DescribeColumn(db::NameOf(db::Subject::Standard)));
-    page.rating.setDescription(db::DescribeDesignations(db::NameOfColumn("FLPN"), db::NameOfColumn("FLClass")));
-    page.size.setDescription(db::DescribeDesignations(db::NameOfColumn("FLDN"), db::NameOfColumn("FLNPS")));
-    page.facing.setDescription(db::DescribeColumn(db::NameOfColumn("FLFACING")));
+    page.standard.setDescription(DescribeColumn(NameOf(Subject::Standard)));
+    page.rating.setDescription(
+        DescribeDesignations(NameOfColumn(db::hg20615::kFLPN), NameOfColumn(db::hg20615::kFLClass)));
+    page.size.setDescription(DescribeDesignations(NameOfColumn(db::hg20615::kFLDN), NameOfColumn(db::hg20615::kFLNPS)));
+    page.facing.setDescription(DescribeColumn(NameOfColumn(db::hg20615::kFLFACING)));
     page.picture.setDescription(DrawingDescription(page.page.part));
     for (std::size_t i = 0; i < page.readouts.size(); ++i) {
-        page.readouts[i].get().setDescription(db::DescribeColumn(db::NameOfColumn(page.page.readouts[i].column)));
+        page.readouts[i].get().setDescription(DescribeColumn(NameOfColumn(page.page.readouts[i].column)));
     }
 }
 
-std::string Symbol(std::string_view column) { return std::string(db::NameOfColumn(column).symbol); }
+std::string Symbol(std::string_view column) { return std::string(NameOfColumn(column).symbol); }
 
 }  // namespace
 
 std::string UnitOptionDescription(bool inch) {
     if (inch) {
-        return "in — 英制代号 imperial designations: the lists offer ratings as " + Symbol("FLClass") + " instead of " +
-               Symbol("FLPN") + " and sizes as " + Symbol("FLNPS") + " instead of " + Symbol("FLDN") +
-               ". 尺寸数值仍为 mm: the values stay in mm.";
+        return "in — 英制代号 imperial designations: the lists offer ratings as " + Symbol(db::hg20615::kFLClass) +
+               " instead of " + Symbol(db::hg20615::kFLPN) + " and sizes as " + Symbol(db::hg20615::kFLNPS) +
+               " instead of " + Symbol(db::hg20615::kFLDN) + ". 尺寸数值仍为 mm: the values stay in mm.";
     }
-    return "mm — 公制代号 metric designations: the lists offer ratings as " + Symbol("FLPN") + " (MPa) and sizes as " +
-           Symbol("FLDN") + ". 尺寸数值均为 mm: the values are in mm with either option.";
+    return "mm — 公制代号 metric designations: the lists offer ratings as " + Symbol(db::hg20615::kFLPN) +
+           " (MPa) and sizes as " + Symbol(db::hg20615::kFLDN) +
+           ". 尺寸数值均为 mm: the values are in mm with either option.";
 }
 
-std::string FindButtonDescription(db::Subject part) {
-    const db::Names& names = db::NameOf(part);
+std::string FindButtonDescription(Subject part) {
+    const Names& names = NameOf(part);
     return "查找" + std::string(names.chinese) + " Find the " + std::string(names.english) +
            " of the standard, rating, size and facing chosen above and show its dimensions; Enter in the rating, "
            "size or facing list does the same.";

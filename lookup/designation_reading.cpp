@@ -6,8 +6,9 @@
 #include <optional>
 
 #include "data/ascii_case.h"
-#include "data/column_names.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
+#include "lookup/column_names.h"
 #include "lookup/fraction_number.h"
 #include "lookup/rating_name.h"
 
@@ -23,10 +24,10 @@ struct KeyForm {
 };
 
 constexpr std::array<KeyForm, 4> kKeyForms = {{
-    {"FLPN", {"pn"}, {"mpa", "bar"}},
-    {"FLClass", {"class", "cl"}, {"#", "lbs", "lb"}},
-    {"FLDN", {"dn"}, {}},
-    {"FLNPS", {"nps"}, {"\"", "inch", "in"}},
+    {db::hg20615::kFLPN, {"pn"}, {"mpa", "bar"}},
+    {db::hg20615::kFLClass, {"class", "cl"}, {"#", "lbs", "lb"}},
+    {db::hg20615::kFLDN, {"dn"}, {}},
+    {db::hg20615::kFLNPS, {"nps"}, {"\"", "inch", "in"}},
 }};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -100,13 +101,13 @@ std::string KeyName(std::string_view column, std::string_view key) {
     if (key.empty()) {
         return {};
     }
-    if (db::EqualsIgnoringCase(column, "FLPN")) {
+    if (db::EqualsIgnoringCase(column, db::hg20615::kFLPN)) {
         return PnName(key);
     }
-    if (db::EqualsIgnoringCase(column, "FLClass")) {
+    if (db::EqualsIgnoringCase(column, db::hg20615::kFLClass)) {
         return ClassName(key);
     }
-    const db::Names& names = db::NameOfColumn(column);
+    const Names& names = NameOfColumn(column);
     return std::string(names.symbol) + " " + std::string(key);
 }
 
@@ -159,9 +160,9 @@ DesignationReading::DesignationReading(std::string_view text, std::span<const st
                 continue;
             }
             Alternative alternative{FlangeTable::columnIndex(column), {}, std::string(value)};
-            const bool pn = db::EqualsIgnoringCase(column, "FLPN");
-            const auto number =
-                db::EqualsIgnoringCase(column, "FLNPS") ? ParseFractionNumber(value) : db::ParseNumber(value);
+            const bool pn = db::EqualsIgnoringCase(column, db::hg20615::kFLPN);
+            const auto number = db::EqualsIgnoringCase(column, db::hg20615::kFLNPS) ? ParseFractionNumber(value)
+                                                                                    : db::ParseNumber(value);
             if (number && pn) {
                 alternative.numbers = PnMegapascals(*number, value.find('.') != std::string_view::npos, prefix, suffix);
             } else if (number) {

@@ -6,9 +6,9 @@ std::string FaultMessage(std::string_view what) {
     return "The program met an internal error and closes, as what it shows may be incomplete.\n\n" + std::string(what);
 }
 
-void ReportFault(db::MessageBox& messages, std::string_view what) noexcept {
+void ReportFault(MessageBox& messages, std::string_view what) noexcept {
     try {
-        messages.show(FaultMessage(what), db::MessageIcon::Critical, "");
+        messages.show(FaultMessage(what), MessageIcon::Critical, "");
     } catch (...) {
     }
 }

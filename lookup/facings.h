@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/hg20615_table.h"
 #include "lookup/page_description.h"
 
 namespace lookup {
@@ -31,7 +32,7 @@ struct Facing {
     std::span<const std::string_view> columns;
 };
 
-inline constexpr std::array<std::string_view, 2> kRaisedFaceColumns = {"FLfd", "FLf1"};
+inline constexpr std::array<std::string_view, 2> kRaisedFaceColumns = {db::hg20615::kFLfd, db::hg20615::kFLf1};
 
 // In the order the facing lists offer them.
 inline constexpr std::array<Facing, 1> kFacings = {{

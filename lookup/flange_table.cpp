@@ -7,7 +7,6 @@
 #include <unordered_map>
 
 #include "data/ascii_case.h"
-#include "data/column_names.h"
 #include "data/connection.h"
 #include "data/db_error.h"
 #include "data/flange_type_queries.h"
@@ -17,6 +16,7 @@
 #include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "data/recordset.h"
+#include "lookup/column_names.h"
 #include "lookup/fraction_number.h"
 #include "lookup/page_description.h"
 #include "lookup/row_types.h"
@@ -159,10 +159,10 @@ FlangeTable FlangeTable::Read(const db::Connection& connection, const db::Query&
     return FlangeTable(rows, type);
 }
 
-std::span<const db::ColumnName> FlangeTable::columns() {
-    static const std::vector<db::ColumnName> all = [] {
-        std::vector<db::ColumnName> names(db::ColumnNames().begin(), db::ColumnNames().end());
-        names.insert(names.end(), db::TypeColumnNames().begin(), db::TypeColumnNames().end());
+std::span<const lookup::ColumnName> FlangeTable::columns() {
+    static const std::vector<lookup::ColumnName> all = [] {
+        std::vector<lookup::ColumnName> names(lookup::ColumnNames().begin(), lookup::ColumnNames().end());
+        names.insert(names.end(), lookup::TypeColumnNames().begin(), lookup::TypeColumnNames().end());
         return names;
     }();
     return all;
@@ -173,7 +173,7 @@ std::size_t FlangeTable::columnCount() { return columns().size(); }
 std::size_t FlangeTable::columnIndex(std::string_view column) {
     const auto all = columns();
     const auto found = std::ranges::find_if(
-        all, [column](const db::ColumnName& name) { return db::EqualsIgnoringCase(name.column, column); });
+        all, [column](const lookup::ColumnName& name) { return db::EqualsIgnoringCase(name.column, column); });
     if (found == all.end()) {
         throw std::out_of_range("the tables have no column " + std::string(column));
     }
@@ -211,7 +211,7 @@ void FlangeTable::readMarks(const db::Connection& connection) {
     try {
         db::Recordset marks;
         for (marks.open(db::flange_types::AllMarks(), connection); !marks.isEof(); marks.moveNext()) {
-            const auto column = std::ranges::find_if(columns(), [&](const db::ColumnName& name) {
+            const auto column = std::ranges::find_if(columns(), [&](const lookup::ColumnName& name) {
                 return db::EqualsIgnoringCase(name.column, marks.value(kMarkColumn).toText());
             });
             if (column == columns().end()) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/column_names.h"
+#include "lookup/column_names.h"
 #include "data/value.h"
 #include "lookup/found_row.h"
 
@@ -63,7 +63,7 @@ public:
                             std::span<const std::string> parameters = {}, std::size_t type = 0);
 
     // HG20615's columns, then those the other types' tables add.
-    static std::span<const db::ColumnName> columns();
+    static std::span<const lookup::ColumnName> columns();
     std::size_t rowCount() const { return types_.size(); }
     static std::size_t columnCount();
     // The index of a column in columns(), its name matched without regard to letter case. Throws

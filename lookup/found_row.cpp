@@ -1,6 +1,7 @@
 #include "lookup/found_row.h"
 
 #include "data/format_weight.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "lookup/facings.h"
 #include "lookup/skip_on_failure.h"
@@ -35,14 +36,14 @@ FoundRow ReadFoundRow(const db::Recordset& cursor, const PageDescription& page, 
     };
     FoundRow row{.part = page.part,
                  .standard = standard,
-                 .pn = text("FLPN"),
-                 .flangeClass = text("FLClass"),
-                 .dn = text("FLDN"),
-                 .nps = text("FLNPS"),
-                 .facing = text("FLFACING"),
-                 .boltHoles = number("FLn"),
-                 .studWeight = number("LZRWT"),
-                 .nutWeight = number("NUTWT")};
+                 .pn = text(db::hg20615::kFLPN),
+                 .flangeClass = text(db::hg20615::kFLClass),
+                 .dn = text(db::hg20615::kFLDN),
+                 .nps = text(db::hg20615::kFLNPS),
+                 .facing = text(db::hg20615::kFLFACING),
+                 .boltHoles = number(db::hg20615::kFLn),
+                 .studWeight = number(db::hg20615::kLZRWT),
+                 .nutWeight = number(db::hg20615::kNUTWT)};
     row.drawing = DrawingOf(page, row);
 
     for (const ReadoutColumn& readout : page.readouts) {

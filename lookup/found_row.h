@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/column_names.h"
 #include "data/recordset.h"
 #include "data/table_digest.h"
+#include "lookup/column_names.h"
 #include "lookup/page_description.h"
 
 namespace lookup {
@@ -32,7 +32,7 @@ struct FoundValue {
 // The row that a page's last lookup found, as the lookup showed it: kept until the page's next lookup that finds
 // one, whatever is typed into the boxes and lists meanwhile. Copying, printing and exporting act on it.
 struct FoundRow {
-    db::Subject part = db::Subject::WeldNeckFlange;
+    Subject part = Subject::WeldNeckFlange;
     std::string standard{};
     // The row's own keys in both designations (empty where the row gives none).
     std::string pn{};

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/column_names.h"
+#include "lookup/column_names.h"
 #include "lookup/flange_table.h"
 
 namespace lookup {
@@ -40,7 +40,7 @@ struct Match {
 std::vector<Match> Identify(const FlangeTable& table, const Measurements& measurements);
 
 // The names of a row's deviation from the measurements, as a heading names it.
-inline constexpr db::Names kDeviationNames{"", "偏差", "deviation", "mm"};
+inline constexpr lookup::Names kDeviationNames{"", "偏差", "deviation", "mm"};
 
 // A deviation as the table browser shows it: rounded to 0.01 mm, without trailing zeros ("0", "0.3", "1.25").
 std::string DeviationText(double deviation);

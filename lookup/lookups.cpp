@@ -18,7 +18,7 @@ void WindowBehaviour::lookUp(std::size_t pageIndex) {
     std::string standard;
     RunStep([&] { standard = page.standard.value(); });
     if (standard == "HG20592") {
-        RunStep([&] { controls_.messages.show("HOLD", db::MessageIcon::None, ""); });
+        RunStep([&] { controls_.messages.show("HOLD", MessageIcon::None, ""); });
         return;
     }
     if (standard != "HG20615") {
@@ -31,7 +31,7 @@ void WindowBehaviour::lookUp(std::size_t pageIndex) {
         cursor = &queryRecord(page.page.queries(), page.rating.value(), page.size.value(), page.facing.value());
     });
     if (!cursor || !FoundRows(*cursor)) {
-        RunStep([&] { controls_.messages.show("NO find", db::MessageIcon::None, ""); });
+        RunStep([&] { controls_.messages.show("NO find", MessageIcon::None, ""); });
         return;
     }
 

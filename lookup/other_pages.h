@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "data/column_names.h"
 #include "data/flange_type_columns.h"
 #include "data/flange_type_queries.h"
 #include "data/hg20615_table.h"
@@ -11,6 +10,7 @@
 #include "data/hg20615so_table.h"
 #include "data/hg20615sw_table.h"
 #include "data/hg20615th_table.h"
+#include "lookup/column_names.h"
 #include "lookup/page_description.h"
 
 namespace lookup {
@@ -95,7 +95,7 @@ inline constexpr std::array<ReadoutColumn, 14> kLapJointReadouts = {{
 // The pages of the window of the other flange types, in tab order.
 inline constexpr std::array<PageDescription, 4> kOtherPages = {{
     {.name = "SlipOn",
-     .part = db::Subject::SlipOnFlange,
+     .part = Subject::SlipOnFlange,
      .table = db::hg20615so::kName,
      .queries = db::flange_types::SlipOnQueries,
      .type = "SO",
@@ -110,7 +110,7 @@ inline constexpr std::array<PageDescription, 4> kOtherPages = {{
                   .find = "SOfind",
                   .picture = "SOPic"}},
     {.name = "SocketWeld",
-     .part = db::Subject::SocketWeldFlange,
+     .part = Subject::SocketWeldFlange,
      .table = db::hg20615sw::kName,
      .queries = db::flange_types::SocketWeldQueries,
      .type = "SW",
@@ -125,7 +125,7 @@ inline constexpr std::array<PageDescription, 4> kOtherPages = {{
                   .find = "SWfind",
                   .picture = "SWPic"}},
     {.name = "Threaded",
-     .part = db::Subject::ThreadedFlange,
+     .part = Subject::ThreadedFlange,
      .table = db::hg20615th::kName,
      .queries = db::flange_types::ThreadedQueries,
      .type = "Th",
@@ -140,7 +140,7 @@ inline constexpr std::array<PageDescription, 4> kOtherPages = {{
                   .find = "THfind",
                   .picture = "THPic"}},
     {.name = "LapJoint",
-     .part = db::Subject::LapJointFlange,
+     .part = Subject::LapJointFlange,
      .table = db::hg20615lj::kName,
      .queries = db::flange_types::LapJointQueries,
      .type = "LJ",

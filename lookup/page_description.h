@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "data/column_names.h"
 #include "data/hg20615_queries.h"
 #include "data/hg20615_table.h"
+#include "lookup/column_names.h"
 #include "lookup/readout_columns.h"
 
 namespace lookup {
@@ -30,7 +30,7 @@ struct PageControlNames {
 struct PageDescription {
     // The page's name in the layout.
     std::string_view name;
-    db::Subject part;
+    Subject part;
     // The table the page's lookups and lists read, and the program's queries on it.
     std::string_view table;
     const db::hg20615::Queries& (*queries)();
@@ -46,42 +46,42 @@ struct PageDescription {
 
 // The read-out boxes each page's lookup fills, in the order it fills them. The flange page's hidden FLWNBS is not one.
 inline constexpr std::array<ReadoutColumn, 15> kFlangeReadouts = {{
-    {"FLD", "FLD", Shown::Text},
-    {"FLK", "FLK", Shown::Text},
-    {"FLn", "FLn", Shown::Text},
-    {"FLL", "FLL", Shown::Text},
-    {"FLC", "FLC", Shown::Text},
-    {"Flfd", "FLfd", Shown::Text},
-    {"FLf1", "FLf1", Shown::Text},
-    {"FlangeWT", "FLWNWT", Shown::Text},
-    {"Flangeth", "FLth", Shown::Text},
-    {"FlangeLZR", "LZR", Shown::Text},
-    {"FlangeLZRWT", "LZRWT", Shown::Weight},
-    {"FlangeNUTWT", "NUTWT", Shown::Weight},
-    {"PIPEdo", "Pipedo", Shown::Text},
-    {"FLWNN", "FLWNN", Shown::Text},
-    {"FLWNH", "FLWNH", Shown::Text},
+    {"FLD", db::hg20615::kFLD, Shown::Text},
+    {"FLK", db::hg20615::kFLK, Shown::Text},
+    {"FLn", db::hg20615::kFLn, Shown::Text},
+    {"FLL", db::hg20615::kFLL, Shown::Text},
+    {"FLC", db::hg20615::kFLC, Shown::Text},
+    {"Flfd", db::hg20615::kFLfd, Shown::Text},
+    {"FLf1", db::hg20615::kFLf1, Shown::Text},
+    {"FlangeWT", db::hg20615::kFLWNWT, Shown::Text},
+    {"Flangeth", db::hg20615::kFLth, Shown::Text},
+    {"FlangeLZR", db::hg20615::kLZR, Shown::Text},
+    {"FlangeLZRWT", db::hg20615::kLZRWT, Shown::Weight},
+    {"FlangeNUTWT", db::hg20615::kNUTWT, Shown::Weight},
+    {"PIPEdo", db::hg20615::kPipedo, Shown::Text},
+    {"FLWNN", db::hg20615::kFLWNN, Shown::Text},
+    {"FLWNH", db::hg20615::kFLWNH, Shown::Text},
 }};
 
 inline constexpr std::array<ReadoutColumn, 12> kBlindReadouts = {{
-    {"BlindD", "FLD", Shown::Text},
-    {"BLinDK", "FLK", Shown::Text},
-    {"BLinDn", "FLn", Shown::Text},
-    {"BLinDL", "FLL", Shown::Text},
-    {"BLinDC", "FLC", Shown::Text},
-    {"BLinDfd", "FLfd", Shown::Text},
-    {"BLinDf1", "FLf1", Shown::Text},
-    {"BLinDWT", "BLWT", Shown::Text},
-    {"BLinDth", "FLth", Shown::Text},
-    {"blindLZR", "LZR", Shown::Text},
-    {"blindLZRWT", "LZRWT", Shown::Weight},
-    {"blindNUTWT", "NUTWT", Shown::Weight},
+    {"BlindD", db::hg20615::kFLD, Shown::Text},
+    {"BLinDK", db::hg20615::kFLK, Shown::Text},
+    {"BLinDn", db::hg20615::kFLn, Shown::Text},
+    {"BLinDL", db::hg20615::kFLL, Shown::Text},
+    {"BLinDC", db::hg20615::kFLC, Shown::Text},
+    {"BLinDfd", db::hg20615::kFLfd, Shown::Text},
+    {"BLinDf1", db::hg20615::kFLf1, Shown::Text},
+    {"BLinDWT", db::hg20615::kBLWT, Shown::Text},
+    {"BLinDth", db::hg20615::kFLth, Shown::Text},
+    {"blindLZR", db::hg20615::kLZR, Shown::Text},
+    {"blindLZRWT", db::hg20615::kLZRWT, Shown::Weight},
+    {"blindNUTWT", db::hg20615::kNUTWT, Shown::Weight},
 }};
 
 // The pages of the window, in tab order.
 inline constexpr std::array<PageDescription, 2> kWindowPages = {{
     {.name = "Flange",
-     .part = db::Subject::WeldNeckFlange,
+     .part = Subject::WeldNeckFlange,
      .table = db::hg20615::kName,
      .queries = db::hg20615::TheQueries,
      .type = "Flange",
@@ -96,7 +96,7 @@ inline constexpr std::array<PageDescription, 2> kWindowPages = {{
                   .find = "Flangefind",
                   .picture = "FlangePic"}},
     {.name = "blind",
-     .part = db::Subject::BlindFlange,
+     .part = Subject::BlindFlange,
      .table = db::hg20615::kName,
      .queries = db::hg20615::TheQueries,
      .type = "blind",

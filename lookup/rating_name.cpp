@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "data/hg20615_table.h"
 #include "lookup/flange_table.h"
 
 namespace lookup {
@@ -52,7 +53,7 @@ std::string RatingName(std::string_view pnMpa, std::string_view flangeClass) {
 }
 
 std::string RatingNameOfRow(const FlangeTable& table, std::size_t row) {
-    return RatingName(table.cell(row, "FLPN").text, table.cell(row, "FLClass").text);
+    return RatingName(table.cell(row, db::hg20615::kFLPN).text, table.cell(row, db::hg20615::kFLClass).text);
 }
 
 }  // namespace lookup

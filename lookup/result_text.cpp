@@ -6,6 +6,7 @@
 
 #include "data/ascii_case.h"
 #include "data/format_weight.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "lookup/rating_name.h"
 
@@ -16,7 +17,7 @@ namespace {
 std::string Text(std::string_view text) { return std::string(text); }
 
 // "标准 standard": the heading of a line of the query.
-std::string Heading(db::Subject subject) { return db::BothNames(db::NameOf(subject)); }
+std::string Heading(Subject subject) { return BothNames(NameOf(subject)); }
 
 std::string EscapedHtml(const std::string& text) {
     std::string escaped;
@@ -82,7 +83,7 @@ std::string ThreeDecimals(double weight) {
     return text == "-0.000" ? "0.000" : text;
 }
 
-bool IsWeight(const db::Names& names) { return names.unit == "kg"; }
+bool IsWeight(const Names& names) { return names.unit == "kg"; }
 
 // "M16": a metric thread, in millimetres; any other form is an inch size.
 bool IsMetricThread(std::string_view thread) {
@@ -95,8 +96,8 @@ bool IsMetricThread(std::string_view thread) {
 std::string RatingNameOf(const FoundRow& row) { return RatingName(row.pn, row.flangeClass); }
 
 std::string SizeNameOf(const FoundRow& row) {
-    return Joined(Prefixed(db::NameOfColumn("FLDN").symbol, row.dn),
-                  Prefixed(db::NameOfColumn("FLNPS").symbol, row.nps));
+    return Joined(Prefixed(NameOfColumn(db::hg20615::kFLDN).symbol, row.dn),
+                  Prefixed(NameOfColumn(db::hg20615::kFLNPS).symbol, row.nps));
 }
 
 std::optional<BoltingSet> BoltingSetOf(const FoundRow& row) {
@@ -113,8 +114,8 @@ std::optional<BoltingSet> BoltingSetOf(const FoundRow& row) {
         const double weight = studs * *row.studWeight + nuts * *row.nutWeight;
         set.weight = std::isfinite(weight) ? ThreeDecimals(weight) : db::FormatWeight(weight);
     }
-    const db::Names& studNames = db::NameOf(db::Subject::StudBolts);
-    const db::Names& nutNames = db::NameOf(db::Subject::Nuts);
+    const Names& studNames = NameOf(Subject::StudBolts);
+    const Names& nutNames = NameOf(Subject::Nuts);
     set.chinese = std::to_string(studs) + " " + Text(studNames.chinese) + " + " + std::to_string(nuts) + " " +
                   Text(nutNames.chinese);
     set.english = std::to_string(studs) + " " + Text(studNames.english) + " + " + std::to_string(nuts) + " " +
@@ -128,28 +129,30 @@ std::string WeightText(std::string_view shown) {
 }
 
 ResultLine ValueLine(const FoundValue& value) {
-    const db::Names& names = db::NameOfColumn(value.column);
+    const Names& names = NameOfColumn(value.column);
     ResultLine line{Text(names.symbol), Text(names.chinese), Text(names.english), value.shown.value_or(""),
                     Text(names.unit)};
     if (IsWeight(names) && value.shown) {
         line.value = WeightText(*value.shown);
     }
-    if (db::EqualsIgnoringCase(value.column, "FLth") && IsMetricThread(line.value)) {
+    if (db::EqualsIgnoringCase(value.column, db::hg20615::kFLth) && IsMetricThread(line.value)) {
         line.unit = "mm";
     }
     return line;
 }
 
 ResultLine BoltingSetLine(const BoltingSet& set) {
-    const db::Names& names = db::NameOf(db::Subject::BoltingSet);
+    const Names& names = NameOf(Subject::BoltingSet);
     return {Text(names.symbol), Text(names.chinese) + " (" + set.chinese + ")",
             Text(names.english) + " (" + set.english + ")", set.weight.value_or(""), Text(names.unit)};
 }
 
 std::vector<FoundValue> InDrawingOrder(const FoundRow& row) {
-    static constexpr std::string_view kOrder[] = {"FLD",   "FLK",   "FLn",    "FLL",   "FLC",    "FLfd",
-                                                  "FLf1",  "FLWNN", "Pipedo", "FLWNH", "FLWNWT", "BLWT",
-                                                  "LZRWT", "NUTWT", "FLth",   "LZR"};
+    static constexpr std::string_view kOrder[] = {
+        db::hg20615::kFLD,    db::hg20615::kFLK,   db::hg20615::kFLn,    db::hg20615::kFLL,
+        db::hg20615::kFLC,    db::hg20615::kFLfd,  db::hg20615::kFLf1,   db::hg20615::kFLWNN,
+        db::hg20615::kPipedo, db::hg20615::kFLWNH, db::hg20615::kFLWNWT, db::hg20615::kBLWT,
+        db::hg20615::kLZRWT,  db::hg20615::kNUTWT, db::hg20615::kFLth,   db::hg20615::kLZR};
     const auto place = [](const FoundValue& value) {
         return std::ranges::find_if(
                    kOrder, [&value](std::string_view column) { return db::EqualsIgnoringCase(column, value.column); }) -
@@ -176,13 +179,13 @@ StateNames NamesOfTableState(db::TableState state) {
 }
 
 std::vector<std::vector<std::string>> ResultFields(const FoundRow& row) {
-    const db::Names& part = db::NameOf(row.part);
+    const Names& part = NameOf(row.part);
     std::vector<std::vector<std::string>> lines = {
-        {Heading(db::Subject::Standard), Text(kStandardName)},
-        {Heading(db::Subject::Type), Text(part.chinese), Text(part.english)},
-        {Heading(db::Subject::Rating), RatingNameOf(row)},
-        {Heading(db::Subject::Size), SizeNameOf(row)},
-        {db::BothNames(db::NameOfColumn("FLFACING")), row.facing},
+        {Heading(Subject::Standard), Text(kStandardName)},
+        {Heading(Subject::Type), Text(part.chinese), Text(part.english)},
+        {Heading(Subject::Rating), RatingNameOf(row)},
+        {Heading(Subject::Size), SizeNameOf(row)},
+        {BothNames(NameOfColumn(db::hg20615::kFLFACING)), row.facing},
     };
     const auto add = [&lines](const ResultLine& line) {
         lines.push_back({line.symbol, line.chinese, line.english, line.value, line.unit});
@@ -193,9 +196,9 @@ std::vector<std::vector<std::string>> ResultFields(const FoundRow& row) {
     if (const std::optional<BoltingSet> set = BoltingSetOf(row)) {
         add(BoltingSetLine(*set));
     }
-    lines.push_back({Heading(db::Subject::Source), Text(kSourceLineChinese), Text(kSourceLine)});
+    lines.push_back({Heading(Subject::Source), Text(kSourceLineChinese), Text(kSourceLine)});
     const StateNames state = NamesOfTableState(row.table);
-    lines.push_back({Heading(db::Subject::TableCheck), Text(state.chinese), Text(state.english)});
+    lines.push_back({Heading(Subject::TableCheck), Text(state.chinese), Text(state.english)});
     return lines;
 }
 
@@ -226,7 +229,7 @@ std::string SheetFileName(const FoundRow& row) {
     const bool imperial = !row.flangeClass.empty() && !row.nps.empty();
     const std::string rating = imperial ? "Class" + row.flangeClass : "PN" + row.pn;
     const std::string size = imperial ? "NPS" + row.nps : "DN" + row.dn;
-    return FileNamePart(row.standard) + "-" + Text(db::NameOf(row.part).symbol) + "-" + FileNamePart(rating) + "-" +
+    return FileNamePart(row.standard) + "-" + Text(NameOf(row.part).symbol) + "-" + FileNamePart(rating) + "-" +
            FileNamePart(size) + "-" + FileNamePart(row.facing) + ".pdf";
 }
 

@@ -10,7 +10,7 @@
 #include "lookup/found_row.h"
 
 // A found row as it leaves the window: copied as text and as a table, printed or exported as a data sheet. The
-// names and units come from data/column_names.h.
+// names and units come from lookup/column_names.h.
 
 namespace lookup {
 

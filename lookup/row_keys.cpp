@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/column_names.h"
 #include "data/hg20615_queries.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
+#include "lookup/column_names.h"
 #include "lookup/designation_reading.h"
 #include "lookup/row_types.h"
 
@@ -19,8 +20,9 @@ namespace {
 constexpr std::size_t kListedKeys = 200;
 
 std::array<std::string_view, 3> KeyColumns(bool imperial) {
-    return imperial ? std::array<std::string_view, 3>{"FLClass", "FLNPS", "FLFACING"}
-                    : std::array<std::string_view, 3>{"FLPN", "FLDN", "FLFACING"};
+    return imperial
+               ? std::array<std::string_view, 3>{db::hg20615::kFLClass, db::hg20615::kFLNPS, db::hg20615::kFLFACING}
+               : std::array<std::string_view, 3>{db::hg20615::kFLPN, db::hg20615::kFLDN, db::hg20615::kFLFACING};
 }
 
 // "Class 150, NPS 3, RF"; a row of another type than HG20615's with its type first: "SO, Class 150, NPS 3, RF".
@@ -28,7 +30,7 @@ std::string KeysText(const FlangeTable& table, std::size_t row, bool imperial) {
     std::string text = table.type(row) == 0 ? std::string() : TypeCode(table.type(row));
     for (std::string_view column : KeyColumns(imperial)) {
         const std::string& key = table.cell(row, column).text;
-        const std::string name = column == "FLFACING" ? key : KeyName(column, key);
+        const std::string name = column == db::hg20615::kFLFACING ? key : KeyName(column, key);
         text += (text.empty() ? "" : ", ") + (name.empty() ? std::string("—") : name);
     }
     return text;
@@ -75,7 +77,7 @@ std::optional<std::pair<std::string, std::string>> FirstDifference(const FlangeT
         const TableCell& left = a.cell(rowA, column);
         const TableCell& right = b.cell(rowB, column);
         if (left.kind != right.kind || left.text != right.text) {
-            const std::string name(db::ShortName(columns[column].names));
+            const std::string name(ShortName(columns[column].names));
             return std::pair{name + " " + left.text, name + " " + right.text};
         }
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/ascii_case.h"
-#include "data/column_names.h"
+#include "lookup/column_names.h"
 #include "data/number_text.h"
 
 namespace lookup {
@@ -18,7 +18,7 @@ std::string Joined(std::size_t type, Name name, std::string_view separator) {
         if (!joined.empty()) {
             joined += separator;
         }
-        joined += name(db::NameOf(page.part));
+        joined += name(lookup::NameOf(page.part));
     }
     return joined;
 }
@@ -26,16 +26,16 @@ std::string Joined(std::size_t type, Name name, std::string_view separator) {
 }  // namespace
 
 std::string TypeCode(std::size_t type) {
-    return Joined(type, [](const db::Names& names) { return names.symbol; }, "/");
+    return Joined(type, [](const lookup::Names& names) { return names.symbol; }, "/");
 }
 
 std::string TypeName(std::size_t type) {
-    return TypeCode(type) + " " + Joined(type, [](const db::Names& names) { return names.chinese; }, "/");
+    return TypeCode(type) + " " + Joined(type, [](const lookup::Names& names) { return names.chinese; }, "/");
 }
 
 std::string TypeDescription(std::size_t type) {
-    return TypeCode(type) + " — " + Joined(type, [](const db::Names& names) { return names.chinese; }, "/") +
-           " — " + Joined(type, [](const db::Names& names) { return names.english; }, " / ");
+    return TypeCode(type) + " — " + Joined(type, [](const lookup::Names& names) { return names.chinese; }, "/") +
+           " — " + Joined(type, [](const lookup::Names& names) { return names.english; }, " / ");
 }
 
 bool NamesType(std::string_view text, std::size_t type) {
@@ -48,7 +48,7 @@ bool NamesType(std::string_view text, std::size_t type) {
         return true;
     }
     return std::ranges::any_of(kRowTypes[type], [&](const PageDescription& page) {
-        const db::Names& names = db::NameOf(page.part);
+        const lookup::Names& names = lookup::NameOf(page.part);
         return same(names.symbol) || same(names.chinese) || same(names.english);
     });
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,11 @@
 namespace lookup {
 
 void WindowBehaviour::UserForm_Initialize() {
-    ado_.ConnectToDatabase(controls_.messages);
+    if (const std::optional<db::ConnectMessage> message = ado_.ConnectToDatabase()) {
+        const MessageIcon icon =
+            message->kind == db::ConnectMessage::Kind::Failure ? MessageIcon::Critical : MessageIcon::Warning;
+        controls_.messages.show(message->text, icon, "ADOCode.ConnectToDatabase", message->details);
+    }
     fillLists();
 }
 

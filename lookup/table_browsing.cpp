@@ -5,8 +5,8 @@
 #include <set>
 
 #include "data/ascii_case.h"
-#include "data/column_names.h"
 #include "data/number_text.h"
+#include "lookup/column_names.h"
 #include "lookup/rating_name.h"
 #include "lookup/row_types.h"
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/hg20615_table.h"
 #include "lookup/designation_reading.h"
 #include "lookup/flange_table.h"
 #include "lookup/identification.h"
@@ -17,10 +18,11 @@
 namespace lookup {
 
 // The key columns of a rating and of a size, metric first.
-inline constexpr std::array<std::string_view, 2> kRatingColumns = {"FLPN", "FLClass"};
-inline constexpr std::array<std::string_view, 2> kSizeColumns = {"FLDN", "FLNPS"};
+inline constexpr std::array<std::string_view, 2> kRatingColumns = {db::hg20615::kFLPN, db::hg20615::kFLClass};
+inline constexpr std::array<std::string_view, 2> kSizeColumns = {db::hg20615::kFLDN, db::hg20615::kFLNPS};
 // The dimensions a flange can be identified by, as a tape and a caliper give them.
-inline constexpr std::array<std::string_view, 5> kMeasuredColumns = {"FLD", "FLK", "FLn", "FLL", "FLC"};
+inline constexpr std::array<std::string_view, 5> kMeasuredColumns = {
+    db::hg20615::kFLD, db::hg20615::kFLK, db::hg20615::kFLn, db::hg20615::kFLL, db::hg20615::kFLC};
 
 // A designation typed or chosen in a filter, and the key columns it may name.
 struct DesignationFilter {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/column_names.h"
+#include "lookup/column_names.h"
 #include "lookup/identification.h"
 #include "lookup/row_types.h"
 
@@ -12,7 +12,7 @@ namespace lookup {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr db::Names kMarkNames{"", "标记", "marks", ""};
+constexpr lookup::Names kMarkNames{"", "标记", "marks", ""};
 
 void AppendField(std::string& csv, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -44,7 +44,7 @@ std::string MarksOfRow(const FlangeTable& table, std::size_t row) {
     std::string marks;
     for (std::size_t column = 0; column < FlangeTable::columnCount(); ++column) {
         if (const CellMark* mark = table.markOf(row, column)) {
-            marks += (marks.empty() ? "" : "; ") + std::string(db::ShortName(FlangeTable::columns()[column].names)) +
+            marks += (marks.empty() ? "" : "; ") + std::string(lookup::ShortName(FlangeTable::columns()[column].names)) +
                      " " + mark->kind + ": " + mark->reason;
         }
     }
@@ -57,13 +57,13 @@ std::string TableCsv(const FlangeTable& table, const BrowsedRows& browsed, std::
     std::string csv(kByteOrderMark);
     std::vector<std::string> fields;
     if (browsed.identifying) {
-        fields.push_back(db::DescribeColumn(kDeviationNames));
+        fields.push_back(lookup::DescribeColumn(kDeviationNames));
     }
-    fields.push_back(db::DescribeColumn(db::NameOf(db::Subject::Type)));
-    for (const db::ColumnName& column : FlangeTable::columns()) {
-        fields.push_back(db::DescribeColumn(column.names));
+    fields.push_back(lookup::DescribeColumn(lookup::NameOf(lookup::Subject::Type)));
+    for (const lookup::ColumnName& column : FlangeTable::columns()) {
+        fields.push_back(lookup::DescribeColumn(column.names));
     }
-    fields.push_back(db::DescribeColumn(kMarkNames));
+    fields.push_back(lookup::DescribeColumn(kMarkNames));
     AppendLine(csv, fields);
     for (std::size_t row : rows) {
         fields.clear();

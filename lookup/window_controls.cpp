@@ -2,7 +2,7 @@
 
 namespace lookup {
 
-WindowControls FindControls(ControlFinder& finder, db::MessageBox& messages, std::span<const PageDescription> pages) {
+WindowControls FindControls(ControlFinder& finder, MessageBox& messages, std::span<const PageDescription> pages) {
     WindowControls found{.pages = {}, .messages = messages};
     found.pages.reserve(pages.size());
     for (const PageDescription& page : pages) {

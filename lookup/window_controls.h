@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/message_box.h"
+#include "lookup/message_box.h"
 #include "lookup/controls.h"
 #include "lookup/page_description.h"
 
@@ -28,7 +28,7 @@ struct PageControls {
 // Every page's controls, in the order of the pages' descriptions.
 struct WindowControls {
     std::vector<PageControls> pages;
-    db::MessageBox& messages;
+    MessageBox& messages;
 };
 
 // The window's controls by their names, which are unique across the window; used while the window is built.
@@ -44,7 +44,7 @@ public:
 
 // Every control the behaviour uses on the described pages, found by its name. A name the window lacks fails
 // here, at start.
-WindowControls FindControls(ControlFinder& finder, db::MessageBox& messages,
+WindowControls FindControls(ControlFinder& finder, MessageBox& messages,
                             std::span<const PageDescription> pages = kWindowPages);
 
 }  // namespace lookup

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "data/column_names.h"
-#include "lookup/result_text.h"
 #include "drawings/drawing_set.h"
+#include "lookup/column_names.h"
+#include "lookup/result_text.h"
 #include "ui/qt_text.h"
 
 namespace ui {
@@ -204,7 +204,7 @@ private:
 };
 
 double PaintTitle(Sheet& sheet, const lookup::FoundRow& row) {
-    const db::Names& part = db::NameOf(row.part);
+    const lookup::Names& part = lookup::NameOf(row.part);
     const QString title = ToQString(lookup::kStandardName) + QStringLiteral("   ") + ToQString(part.chinese) +
                           QStringLiteral("   ") + ToQString(part.english);
     sheet.text(sheet.rect(kMargin, kTop, sheet.textWidth(), 8), title, SheetFont(kTitlePoints, true),
@@ -363,7 +363,7 @@ struct Note {
 std::vector<Note> NotesOf(const lookup::FoundRow& row) {
     std::vector<Note> notes;
     const QFont small = SheetFont(kSmallPoints);
-    if (row.part == db::Subject::WeldNeckFlange) {
+    if (row.part == lookup::Subject::WeldNeckFlange) {
         notes.push_back({ToQString(lookup::kWeldNeckBoreChinese), small, kInk});
         notes.push_back({ToQString(lookup::kWeldNeckBore), small, kInk});
     }
@@ -371,7 +371,7 @@ std::vector<Note> NotesOf(const lookup::FoundRow& row) {
     notes.push_back({ToQString(lookup::kSourceLine), small, kInk});
     const lookup::StateNames state = lookup::NamesOfTableState(row.table);
     const bool verified = row.table == db::TableState::Verified;
-    notes.push_back({ToQString(db::BothNames(db::NameOf(db::Subject::TableCheck))) + QStringLiteral(": ") +
+    notes.push_back({ToQString(lookup::BothNames(lookup::NameOf(lookup::Subject::TableCheck))) + QStringLiteral(": ") +
                          ToQString(state.chinese) + QStringLiteral(" / ") + ToQString(state.english),
                      SheetFont(kSmallPoints, !verified), verified ? kInk : kWarningInk});
     return notes;

@@ -9,13 +9,13 @@ namespace ui {
 
 namespace {
 
-QMessageBox::Icon ShownIcon(db::MessageIcon icon) {
+QMessageBox::Icon ShownIcon(lookup::MessageIcon icon) {
     switch (icon) {
-        case db::MessageIcon::Critical:
+        case lookup::MessageIcon::Critical:
             return QMessageBox::Critical;
-        case db::MessageIcon::Warning:
+        case lookup::MessageIcon::Warning:
             return QMessageBox::Warning;
-        case db::MessageIcon::None:
+        case lookup::MessageIcon::None:
             break;
     }
     return QMessageBox::NoIcon;
@@ -23,7 +23,7 @@ QMessageBox::Icon ShownIcon(db::MessageIcon icon) {
 
 }  // namespace
 
-void DialogMessageBox::show(const std::string& text, db::MessageIcon icon, const std::string& title,
+void DialogMessageBox::show(const std::string& text, lookup::MessageIcon icon, const std::string& title,
                             const std::string& details) {
     const QString caption = title.empty() ? QApplication::applicationName() : ToQString(title);
     // Before the window is first shown it has no place on the screen to centre the box over.

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "data/column_names.h"
 #include "lookup/cell_marks.h"
+#include "lookup/column_names.h"
 #include "lookup/identification.h"
 #include "lookup/row_types.h"
 #include "ui/qt_text.h"
@@ -36,8 +36,8 @@ QString Wrapped(const QString& name) {
 
 // The symbol, or the Chinese name where there is none; the English name; the unit on a line of its own, so that
 // narrow values keep narrow columns.
-QStringList HeadingLines(const db::Names& names) {
-    return {ToQString(db::ShortName(names)), ToQString(names.english), ToQString(names.unit)};
+QStringList HeadingLines(const lookup::Names& names) {
+    return {ToQString(lookup::ShortName(names)), ToQString(names.english), ToQString(names.unit)};
 }
 
 QString Heading(const QStringList& lines) {
@@ -113,8 +113,8 @@ QVariant FlangeTableModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     const bool deviation = section == kDeviationColumn;
-    const db::Names& names = deviation                ? lookup::kDeviationNames
-                             : section == kTypeColumn ? db::NameOf(db::Subject::Type)
+    const lookup::Names& names = deviation                ? lookup::kDeviationNames
+                             : section == kTypeColumn ? lookup::NameOf(lookup::Subject::Type)
                                                       : lookup::FlangeTable::columns()[TableColumn(section)].names;
     switch (role) {
         case Qt::DisplayRole:
@@ -124,7 +124,7 @@ QVariant FlangeTableModel::headerData(int section, Qt::Orientation orientation, 
         case Qt::ToolTipRole:
             return deviation
                        ? QStringLiteral("偏差 — the largest deviation of a measured dimension from the table (mm)")
-                       : ToQString(db::DescribeColumn(names));
+                       : ToQString(lookup::DescribeColumn(names));
         default:
             return {};
     }

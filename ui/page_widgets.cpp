@@ -6,16 +6,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "layout/window_layout.h"
 #include "ui/page_switcher.h"
 #include "ui/widget_finder.h"
-#include "layout/window_layout.h"
 
 namespace ui {
 
 namespace {
 
-int TabOf(const WindowLayout& layout, std::string_view page) {
-    const auto found = std::ranges::find(layout.pages, page, &PageLayout::name);
+int TabOf(const layout::WindowLayout& layout, std::string_view page) {
+    const auto found = std::ranges::find(layout.pages, page, &layout::PageLayout::name);
     if (found == layout.pages.end()) {
         throw std::logic_error("the window has no page named " + std::string(page));
     }
@@ -31,7 +31,7 @@ std::size_t WindowPages::inFront() const {
         pages.begin());
 }
 
-WindowPages FindWindowPages(const WidgetFinder& controls, PageSwitcher& switcher, const WindowLayout& layout,
+WindowPages FindWindowPages(const WidgetFinder& controls, PageSwitcher& switcher, const layout::WindowLayout& layout,
                             std::span<const lookup::PageDescription> pages) {
     WindowPages found{.switcher = switcher, .pages = {}};
     for (const lookup::PageDescription& page : pages) {

@@ -9,11 +9,14 @@ class QAbstractButton;
 class QComboBox;
 class QWidget;
 
+namespace layout {
+struct WindowLayout;
+}
+
 namespace ui {
 
 class PageSwitcher;
 class WidgetFinder;
-struct WindowLayout;
 
 // The widgets of a page that a lookup by hand goes through, bound once, when the window is built, by the names the
 // page's description gives.
@@ -42,7 +45,7 @@ struct WindowPages {
 
 // Binds the described pages of a window built from the layout. Throws std::logic_error naming a page or control
 // the window lacks.
-WindowPages FindWindowPages(const WidgetFinder& controls, PageSwitcher& switcher, const WindowLayout& layout,
+WindowPages FindWindowPages(const WidgetFinder& controls, PageSwitcher& switcher, const layout::WindowLayout& layout,
                             std::span<const lookup::PageDescription> pages = lookup::kWindowPages);
 
 }  // namespace ui

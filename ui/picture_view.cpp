@@ -7,8 +7,8 @@
 #include <QtEndian>
 #include <optional>
 
-#include "ui/picture_resolution.h"
 #include "layout/point_geometry.h"
+#include "ui/picture_resolution.h"
 #include "ui/qt_text.h"
 
 namespace ui {
@@ -146,7 +146,7 @@ void PictureView::loadPicture(const std::string& fileName) { showPictureFile(ToQ
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(CentredOffset(size(), picture_.deviceIndependentSize().toSize()), picture_);
+    painter.drawPixmap(layout::CentredOffset(size(), picture_.deviceIndependentSize().toSize()), picture_);
     drawFrame(&painter);
 }
 

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <set>
 
-#include "data/column_names.h"
 #include "data/db_error.h"
 #include "data/number_text.h"
 #include "data/short_message.h"
@@ -104,10 +103,10 @@ int HeadingWidth(const QHeaderView& header, const QString& heading) {
 
 // The measurement boxes take digits with one decimal point or comma; the count of bolt holes takes digits only.
 QLineEdit* MeasurementBox(std::string_view column, QWidget* parent) {
-    const db::Names& names = db::NameOfColumn(column);
+    const lookup::Names& names = lookup::NameOfColumn(column);
     auto* box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("measured") + ToQString(db::ShortName(names)));
-    box->setToolTip(ToQString(db::DescribeColumn(names)));
+    box->setObjectName(QStringLiteral("measured") + ToQString(lookup::ShortName(names)));
+    box->setToolTip(ToQString(lookup::DescribeColumn(names)));
     const bool count = lookup::IsCount(column);
     box->setValidator(new QRegularExpressionValidator(
         QRegularExpression(count ? QStringLiteral(R"(\d{0,3})") : QStringLiteral(R"(\d{0,4}([.,]\d{0,2})?)")), box));
@@ -192,7 +191,8 @@ void TableBrowser::warnOfDuplicateKeys() {
 
 void TableBrowser::warn(const std::string& text) {
     const db::ShortMessage message = db::Shorten(text);
-    DialogMessageBox(*this).show(message.text, db::MessageIcon::Warning, windowTitle().toStdString(), message.details);
+    DialogMessageBox(*this).show(message.text, lookup::MessageIcon::Warning, windowTitle().toStdString(),
+                                 message.details);
 }
 
 // Each column as wide as its heading and its widest text. Digits are of one width, so of the texts that differ
@@ -279,18 +279,18 @@ QLayout* TableBrowser::buildFilters() {
         codes << ToQString(lookup::TypeCode(type));
     }
     filterType_ = DesignationList("filterType", {types}, this);
-    const db::Names& type = db::NameOf(db::Subject::Type);
-    addFilter(filterType_, ToQString(db::BothNames(type)),
-              ToQString(db::DescribeColumn(type)) + QStringLiteral("\n") + codes.join(QStringLiteral(", ")));
+    const lookup::Names& type = lookup::NameOf(lookup::Subject::Type);
+    addFilter(filterType_, ToQString(lookup::BothNames(type)),
+              ToQString(lookup::DescribeColumn(type)) + QStringLiteral("\n") + codes.join(QStringLiteral(", ")));
     filterRating_ = DesignationList("filterRating", {lookup::DistinctRatings(table)}, this);
     filterSize_ = DesignationList(
         "filterSize", {SizeNames(table, lookup::kSizeColumns[0]), SizeNames(table, lookup::kSizeColumns[1])}, this);
     for (auto [list, columns] :
          {std::pair{filterRating_, lookup::kRatingColumns}, std::pair{filterSize_, lookup::kSizeColumns}}) {
-        const db::Names& metric = db::NameOfColumn(columns[0]);
-        const db::Names& imperial = db::NameOfColumn(columns[1]);
+        const lookup::Names& metric = lookup::NameOfColumn(columns[0]);
+        const lookup::Names& imperial = lookup::NameOfColumn(columns[1]);
         addFilter(list, ToQString(metric.symbol) + QStringLiteral(" / ") + ToQString(imperial.symbol),
-                  ToQString(db::DescribeDesignations(metric, imperial)) + QStringLiteral("\n") +
+                  ToQString(lookup::DescribeDesignations(metric, imperial)) + QStringLiteral("\n") +
                       (list == filterRating_ ? kRatingForms : kSizeForms));
     }
     row->addStretch(1);
@@ -301,7 +301,7 @@ QLayout* TableBrowser::buildShowOn() {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("双击显示于 Show on"), this));
     for (const PageWidgets& page : pages_.pages) {
-        auto* option = new QRadioButton(ToQString(db::BothNames(db::NameOf(page.page.part))), this);
+        auto* option = new QRadioButton(ToQString(lookup::BothNames(lookup::NameOf(page.page.part))), this);
         // Named after the page's drawing: showOnFlange, showOnBlind.
         option->setObjectName(QStringLiteral("showOn") + ToQString(page.page.drawing));
         showOn_.push_back(option);
@@ -323,7 +323,8 @@ QWidget* TableBrowser::buildMeasurements() {
     auto* row = new QHBoxLayout(group);
     for (std::size_t i = 0; i < lookup::kMeasuredColumns.size(); ++i) {
         measured_[i] = MeasurementBox(lookup::kMeasuredColumns[i], group);
-        auto* label = new QLabel(ToQString(db::ShortName(db::NameOfColumn(lookup::kMeasuredColumns[i]))), group);
+        auto* label =
+            new QLabel(ToQString(lookup::ShortName(lookup::NameOfColumn(lookup::kMeasuredColumns[i]))), group);
         label->setBuddy(measured_[i]);
         label->setToolTip(measured_[i]->toolTip());
         row->addWidget(label);

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "data/open_limits.h"
-#include "ui/program_folder.h"
 #include "layout/window_layout.h"
+#include "ui/program_folder.h"
 
 namespace ui {
 
@@ -18,7 +18,7 @@ struct WindowOptions {
     db::OpenLimits limits{};
     // The day a data sheet is dated.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
-    const WindowLayout* layout = &MainWindowLayout();
+    const layout::WindowLayout* layout = &layout::MainWindowLayout();
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/program_database.h"
+#include "layout/window_layout.h"
 #include "lookup/about_text.h"
 #include "lookup/control_descriptions.h"
 #include "lookup/event_handler.h"
@@ -22,7 +23,6 @@
 #include "ui/page_switcher.h"
 #include "ui/result_actions.h"
 #include "ui/widget_finder.h"
-#include "layout/window_layout.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ struct ActionRoute {
 
 wqmain2::wqmain2(ui::WindowOptions options)
     : options_(std::move(options)), messages_(*this), ado_(options_.programFolder, options_.limits) {
-    const ui::WindowLayout& layout = *options_.layout;
+    const layout::WindowLayout& layout = *options_.layout;
     // Set once here; every control inherits it.
     setFont(QFont(QStringList{QString::fromUtf8(layout.fontFamily), QString::fromUtf8(layout.fallbackFontFamily)},
                   layout.fontPointSize, QFont::Normal));
     setWindowTitle(QString::fromUtf8(layout.caption));
-    setFixedSize(ui::PointsToPixels(layout.clientWidth), ui::PointsToPixels(layout.clientHeight));
+    setFixedSize(layout::PointsToPixels(layout.clientWidth), layout::PointsToPixels(layout.clientHeight));
     buildPages();
     ui::WidgetFinder controls(*this);
     const lookup::WindowControls bound = lookup::FindControls(controls, messages_);
@@ -65,14 +65,14 @@ wqmain2::~wqmain2() {
 }
 
 void wqmain2::buildPages() {
-    const ui::WindowLayout& layout = *options_.layout;
-    const QRect switcher = ui::PointsToPixels(layout.pageSwitcher);
-    pages_ = new ui::PageSwitcher(ui::PointsToPixels(layout.pageArea), this);
+    const layout::WindowLayout& layout = *options_.layout;
+    const QRect switcher = layout::PointsToPixels(layout.pageSwitcher);
+    pages_ = new ui::PageSwitcher(layout::PointsToPixels(layout.pageArea), this);
     pages_->setObjectName(QString::fromUtf8(layout.pageSwitcherName));
     pages_->setGeometry(switcher);
 
     std::vector<QWidget*> tabStops{pages_};
-    for (const ui::PageLayout& pageLayout : layout.pages) {
+    for (const layout::PageLayout& pageLayout : layout.pages) {
         QWidget* page = pages_->addPage(QString::fromUtf8(pageLayout.name), QString::fromUtf8(pageLayout.caption));
         ui::BuildControls(*page, pageLayout.controls, layout);
         const std::vector<QWidget*> pageStops = ui::TabStops(*page, pageLayout.controls, layout);
@@ -129,7 +129,7 @@ void wqmain2::createActions() {
     }
     // Shortcuts of the window's own actions work wherever the focus is in it.
     addActions(actions);
-    for (const ui::PageLayout& page : options_.layout->pages) {
+    for (const layout::PageLayout& page : options_.layout->pages) {
         ui::OfferActionsOnPage(*findChild<QWidget*>(QString::fromUtf8(page.name)), actions);
     }
     connect(pages_, &ui::PageSwitcher::currentChanged, this, &wqmain2::refreshActions);

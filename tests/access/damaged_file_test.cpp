@@ -117,7 +117,7 @@ void ExpectConnectionFailure(const fs::path& file, int number, const std::string
 
     ASSERT_EQ(controls.messages.shown.size(), 1u);
     const auto& message = controls.messages.shown[0];
-    EXPECT_EQ(message.icon, db::MessageIcon::Critical);
+    EXPECT_EQ(message.icon, lookup::MessageIcon::Critical);
     EXPECT_EQ(message.title, "ADOCode.ConnectToDatabase");
     EXPECT_EQ(message.text.rfind("Error " + std::to_string(number) + ": ", 0), 0u) << message.text;
     EXPECT_NE(message.text.find("\"" + file.string() + "\""), std::string::npos) << message.text;
@@ -146,9 +146,8 @@ TEST(DamagedFile, GoodFileOpens) {
     WriteFile(folder.path() / "wqmat.mdb", GoodFile());
     testing_support::LinkAccessReaderInto(folder.path());
     db::WqconAdo ado(folder.path());
-    FakeMessageBox messages;
-    ado.ConnectToDatabase(messages);
-    EXPECT_TRUE(messages.shown.empty());
+    const std::optional<db::ConnectMessage> message = ado.ConnectToDatabase();
+    EXPECT_FALSE(message) << message->text;
     EXPECT_TRUE(ado.connection().isOpen());
 }
 

@@ -4,29 +4,25 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "data/db_error.h"
-#include "tests/support/fake_controls.h"
 #include "tests/support/fixture_database.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::FakeMessageBox;
 using testing_support::ScratchFolder;
 using testing_support::WriteDatabase;
 
-TEST(ConnectToDatabase, FailureShowsOneCriticalMessageWithNumberAndDescription) {
+TEST(ConnectToDatabase, AFailureIsToldWithNumberAndDescription) {
     ScratchFolder folder;
     db::WqconAdo ado(folder.path());
-    FakeMessageBox messages;
-    ado.ConnectToDatabase(messages);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    const auto& message = messages.shown.front();
-    EXPECT_EQ(message.icon, db::MessageIcon::Critical);
-    EXPECT_EQ(message.title, "ADOCode.ConnectToDatabase");
-    EXPECT_EQ(message.text.rfind("Error 14: ", 0), 0u) << message.text;
-    EXPECT_NE(message.text.find((folder.path() / "wqmat.mdb").string()), std::string::npos) << message.text;
+    const std::optional<db::ConnectMessage> message = ado.ConnectToDatabase();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->kind, db::ConnectMessage::Kind::Failure);
+    EXPECT_EQ(message->text.rfind("Error 14: ", 0), 0u) << message->text;
+    EXPECT_NE(message->text.find((folder.path() / "wqmat.mdb").string()), std::string::npos) << message->text;
     ASSERT_NO_THROW(ado.connection());
     EXPECT_FALSE(ado.connection().isOpen());
 }
@@ -44,11 +40,10 @@ TEST(ConnectToDatabase, OpensTheDatabaseOfTheProgramFolderNotOfTheWorkingDirecto
     fs::current_path(elsewhere.path());
 
     db::WqconAdo ado(program.path());
-    FakeMessageBox messages;
-    ado.ConnectToDatabase(messages);
+    const std::optional<db::ConnectMessage> message = ado.ConnectToDatabase();
 
     fs::current_path(previous);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(message) << message->text;
     ASSERT_NO_THROW(ado.connection());
     ASSERT_TRUE(ado.connection().isOpen());
     EXPECT_EQ(testing_support::ColumnTexts(ado.connection(), "SELECT FLPN FROM HG20615", "FLPN"),
@@ -62,10 +57,9 @@ TEST(ConnectToDatabase, AnAccessFileWithoutItsReaderIsAFailureSayingSo) {
     std::string jetHeader("\0\1\0\0Standard Jet DB\0", 20);
     std::ofstream(folder.path() / "wqmat.mdb", std::ios::binary) << jetHeader << std::string(4076, '\0');
     db::WqconAdo ado(folder.path());
-    FakeMessageBox messages;
-    ado.ConnectToDatabase(messages);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    const std::string& text = messages.shown.front().text;
+    const std::optional<db::ConnectMessage> message = ado.ConnectToDatabase();
+    ASSERT_TRUE(message);
+    const std::string& text = message->text;
     EXPECT_EQ(text.rfind("Error " + std::to_string(db::kErrAccessReaderMissing) + ": ", 0), 0u) << text;
     EXPECT_NE(text.find("Access"), std::string::npos) << text;
     EXPECT_NE(text.find((folder.path() / "wqmat.mdb").string()), std::string::npos) << text;
@@ -92,18 +86,16 @@ TEST(ConnectToDatabase, LongDetailsAreCutToAFewLinesWithTheWholeTextInTheDetails
         }
     }
     db::WqconAdo ado(folder.path());
-    FakeMessageBox messages;
-    ado.ConnectToDatabase(messages);
+    const std::optional<db::ConnectMessage> message = ado.ConnectToDatabase();
 
-    ASSERT_EQ(messages.shown.size(), 1u);
-    const auto& message = messages.shown.front();
-    EXPECT_EQ(message.text.rfind("Error 11: The database \"" + file.string() + "\" is damaged: ", 0), 0u)
-        << message.text;
-    EXPECT_LE(std::count(message.text.begin(), message.text.end(), '\n'), 6) << message.text;
-    EXPECT_NE(message.text.find("more lines in the details"), std::string::npos) << message.text;
-    EXPECT_EQ(message.details.rfind("Error 11: ", 0), 0u);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text.rfind("Error 11: The database \"" + file.string() + "\" is damaged: ", 0), 0u)
+        << message->text;
+    EXPECT_LE(std::count(message->text.begin(), message->text.end(), '\n'), 6) << message->text;
+    EXPECT_NE(message->text.find("more lines in the details"), std::string::npos) << message->text;
+    EXPECT_EQ(message->details.rfind("Error 11: ", 0), 0u);
     // SQLite's check stops at a hundred findings, one a line: all of them are in the details.
-    EXPECT_EQ(std::count(message.details.begin(), message.details.end(), '\n'), 99) << message.details;
+    EXPECT_EQ(std::count(message->details.begin(), message->details.end(), '\n'), 99) << message->details;
 }
 
 TEST(ConnectToDatabase, AnUnbrokenRunTooLongForTheBoxIsShortenedInItsMiddle) {
@@ -111,15 +103,13 @@ TEST(ConnectToDatabase, AnUnbrokenRunTooLongForTheBoxIsShortenedInItsMiddle) {
     const fs::path deep = folder.path() / std::string(200, 'a') / std::string(200, 'b');
     fs::create_directories(deep);
     db::WqconAdo ado(deep);
-    FakeMessageBox messages;
-    ado.ConnectToDatabase(messages);
+    const std::optional<db::ConnectMessage> message = ado.ConnectToDatabase();
 
-    ASSERT_EQ(messages.shown.size(), 1u);
-    const auto& message = messages.shown.front();
-    EXPECT_EQ(message.text.find(std::string(200, 'a')), std::string::npos) << message.text;
-    EXPECT_NE(message.text.find("…"), std::string::npos) << message.text;
-    EXPECT_NE(message.text.find("wqmat.mdb\": the file does not exist."), std::string::npos) << message.text;
-    EXPECT_NE(message.details.find((deep / "wqmat.mdb").string()), std::string::npos) << message.details;
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text.find(std::string(200, 'a')), std::string::npos) << message->text;
+    EXPECT_NE(message->text.find("…"), std::string::npos) << message->text;
+    EXPECT_NE(message->text.find("wqmat.mdb\": the file does not exist."), std::string::npos) << message->text;
+    EXPECT_NE(message->details.find((deep / "wqmat.mdb").string()), std::string::npos) << message->details;
 }
 
 // A query takes a fresh cursor: once replaced, the shared cursor holds nothing of the query before, even when
@@ -131,8 +121,7 @@ TEST(WqconAdo, AReplacedCursorHoldsNothingOfTheQueryBefore) {
                   "INSERT INTO HG20615 VALUES ('2.0', '150', '15', '1/2', 'RF');");
     db::WqconAdo ado(folder.path());
     EXPECT_THROW(ado.connection(), db::Error);
-    FakeMessageBox messages;
-    ado.ConnectToDatabase(messages);
+    ado.ConnectToDatabase();
     ado.ReplaceListRecordset().open("SELECT FLDN FROM HG20615", ado.connection());
     ado.ReplaceLookupRecordset().open("SELECT FLPN FROM HG20615", ado.connection());
 

@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
-#include "lookup/facings.h"
 #include "drawings/blank.h"
 #include "drawings/blind_drawing.h"
 #include "drawings/drawing_set.h"
 #include "drawings/flange_drawing.h"
+#include "lookup/facings.h"
 
 namespace {
 
@@ -254,7 +254,7 @@ TEST(DrawingSet, IsTheBuildsListOfDrawingFiles) {
     for (const drawings::NamedDrawing& drawing : drawings::AllDrawings()) {
         names.emplace_back(drawing.fileName);
     }
-    const QStringList built = QString(HGFLANGE_DRAWING_FILES).split(' ');
+    const QStringList built = QStringLiteral(HGFLANGE_DRAWING_FILES).split(u' ');
     std::vector<std::string> buildList;
     for (const QString& file : built) {
         buildList.push_back(file.toStdString());
@@ -286,7 +286,7 @@ TEST(DrawingSet, LeavesABlankForEveryFacingDimensionOnEachPage) {
 TEST(DrawingSet, WritingIntoAMissingFolderThrows) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString path = QDir(folder.path()).filePath("missing/BlindRF1.jpg");
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("missing/BlindRF1.jpg"));
     EXPECT_THROW(drawings::WriteDrawing(Draw("BlindRF1.jpg"), path), std::runtime_error);
 }
 

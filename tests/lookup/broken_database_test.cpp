@@ -77,7 +77,7 @@ TEST_P(BrokenDatabaseTest, ShowsOneMessageAndOpensWithOnlyTheFacingLists) {
 
     ASSERT_EQ(controls.messages.shown.size(), 1u);
     const auto& message = controls.messages.shown[0];
-    EXPECT_EQ(message.icon, db::MessageIcon::Critical);
+    EXPECT_EQ(message.icon, lookup::MessageIcon::Critical);
     EXPECT_EQ(message.title, "ADOCode.ConnectToDatabase");
     const std::string expectedStart =
         GetParam().number != 0 ? "Error " + std::to_string(GetParam().number) + ": " : "Error ";

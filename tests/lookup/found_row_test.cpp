@@ -41,7 +41,7 @@ TEST_F(FoundRowTest, EachPageKeepsItsLastFoundRowWhateverIsTypedOrNotFoundSince)
     window.Flangefind_Click();
 
     const lookup::FoundRow& row = found(Page::Flange);
-    EXPECT_EQ(row.part, db::Subject::WeldNeckFlange);
+    EXPECT_EQ(row.part, lookup::Subject::WeldNeckFlange);
     EXPECT_EQ(row.standard, "HG20615");
     EXPECT_EQ((Lines{row.pn, row.flangeClass, row.dn, row.nps, row.facing}), (Lines{"2.0", "150", "15", "1/2", "RF"}));
     EXPECT_EQ(row.drawing, "FlangeRF1.jpg");
@@ -124,7 +124,7 @@ TEST(CopiedResult, KeepsEveryFieldInItsCellAndGivesAThreadItsOwnUnit) {
     const Case cases[] = {{"M16", "mm"},   {"m20", "mm"}, {"M 24", "mm"}, {"5/8", "in"},
                           {"1-1/4", "in"}, {"M", "in"},   {"MX", "in"},   {"", "in"}};
     for (const Case& c : cases) {
-        const lookup::FoundRow row{.part = db::Subject::BlindFlange,
+        const lookup::FoundRow row{.part = lookup::Subject::BlindFlange,
                                    .standard = "HG20615",
                                    .pn = "5.0\t1",
                                    .flangeClass = "300",
@@ -189,22 +189,22 @@ TEST(CopiedResult, GivesEveryWeightThreeDecimalsAndOtherValuesAsShown) {
         EXPECT_EQ(lookup::ValueLine(value).value, c.copied) << c.column << " " << c.shown;
     }
     const lookup::FoundRow row{
-        .part = db::Subject::BlindFlange, .boltHoles = 8, .studWeight = 0.04, .nutWeight = 0.046};
+        .part = lookup::Subject::BlindFlange, .boltHoles = 8, .studWeight = 0.04, .nutWeight = 0.046};
     EXPECT_EQ(lookup::BoltingSetOf(row)->weight, "1.056");
     EXPECT_EQ(lookup::BoltingSetLine(*lookup::BoltingSetOf(row)).english, "bolting set (8 stud bolts + 16 nuts)");
 }
 
 TEST(BoltingSet, NeedsAWholePositiveNumberOfBoltHoles) {
     for (const double holes : {0.0, -4.0, 4.5, 1e9}) {
-        lookup::FoundRow row{.part = db::Subject::BlindFlange, .boltHoles = holes};
+        lookup::FoundRow row{.part = lookup::Subject::BlindFlange, .boltHoles = holes};
         EXPECT_EQ(lookup::BoltingSetOf(row), std::nullopt) << holes;
     }
-    EXPECT_EQ(lookup::BoltingSetOf({.part = db::Subject::BlindFlange}), std::nullopt);
+    EXPECT_EQ(lookup::BoltingSetOf({.part = lookup::Subject::BlindFlange}), std::nullopt);
 }
 
 TEST(SheetFileName, NamesStandardTypeClassSizeAndFacingAndNoFolder) {
     struct Case {
-        db::Subject part;
+        lookup::Subject part;
         const char* pn;
         const char* flangeClass;
         const char* dn;
@@ -212,11 +212,11 @@ TEST(SheetFileName, NamesStandardTypeClassSizeAndFacingAndNoFolder) {
         const char* name;
     };
     const Case cases[] = {
-        {db::Subject::WeldNeckFlange, "5.0", "300", "50", "2", "HG20615-WN-Class300-NPS2-RF.pdf"},
-        {db::Subject::BlindFlange, "5.0", "300", "50", "2", "HG20615-BL-Class300-NPS2-RF.pdf"},
-        {db::Subject::BlindFlange, "2.0", "150", "32", "1-1/4", "HG20615-BL-Class150-NPS1-1_4-RF.pdf"},
-        {db::Subject::WeldNeckFlange, "2.0", "", "32", "", "HG20615-WN-PN2.0-DN32-RF.pdf"},
-        {db::Subject::WeldNeckFlange, "2.0", "../..", "32", "/etc", "HG20615-WN-Class.._..-NPS_etc-RF.pdf"},
+        {lookup::Subject::WeldNeckFlange, "5.0", "300", "50", "2", "HG20615-WN-Class300-NPS2-RF.pdf"},
+        {lookup::Subject::BlindFlange, "5.0", "300", "50", "2", "HG20615-BL-Class300-NPS2-RF.pdf"},
+        {lookup::Subject::BlindFlange, "2.0", "150", "32", "1-1/4", "HG20615-BL-Class150-NPS1-1_4-RF.pdf"},
+        {lookup::Subject::WeldNeckFlange, "2.0", "", "32", "", "HG20615-WN-PN2.0-DN32-RF.pdf"},
+        {lookup::Subject::WeldNeckFlange, "2.0", "../..", "32", "/etc", "HG20615-WN-Class.._..-NPS_etc-RF.pdf"},
     };
     for (const Case& c : cases) {
         const lookup::FoundRow row{.part = c.part,

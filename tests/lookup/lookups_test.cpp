@@ -21,7 +21,7 @@ protected:
     Texts messageTexts() const {
         Texts texts;
         for (const auto& m : controls.messages.shown) {
-            EXPECT_EQ(m.icon, db::MessageIcon::None);
+            EXPECT_EQ(m.icon, lookup::MessageIcon::None);
             EXPECT_EQ(m.title, "");
             texts.push_back(m.text);
         }

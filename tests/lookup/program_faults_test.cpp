@@ -67,7 +67,7 @@ TEST(ProgramQueries, AQueryThatDoesNotFitItsTableStopsTheProgramAtStartNamingThe
         EXPECT_FALSE(lookup::RunEventHandler(controls.messages, [&] { window.UserForm_Initialize(); }));
         ASSERT_EQ(controls.messages.shown.size(), 1u);
         const std::string& text = controls.messages.shown[0].text;
-        EXPECT_EQ(controls.messages.shown[0].icon, db::MessageIcon::Critical);
+        EXPECT_EQ(controls.messages.shown[0].icon, lookup::MessageIcon::Critical);
         EXPECT_NE(text.find("internal error"), std::string::npos) << text;
         EXPECT_NE(text.find(c.named), std::string::npos) << text;
     }

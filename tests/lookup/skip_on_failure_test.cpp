@@ -110,7 +110,7 @@ TEST(RunEventHandler, ReportsAFaultOnceAndSaysSo) {
             continue;
         }
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].icon, db::MessageIcon::Critical);
+        EXPECT_EQ(messages.shown[0].icon, lookup::MessageIcon::Critical);
         EXPECT_EQ(messages.shown[0].title, "");
         EXPECT_NE(messages.shown[0].text.find("internal error"), std::string::npos) << messages.shown[0].text;
         EXPECT_NE(messages.shown[0].text.find(c.reported), std::string::npos) << messages.shown[0].text;
@@ -118,8 +118,8 @@ TEST(RunEventHandler, ReportsAFaultOnceAndSaysSo) {
 }
 
 TEST(RunEventHandler, AReportThatFailsItselfStillEndsTheHandler) {
-    struct FailingMessageBox : db::MessageBox {
-        void show(const std::string&, db::MessageIcon, const std::string&, const std::string&) override {
+    struct FailingMessageBox : lookup::MessageBox {
+        void show(const std::string&, lookup::MessageIcon, const std::string&, const std::string&) override {
             throw std::bad_alloc();
         }
     } messages;

@@ -83,14 +83,14 @@ struct FakePictureBox : lookup::PictureBox {
 
 struct ShownMessage {
     std::string text;
-    db::MessageIcon icon;
+    lookup::MessageIcon icon;
     std::string title;
     std::string details;
 };
 
-struct FakeMessageBox : db::MessageBox {
+struct FakeMessageBox : lookup::MessageBox {
     std::vector<ShownMessage> shown;
-    void show(const std::string& text, db::MessageIcon icon, const std::string& title,
+    void show(const std::string& text, lookup::MessageIcon icon, const std::string& title,
               const std::string& details) override {
         shown.push_back({text, icon, title, details});
     }

@@ -16,13 +16,13 @@
 #include "data/program_database.h"
 #include "data/recordset.h"
 #include "data/wqcon_ado.h"
+#include "lookup/window_behaviour.h"
 #include "tests/support/fake_controls.h"
 #include "tests/support/fixture_database.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::FakeMessageBox;
 using testing_support::ScratchFolder;
 
 std::string Bytes(const fs::path& file) {
@@ -70,13 +70,15 @@ TEST(ShippedDigest, AChangedTableGetsOneWarningAndTheProgramGoesOnWithIt) {
         sqlite3_close(db);
     }
     db::WqconAdo ado(folder.path());
-    FakeMessageBox messages;
-    ado.ConnectToDatabase(messages);
+    testing_support::FakeControls controls;
+    lookup::WindowBehaviour window(controls.bind(), ado);
+    window.UserForm_Initialize();
 
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].icon, db::MessageIcon::Warning);
-    EXPECT_EQ(messages.shown[0].text.rfind("wqmat.mdb has been changed or damaged since it was built", 0), 0u)
-        << messages.shown[0].text;
+    ASSERT_EQ(controls.messages.shown.size(), 1u);
+    const testing_support::ShownMessage& message = controls.messages.shown[0];
+    EXPECT_EQ(message.icon, lookup::MessageIcon::Warning);
+    EXPECT_EQ(message.title, "ADOCode.ConnectToDatabase");
+    EXPECT_EQ(message.text.rfind("wqmat.mdb has been changed or damaged since it was built", 0), 0u) << message.text;
     ASSERT_TRUE(ado.connection().isOpen());
     EXPECT_EQ(testing_support::ColumnTexts(ado.connection(), "SELECT FLD FROM HG20615 WHERE rowid = 1", "FLD"),
               std::vector<std::string>{"91"});

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "layout/window_layout.h"
 #include "lookup/window_controls.h"
 #include "tests/support/fake_controls.h"
 #include "tests/ui/program_database.h"
 #include "tests/ui/window_probe.h"
 #include "ui/widget_finder.h"
-#include "layout/window_layout.h"
 
 namespace ui_testing {
 namespace {
@@ -56,23 +56,24 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlBinding,
 // The window's layout without one control: every page and frame in rows of its own.
 class LayoutWithout {
 public:
-    explicit LayoutWithout(std::string_view missing) : layout_(ui::MainWindowLayout()) {
-        for (const ui::PageLayout& page : layout_.pages) {
+    explicit LayoutWithout(std::string_view missing) : layout_(layout::MainWindowLayout()) {
+        for (const layout::PageLayout& page : layout_.pages) {
             pages_.push_back({page.name, page.caption, without(page.controls, missing)});
         }
-        for (const ui::FrameLayout& frame : layout_.frames) {
+        for (const layout::FrameLayout& frame : layout_.frames) {
             frames_.push_back({frame.name, without(frame.controls, missing)});
         }
         layout_.pages = pages_;
         layout_.frames = frames_;
     }
-    const ui::WindowLayout& layout() const { return layout_; }
+    const layout::WindowLayout& layout() const { return layout_; }
     int removed() const { return removed_; }
 
 private:
-    std::span<const ui::ControlLayout> without(std::span<const ui::ControlLayout> controls, std::string_view missing) {
-        std::vector<ui::ControlLayout>& kept = rows_.emplace_back();
-        for (const ui::ControlLayout& control : controls) {
+    std::span<const layout::ControlLayout> without(std::span<const layout::ControlLayout> controls,
+                                                   std::string_view missing) {
+        std::vector<layout::ControlLayout>& kept = rows_.emplace_back();
+        for (const layout::ControlLayout& control : controls) {
             if (control.name == missing) {
                 ++removed_;
             } else {
@@ -82,11 +83,11 @@ private:
         return kept;
     }
 
-    ui::WindowLayout layout_;
+    layout::WindowLayout layout_;
     // A list, so that the rows stay where the spans point.
-    std::list<std::vector<ui::ControlLayout>> rows_;
-    std::vector<ui::PageLayout> pages_;
-    std::vector<ui::FrameLayout> frames_;
+    std::list<std::vector<layout::ControlLayout>> rows_;
+    std::vector<layout::PageLayout> pages_;
+    std::vector<layout::FrameLayout> frames_;
     int removed_ = 0;
 };
 

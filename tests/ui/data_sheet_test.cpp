@@ -42,8 +42,8 @@ const std::map<std::string, std::string> kShown = {
     {"Pipedo", "60.3"}, {"FLWNN", "84"},   {"FLWNH", "68"}, {"BLWT", "259.02"},
 };
 
-lookup::FoundRow Row(db::Subject part, const std::map<std::string, std::string>& changed = {}) {
-    const bool blind = part == db::Subject::BlindFlange;
+lookup::FoundRow Row(lookup::Subject part, const std::map<std::string, std::string>& changed = {}) {
+    const bool blind = part == lookup::Subject::BlindFlange;
     const std::span<const lookup::ReadoutColumn> readouts =
         blind ? std::span<const lookup::ReadoutColumn>(lookup::kBlindReadouts)
               : std::span<const lookup::ReadoutColumn>(lookup::kFlangeReadouts);
@@ -158,7 +158,7 @@ void ExpectInOrder(const QStringList& lines, const QStringList& patterns) {
 
 TEST(DataSheet, NamesTheStandardAndRatingAndFollowsItsDrawingFromDrawingToTable) {
     struct Case {
-        db::Subject part;
+        lookup::Subject part;
         QStringList drawing;  // each dimension's symbol and value, as the drawing carries them
         QStringList notOnDrawing;
         QStringList table;  // the table's rows in order
@@ -182,13 +182,13 @@ TEST(DataSheet, NamesTheStandardAndRatingAndFollowsItsDrawingFromDrawingToTable)
         bolting;
     const QStringList blindTable = ring + QStringList{"^法兰盖重量 blind flange weight 259.020 kg$"} + bolting;
     const Case cases[] = {
-        {db::Subject::WeldNeckFlange,
+        {lookup::Subject::WeldNeckFlange,
          {"D 165", "K 127", "n 8", "L 19", "C 22.4", "d 92", "f1 2", "N 84", "A 60.3", "H 68"},
          {},
          weldNeckTable,
          true},
         // The blind flange's own drawing: the weld-neck flange's would carry its hub and fillets instead.
-        {db::Subject::BlindFlange,
+        {lookup::Subject::BlindFlange,
          {"D 165", "K 127", "n 8", "L 19", "C 22.4", "d 92", "f1 2"},
          {"N 84", "A 60.3", "H 68", "R≥3", "R≥4.5"},
          blindTable,
@@ -240,7 +240,7 @@ TEST(DataSheet, PrintsALongValueWholeInsideTheValueColumnAndOnTheDrawing) {
     for (const Case& c : cases) {
         changed[c.column] = c.shown;
     }
-    const WrittenSheet sheet(Row(db::Subject::WeldNeckFlange, changed));
+    const WrittenSheet sheet(Row(lookup::Subject::WeldNeckFlange, changed));
     const double heading = sheet.word("Symbol").box.top();
     const double bolting = sheet.word("螺栓组").box.bottom();
 
@@ -292,7 +292,7 @@ TEST(DataSheet, PrintsTheTitleBlockFieldsOrBlankLinesForAPen) {
                             {"材料", filled.material}};
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "filled");
-        const WrittenSheet sheet(Row(db::Subject::BlindFlange), empty ? ui::TitleBlock{} : filled);
+        const WrittenSheet sheet(Row(lookup::Subject::BlindFlange), empty ? ui::TitleBlock{} : filled);
         const QImage page = sheet.picture();
         ASSERT_FALSE(page.isNull());
         for (const Field& field : fields) {
@@ -343,7 +343,7 @@ TEST(DataSheet, PrintsTheTablesStateBesideItsSource) {
          "table check: 未校验：文件不带摘要（用户自己的数据表） / unverified: the file carries no digest"},
     };
     for (const auto& [state, expected] : cases) {
-        lookup::FoundRow row = Row(db::Subject::WeldNeckFlange);
+        lookup::FoundRow row = Row(lookup::Subject::WeldNeckFlange);
         row.table = state;
         const WrittenSheet sheet(row);
         const QStringList lines = sheet.lines(sheet.word("Verify").box.top() - 1, sheet.word("Project").box.top() - 1);
@@ -361,14 +361,14 @@ TEST(DataSheet, CarriesTheGasketAndBoltingBelowTheValuesTable) {
     testing_support::FixtureJoint partial = source;
     partial.tables.erase("SpiralWound");
     struct Case {
-        db::Subject part;
+        lookup::Subject part;
         const lookup::JointSource* source;
         lookup::JointFacing facing;
         bool chosen;
         QStringList lines;
     };
     const Case cases[] = {
-        {db::Subject::WeldNeckFlange,
+        {lookup::Subject::WeldNeckFlange,
          &source,
          lookup::JointFacing::RaisedFace,
          false,
@@ -378,7 +378,7 @@ TEST(DataSheet, CarriesTheGasketAndBoltingBelowTheValuesTable) {
           "^螺栓 Bolting \\(RF 突面 raised face\\): n 螺柱数 number of studs 8; 螺纹 thread 5/8 in; .*",
           "^扭矩 Torque per stud: [0-9.]+ N·m \\(at the reference defaults .*\\)$", "^Target bolt stress 50 ksi .*",
           "^尺寸依据 HG/T 20615-2009 .*"}},
-        {db::Subject::BlindFlange,
+        {lookup::Subject::BlindFlange,
          &partial,
          lookup::JointFacing::RingJoint,
          true,

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "data/ascii_case.h"
+#include "data/flange_type_columns.h"
 #include "data/hg20615_table.h"
 #include "data/hg20615lj_table.h"
 #include "data/hg20615so_table.h"
@@ -72,8 +73,8 @@ struct KeySystem {
 };
 
 constexpr std::array<KeySystem, 2> kKeySystems = {{
-    {"FLPN", "FLDN", "PN", "DN"},
-    {"FLClass", "FLNPS", "Class", "NPS"},
+    {db::hg20615::kFLPN, db::hg20615::kFLDN, "PN", "DN"},
+    {db::hg20615::kFLClass, db::hg20615::kFLNPS, "Class", "NPS"},
 }};
 
 void KeysUnique(const TableCells& cells, Failures& failures) {
@@ -82,7 +83,7 @@ void KeysUnique(const TableCells& cells, Failures& failures) {
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto key =
                 std::make_tuple(LowerAscii(cells.text(row, system.rating)), LowerAscii(cells.text(row, system.size)),
-                                LowerAscii(cells.text(row, "FLFACING")));
+                                LowerAscii(cells.text(row, db::hg20615::kFLFACING)));
             const auto [first, inserted] = firstRow.emplace(key, row);
             if (!inserted) {
                 failures.push_back({row, std::string(system.size),
@@ -104,10 +105,10 @@ struct Pairing {
 };
 
 constexpr std::array<Pairing, 4> kPairings = {{
-    {"FLPN", "FLClass", "PN", "Class"},
-    {"FLClass", "FLPN", "Class", "PN"},
-    {"FLDN", "FLNPS", "DN", "NPS"},
-    {"FLNPS", "FLDN", "NPS", "DN"},
+    {db::hg20615::kFLPN, db::hg20615::kFLClass, "PN", "Class"},
+    {db::hg20615::kFLClass, db::hg20615::kFLPN, "Class", "PN"},
+    {db::hg20615::kFLDN, db::hg20615::kFLNPS, "DN", "NPS"},
+    {db::hg20615::kFLNPS, db::hg20615::kFLDN, "NPS", "DN"},
 }};
 
 // How often, and from which row on, one designation is given one partner.
@@ -156,7 +157,7 @@ void DesignationsPaired(const TableCells& cells, Failures& failures) {
 // Columns whose values are numbers: the three numeric keys, as the drawing thresholds read ratings as numbers, and
 // every numeric value column of the table.
 std::vector<std::string_view> NumericColumns(const TableDescription& description) {
-    std::vector<std::string_view> columns = {"FLPN", "FLDN", "FLClass"};
+    std::vector<std::string_view> columns = {db::hg20615::kFLPN, db::hg20615::kFLDN, db::hg20615::kFLClass};
     for (const auto& spec : description.columns) {
         if (spec.type != ColumnType::Text) {
             columns.push_back(spec.name);
@@ -191,7 +192,7 @@ void NumbersPositive(const TableDescription& description, const TableCells& cell
 }
 
 void InchSizesWritten(const TableCells& cells, Failures& failures) {
-    for (const std::string_view column : {"FLNPS", "FLth"}) {
+    for (const std::string_view column : {db::hg20615::kFLNPS, db::hg20615::kFLth}) {
         for (std::size_t row = 1; row <= cells.rows(); ++row) {
             const auto& text = cells.text(row, column);
             if (!text.empty() && !InchSize(text)) {
@@ -204,9 +205,10 @@ void InchSizesWritten(const TableCells& cells, Failures& failures) {
 
 void BoltHolesInFours(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
-        const auto holes = cells.number(row, "FLn");
+        const auto holes = cells.number(row, db::hg20615::kFLn);
         if (holes && std::fmod(*holes, 4) != 0) {
-            failures.push_back({row, "FLn", Show(*holes) + " bolt holes are not a multiple of 4"});
+            failures.push_back(
+                {row, std::string(db::hg20615::kFLn), Show(*holes) + " bolt holes are not a multiple of 4"});
         }
     }
 }
@@ -221,20 +223,20 @@ struct Nesting {
 };
 
 constexpr std::array<Nesting, 5> kWeldNeckNestings = {{
-    {"FLK", "", "FLD"},
-    {"FLfd", "FLL", "FLK"},
-    {"Pipedo", "", "FLWNN"},
-    {"FLWNN", "", "FLK"},
-    {"FLC", "", "FLWNH"},
+    {db::hg20615::kFLK, "", db::hg20615::kFLD},
+    {db::hg20615::kFLfd, db::hg20615::kFLL, db::hg20615::kFLK},
+    {db::hg20615::kPipedo, "", db::hg20615::kFLWNN},
+    {db::hg20615::kFLWNN, "", db::hg20615::kFLK},
+    {db::hg20615::kFLC, "", db::hg20615::kFLWNH},
 }};
 
 // The other types: drilling and raised face as the weld-neck's, the hub within the bolt circle and taller than the
 // ring; then each type's own: its bore within the hub, the socket within the hub's length.
 constexpr std::array<Nesting, 4> kTypeNestings = {{
-    {"FLK", "", "FLD"},
-    {"FLfd", "FLL", "FLK"},
-    {"HubN", "", "FLK"},
-    {"FLC", "", "HubH"},
+    {db::hg20615::kFLK, "", db::hg20615::kFLD},
+    {db::hg20615::kFLfd, db::hg20615::kFLL, db::hg20615::kFLK},
+    {db::flange_types::kHubN, "", db::hg20615::kFLK},
+    {db::hg20615::kFLC, "", db::flange_types::kHubH},
 }};
 
 std::vector<Nesting> TypeNestings(std::initializer_list<Nesting> own) {
@@ -265,24 +267,26 @@ void DimensionsNest(std::span<const Nesting> nestings, const TableCells& cells, 
 // The raised face is 2 mm high up to Class 300 and 7 mm above.
 void RaisedFaceHeight(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
-        const auto rating = cells.number(row, "FLClass");
-        const auto height = cells.number(row, "FLf1");
+        const auto rating = cells.number(row, db::hg20615::kFLClass);
+        const auto height = cells.number(row, db::hg20615::kFLf1);
         if (!rating || !height) {
             continue;
         }
         const double expected = *rating <= 300 ? 2 : 7;
         if (*height != expected) {
-            failures.push_back({row, "FLf1",
-                                "Class " + cells.text(row, "FLClass") + " takes a raised face " + Show(expected) +
-                                    " high, not " + Show(*height)});
+            failures.push_back({row, std::string(db::hg20615::kFLf1),
+                                "Class " + cells.text(row, db::hg20615::kFLClass) + " takes a raised face " +
+                                    Show(expected) + " high, not " + Show(*height)});
         }
     }
 }
 
 // ---- Growth with size -------------------------------------------------------------------------------------------
 
-constexpr std::array<std::string_view, 4> kWeldNeckGrowingColumns = {"FLD", "FLK", "FLWNWT", "BLWT"};
-constexpr std::array<std::string_view, 3> kTypeGrowingColumns = {"FLD", "FLK", "FlangeWT"};
+constexpr std::array<std::string_view, 4> kWeldNeckGrowingColumns = {db::hg20615::kFLD, db::hg20615::kFLK,
+                                                                     db::hg20615::kFLWNWT, db::hg20615::kBLWT};
+constexpr std::array<std::string_view, 3> kTypeGrowingColumns = {db::hg20615::kFLD, db::hg20615::kFLK,
+                                                                 db::flange_types::kFlangeWT};
 
 // A class whose sizes from `firstDn` on start a series of their own: B16.5 gives Class 900 NPS 1/2 to 2-1/2 the
 // dimensions of Class 1500, so Class 900 NPS 3 is smaller than its NPS 2-1/2.
@@ -308,13 +312,13 @@ void GrowsWithSize(std::span<const std::string_view> growing, const TableCells& 
     // Rows of one facing, class and series.
     std::map<std::tuple<std::string, std::string, int>, std::vector<SizedRow>> series;
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
-        const auto dn = cells.number(row, "FLDN");
+        const auto dn = cells.number(row, db::hg20615::kFLDN);
         if (!dn) {
             continue;
         }
-        const auto& rating = cells.text(row, "FLClass");
-        series[{LowerAscii(cells.text(row, "FLFACING")), LowerAscii(rating), SeriesOf(rating, *dn)}].push_back(
-            {*dn, row});
+        const auto& rating = cells.text(row, db::hg20615::kFLClass);
+        series[{LowerAscii(cells.text(row, db::hg20615::kFLFACING)), LowerAscii(rating), SeriesOf(rating, *dn)}]
+            .push_back({*dn, row});
     }
     for (auto& [key, sizes] : series) {
         std::ranges::stable_sort(sizes, {}, &SizedRow::dn);
@@ -330,8 +334,9 @@ void GrowsWithSize(std::span<const std::string_view> growing, const TableCells& 
                 if (previous && *value <= *previousValue) {
                     failures.push_back({size.row, std::string(column),
                                         std::string(column) + " " + Show(*value) + " does not exceed " +
-                                            Show(*previousValue) + " of DN " + cells.text(previous->row, "FLDN") +
-                                            " in " + RowName(previous->row)});
+                                            Show(*previousValue) + " of DN " +
+                                            cells.text(previous->row, db::hg20615::kFLDN) + " in " +
+                                            RowName(previous->row)});
                 }
                 previous = size;
                 previousValue = value;
@@ -346,16 +351,16 @@ void GrowsWithSize(std::span<const std::string_view> growing, const TableCells& 
 // thick as the stud: LZR > 2 (FLC + FLf1) + 2 d.
 void StudLongEnough(const TableCells& cells, Failures& failures) {
     for (std::size_t row = 1; row <= cells.rows(); ++row) {
-        const auto length = cells.number(row, "LZR");
-        const auto thickness = cells.number(row, "FLC");
-        const auto face = cells.number(row, "FLf1");
-        const auto diameter = InchSize(cells.text(row, "FLth"));
+        const auto length = cells.number(row, db::hg20615::kLZR);
+        const auto thickness = cells.number(row, db::hg20615::kFLC);
+        const auto face = cells.number(row, db::hg20615::kFLf1);
+        const auto diameter = InchSize(cells.text(row, db::hg20615::kFLth));
         if (!length || !thickness || !face || !diameter) {
             continue;
         }
         const double needed = 2 * (*thickness + *face) + 2 * *diameter * kMmPerInch;
         if (!(*length > needed)) {
-            failures.push_back({row, "LZR",
+            failures.push_back({row, std::string(db::hg20615::kLZR),
                                 "a stud of " + Show(*length) + " does not reach through two flanges and two nuts (" +
                                     Show(needed) + ")"});
         }
@@ -372,9 +377,12 @@ struct DimensionTable {
 };
 
 const DimensionTable* FindDimensionTable(std::string_view name) {
-    static const std::vector<Nesting> slipOn = TypeNestings({{"Bore", "", "HubN"}});
-    static const std::vector<Nesting> socketWeld = TypeNestings({{"Bore", "", "HubN"}, {"SocketDepth", "", "HubH"}});
-    static const std::vector<Nesting> threaded = TypeNestings({{"Counterbore", "", "HubN"}});
+    static const std::vector<Nesting> slipOn = TypeNestings({{db::flange_types::kBore, "", db::flange_types::kHubN}});
+    static const std::vector<Nesting> socketWeld =
+        TypeNestings({{db::flange_types::kBore, "", db::flange_types::kHubN},
+                      {db::flange_types::kSocketDepth, "", db::flange_types::kHubH}});
+    static const std::vector<Nesting> threaded =
+        TypeNestings({{db::flange_types::kCounterbore, "", db::flange_types::kHubN}});
     static const DimensionTable tables[] = {
         {hg20615::kTable, kWeldNeckNestings, kWeldNeckGrowingColumns},
         {hg20615so::kTable, slipOn, kTypeGrowingColumns},
@@ -408,19 +416,25 @@ std::vector<std::string_view> NestedColumns(std::span<const Nesting> nestings) {
 
 std::vector<Rule> RulesOf(const DimensionTable& table) {
     const auto& keys = table.description.keyColumns;
-    std::vector<std::string_view> growing = {"FLFACING", "FLClass", "FLDN"};
+    std::vector<std::string_view> growing = {db::hg20615::kFLFACING, db::hg20615::kFLClass, db::hg20615::kFLDN};
     growing.insert(growing.end(), table.growing.begin(), table.growing.end());
     return {
         {"keys present", {keys.begin(), keys.end()}, KeysPresent},
-        {"keys unique", {"FLPN", "FLDN", "FLClass", "FLNPS", "FLFACING"}, KeysUnique},
-        {"designations paired", {"FLPN", "FLDN", "FLClass", "FLNPS"}, DesignationsPaired},
+        {"keys unique",
+         {db::hg20615::kFLPN, db::hg20615::kFLDN, db::hg20615::kFLClass, db::hg20615::kFLNPS, db::hg20615::kFLFACING},
+         KeysUnique},
+        {"designations paired",
+         {db::hg20615::kFLPN, db::hg20615::kFLDN, db::hg20615::kFLClass, db::hg20615::kFLNPS},
+         DesignationsPaired},
         {"numbers positive", NumericColumns(table.description), std::bind_front(NumbersPositive, table.description)},
-        {"inch sizes written", {"FLNPS", "FLth"}, InchSizesWritten},
-        {"bolt holes in fours", {"FLn"}, BoltHolesInFours},
+        {"inch sizes written", {db::hg20615::kFLNPS, db::hg20615::kFLth}, InchSizesWritten},
+        {"bolt holes in fours", {db::hg20615::kFLn}, BoltHolesInFours},
         {"dimensions nest", NestedColumns(table.nestings), std::bind_front(DimensionsNest, table.nestings)},
-        {"raised face height", {"FLClass", "FLf1"}, RaisedFaceHeight},
+        {"raised face height", {db::hg20615::kFLClass, db::hg20615::kFLf1}, RaisedFaceHeight},
         {"grows with size", growing, std::bind_front(GrowsWithSize, table.growing)},
-        {"stud long enough", {"LZR", "FLC", "FLf1", "FLth"}, StudLongEnough},
+        {"stud long enough",
+         {db::hg20615::kLZR, db::hg20615::kFLC, db::hg20615::kFLf1, db::hg20615::kFLth},
+         StudLongEnough},
     };
 }
 

@@ -25,7 +25,7 @@ std::vector<std::string> SplitCells(const std::string& line) {
 
 }  // namespace
 
-std::size_t TableText::columnIndex(const std::string& name) const {
+std::size_t TableText::columnIndex(std::string_view name) const {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (EqualsIgnoringCase(columns[i], name)) {
             return i;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace db {
@@ -14,7 +15,7 @@ struct TableText {
     std::vector<std::vector<std::string>> rows;
 
     // The index of a column, letter case ignored; columns.size() when there is none.
-    std::size_t columnIndex(const std::string& name) const;
+    std::size_t columnIndex(std::string_view name) const;
 };
 
 // Reads comma-separated text: one row a line, the first line naming the columns; cells hold no commas or

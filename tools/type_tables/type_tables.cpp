@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "data/flange_type_columns.h"
+#include "data/hg20615_table.h"
 #include "data/number_text.h"
 #include "tools/flange_weights/flange_mass.h"
 #include "tools/flange_weights/table_weights.h"
@@ -45,43 +47,46 @@ struct TypeRule {
     std::vector<ColumnRule> ownColumns;
 };
 
-constexpr std::string_view kKeyColumns[] = {"FLPN", "FLClass", "FLDN", "FLNPS", "FLFACING"};
-constexpr std::string_view kSharedColumns[] = {"FLD",  "FLK",  "FLn", "FLL",   "FLC",  "FLfd",
-                                               "FLf1", "FLth", "LZR", "LZRWT", "NUTWT"};
+constexpr std::string_view kKeyColumns[] = {db::hg20615::kFLPN, db::hg20615::kFLClass, db::hg20615::kFLDN,
+                                            db::hg20615::kFLNPS, db::hg20615::kFLFACING};
+constexpr std::string_view kSharedColumns[] = {db::hg20615::kFLD,   db::hg20615::kFLK,  db::hg20615::kFLn,
+                                               db::hg20615::kFLL,   db::hg20615::kFLC,  db::hg20615::kFLfd,
+                                               db::hg20615::kFLf1,  db::hg20615::kFLth, db::hg20615::kLZR,
+                                               db::hg20615::kLZRWT, db::hg20615::kNUTWT};
 
 const std::vector<TypeRule>& TypeRules() {
     static const std::vector<TypeRule> rules = {
         {"HG20615SO",
          "SO",
          Body::SlipOn,
-         {{"HubN", From::WeldNeck, "FLWNN"},
-          {"HubH", From::Reference, "Y_SO_SW_Th_mm"},
-          {"Bore", From::PipeSizedBore, "B_SO_SW_mm"},
-          {"FlangeWT", From::Weight}}},
+         {{db::flange_types::kHubN, From::WeldNeck, db::hg20615::kFLWNN},
+          {db::flange_types::kHubH, From::Reference, "Y_SO_SW_Th_mm"},
+          {db::flange_types::kBore, From::PipeSizedBore, "B_SO_SW_mm"},
+          {db::flange_types::kFlangeWT, From::Weight}}},
         {"HG20615SW",
          "SW",
          Body::SocketWeld,
-         {{"HubN", From::WeldNeck, "FLWNN"},
-          {"HubH", From::Reference, "Y_SO_SW_Th_mm"},
-          {"Bore", From::PipeSizedBore, "B_SO_SW_mm"},
-          {"SocketDepth", From::Reference, "D_SW_mm"},
-          {"FlangeWT", From::Weight}}},
+         {{db::flange_types::kHubN, From::WeldNeck, db::hg20615::kFLWNN},
+          {db::flange_types::kHubH, From::Reference, "Y_SO_SW_Th_mm"},
+          {db::flange_types::kBore, From::PipeSizedBore, "B_SO_SW_mm"},
+          {db::flange_types::kSocketDepth, From::Reference, "D_SW_mm"},
+          {db::flange_types::kFlangeWT, From::Weight}}},
         {"HG20615TH",
          "Th",
          Body::Threaded,
-         {{"HubN", From::WeldNeck, "FLWNN"},
-          {"HubH", From::Reference, "Y_SO_SW_Th_mm"},
-          {"ThreadLength", From::Reference, "T_Th_mm"},
-          {"Counterbore", From::Reference, "Q_Th_mm"},
-          {"FlangeWT", From::Weight}}},
+         {{db::flange_types::kHubN, From::WeldNeck, db::hg20615::kFLWNN},
+          {db::flange_types::kHubH, From::Reference, "Y_SO_SW_Th_mm"},
+          {db::flange_types::kThreadLength, From::Reference, "T_Th_mm"},
+          {db::flange_types::kCounterbore, From::Reference, "Q_Th_mm"},
+          {db::flange_types::kFlangeWT, From::Weight}}},
         {"HG20615LJ",
          "LJ",
          Body::LapJoint,
-         {{"HubN", From::WeldNeck, "FLWNN"},
-          {"HubH", From::Reference, "Y_LJ_mm"},
-          {"Bore", From::PipeSizedBore, "B_LJ_mm"},
-          {"CornerRadius", From::Reference, "r_LJ_mm"},
-          {"FlangeWT", From::Weight}}},
+         {{db::flange_types::kHubN, From::WeldNeck, db::hg20615::kFLWNN},
+          {db::flange_types::kHubH, From::Reference, "Y_LJ_mm"},
+          {db::flange_types::kBore, From::PipeSizedBore, "B_LJ_mm"},
+          {db::flange_types::kCornerRadius, From::Reference, "r_LJ_mm"},
+          {db::flange_types::kFlangeWT, From::Weight}}},
     };
     return rules;
 }
@@ -89,10 +94,10 @@ const std::vector<TypeRule>& TypeRules() {
 // The shared columns of a type: the weld-neck's, but the lap-joint flange's own thickness where the reference
 // gives one, and no raised face on the lap-joint flange (its stub end carries the face).
 ColumnRule SharedColumnRule(const TypeRule& type, std::string_view column) {
-    if (type.body == Body::LapJoint && column == "FLC") {
-        return {column, From::ReferenceOrWeldNeck, "tf_LJ_mm", "FLC"};
+    if (type.body == Body::LapJoint && column == db::hg20615::kFLC) {
+        return {column, From::ReferenceOrWeldNeck, "tf_LJ_mm", db::hg20615::kFLC};
     }
-    if (type.body == Body::LapJoint && (column == "FLfd" || column == "FLf1")) {
+    if (type.body == Body::LapJoint && (column == db::hg20615::kFLfd || column == db::hg20615::kFLf1)) {
         return {column, From::Nothing};
     }
     return {column, From::WeldNeck, column};
@@ -175,7 +180,8 @@ public:
           weldNeck_(weldNeckRow),
           reference_(reference),
           referenceRow_(referenceRow),
-          where_(std::string(type.table) + " Class " + weldNeck("FLClass") + " DN " + weldNeck("FLDN")) {}
+          where_(std::string(type.table) + " Class " + weldNeck(db::hg20615::kFLClass) + " DN " +
+                 weldNeck(db::hg20615::kFLDN)) {}
 
     void add(const ColumnRule& rule) {
         columns_.push_back(std::string(rule.column));
@@ -194,7 +200,7 @@ private:
     }
 
     const std::string& referenceCell(std::string_view column) const {
-        return CellOf(reference_, referenceRow_, column, "the reference of Class " + weldNeck("FLClass"));
+        return CellOf(reference_, referenceRow_, column, "the reference of Class " + weldNeck(db::hg20615::kFLClass));
     }
 
     std::string valueOf(const ColumnRule& rule) {
@@ -219,7 +225,7 @@ private:
     }
 
     std::string pipeSizedBore(const ColumnRule& rule, const std::string& where) {
-        const std::string& dn = weldNeck("FLDN");
+        const std::string& dn = weldNeck(db::hg20615::kFLDN);
         const auto* pipe = FindRow(sources_.pipeDiameters, "DN", dn, "hg20615_dn_nps_od.csv");
         if (pipe == nullptr) {
             throw std::runtime_error("hg20615_dn_nps_od.csv has no DN " + dn);
@@ -249,42 +255,43 @@ private:
 
     std::string weight(const ColumnRule& rule, const std::string& where) {
         const bool bored = type_.body != Body::Threaded;
-        if (bored && cells_[columnIndex("Bore", where)].empty()) {
+        if (bored && cells_[columnIndex(db::flange_types::kBore, where)].empty()) {
             marks_.push_back({std::string(rule.column), "unknown",
                               "the weight needs the bore (not known for HG20615's pipe at this size)"});
             return {};
         }
-        const double hub = number("HubN", where);
+        const double hub = number(db::flange_types::kHubN, where);
         const weights::FlangeDimensions body{
-            number("FLD", where),
-            number("FLC", where),
-            numberOrZero("FLfd", where),
-            numberOrZero("FLf1", where),
-            static_cast<int>(number("FLn", where)),
-            number("FLL", where),
+            number(db::hg20615::kFLD, where),
+            number(db::hg20615::kFLC, where),
+            numberOrZero(db::hg20615::kFLfd, where),
+            numberOrZero(db::hg20615::kFLf1, where),
+            static_cast<int>(number(db::hg20615::kFLn, where)),
+            number(db::hg20615::kFLL, where),
             hub,
             hub,
-            number("HubH", where),
+            number(db::flange_types::kHubH, where),
         };
         switch (type_.body) {
             case Body::SlipOn:
             case Body::LapJoint:
-                return weights::WeightText(weights::WeldNeckWeightKg(body, number("Bore", where)));
+                return weights::WeightText(weights::WeldNeckWeightKg(body, number(db::flange_types::kBore, where)));
             case Body::Threaded: {
-                const auto pipe = db::ParseNumber(weldNeck("Pipedo"));
+                const auto pipe = db::ParseNumber(weldNeck(db::hg20615::kPipedo));
                 if (!pipe) {
                     throw std::runtime_error(where + ": no pipe diameter");
                 }
                 return weights::WeightText(weights::WeldNeckWeightKg(body, *pipe));
             }
             case Body::SocketWeld: {
-                const auto pipe = db::ParseNumber(weldNeck("Pipedo"));
-                const auto wall = weights::StandardWallMm(weldNeck("FLNPS"));
+                const auto pipe = db::ParseNumber(weldNeck(db::hg20615::kPipedo));
+                const auto wall = weights::StandardWallMm(weldNeck(db::hg20615::kFLNPS));
                 if (!pipe || !wall) {
                     throw std::runtime_error(where + ": no pipe diameter or standard wall");
                 }
-                return weights::WeightText(weights::SocketWeldWeightKg(body, *pipe - 2 * *wall, number("Bore", where),
-                                                                       number("SocketDepth", where)));
+                return weights::WeightText(weights::SocketWeldWeightKg(body, *pipe - 2 * *wall,
+                                                                       number(db::flange_types::kBore, where),
+                                                                       number(db::flange_types::kSocketDepth, where)));
             }
         }
         return {};
@@ -315,8 +322,8 @@ private:
         }
         const db::TableText& doubts = sources_.doubts;
         for (const auto& doubt : doubts.rows) {
-            if (CellOf(doubts, doubt, "FLClass", "doubts.csv") == weldNeck("FLClass") &&
-                CellOf(doubts, doubt, "DN", "doubts.csv") == weldNeck("FLDN") &&
+            if (CellOf(doubts, doubt, db::hg20615::kFLClass, "doubts.csv") == weldNeck(db::hg20615::kFLClass) &&
+                CellOf(doubts, doubt, "DN", "doubts.csv") == weldNeck(db::hg20615::kFLDN) &&
                 CellOf(doubts, doubt, "column", "doubts.csv") == source) {
                 marks_.push_back({std::string(rule.column), CellOf(doubts, doubt, "kind", "doubts.csv"),
                                   CellOf(doubts, doubt, "reason", "doubts.csv")});
@@ -335,13 +342,17 @@ private:
     std::vector<Mark> marks_;
 };
 
-db::TableText MarksHeader() { return {{"MarkTable", "FLClass", "FLDN", "MarkColumn", "MarkKind", "MarkReason"}, {}}; }
+db::TableText MarksHeader() {
+    return {{"MarkTable", std::string(db::hg20615::kFLClass), std::string(db::hg20615::kFLDN), "MarkColumn", "MarkKind",
+             "MarkReason"},
+            {}};
+}
 
 // Every doubt must reach a cell: one that reaches none names a class, size or column the tables do not have.
 void CheckEveryDoubtIsUsed(const TypeSources& sources, const db::TableText& marks) {
     const db::TableText& doubts = sources.doubts;
     for (const auto& doubt : doubts.rows) {
-        const std::string& rating = CellOf(doubts, doubt, "FLClass", "doubts.csv");
+        const std::string& rating = CellOf(doubts, doubt, db::hg20615::kFLClass, "doubts.csv");
         const std::string& dn = CellOf(doubts, doubt, "DN", "doubts.csv");
         const std::string& reason = CellOf(doubts, doubt, "reason", "doubts.csv");
         bool used = false;
@@ -360,7 +371,7 @@ void CheckEveryDoubtIsUsed(const TypeSources& sources, const db::TableText& mark
 TypeSources ReadTypeSources(const std::filesystem::path& hg20615Csv, const std::filesystem::path& referenceFolder) {
     TypeSources sources;
     sources.hg20615 = ReadCsv(hg20615Csv);
-    const std::size_t rating = ColumnOf(sources.hg20615, "FLClass", "HG20615.csv");
+    const std::size_t rating = ColumnOf(sources.hg20615, db::hg20615::kFLClass, "HG20615.csv");
     for (const auto& row : sources.hg20615.rows) {
         if (!sources.otherTypesByClass.contains(row[rating])) {
             sources.otherTypesByClass[row[rating]] =
@@ -382,8 +393,8 @@ std::vector<NamedTable> BuildTypeTables(const TypeSources& sources) {
             table.columns.push_back(std::string(rule.column));
         }
         for (const auto& weldNeck : sources.hg20615.rows) {
-            const std::string& rating = CellOf(sources.hg20615, weldNeck, "FLClass", "HG20615.csv");
-            const std::string& dn = CellOf(sources.hg20615, weldNeck, "FLDN", "HG20615.csv");
+            const std::string& rating = CellOf(sources.hg20615, weldNeck, db::hg20615::kFLClass, "HG20615.csv");
+            const std::string& dn = CellOf(sources.hg20615, weldNeck, db::hg20615::kFLDN, "HG20615.csv");
             const db::TableText& reference = sources.otherTypesByClass.at(rating);
             const auto* referenceRow = FindRow(reference, "DN", dn, "other_types_class" + rating + ".csv");
             if (referenceRow == nullptr ||

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace db {
+namespace lookup {
 
 // What a value is, as an engineer reads it: the standard's symbol where it has one (D, K, n...; empty for the
 // bolting and the weights, which are named in words), the Chinese and the English name, and the unit (empty
@@ -73,4 +73,4 @@ std::string_view ShortName(const Names& names);
 // "Chinese English", the two names of a subject side by side: "法兰盖 blind flange".
 std::string BothNames(const Names& names);
 
-}  // namespace db
+}  // namespace lookup

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace db {
+namespace lookup {
 
 enum class MessageIcon { None, Warning, Critical };
 
@@ -16,4 +16,4 @@ public:
                       const std::string& details = {}) = 0;
 };
 
-}  // namespace db
+}  // namespace lookup
