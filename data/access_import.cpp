@@ -1,5 +1,9 @@
 #include "data/access_import.h"
 
+#include <sqlite3.h>
+
+#include <memory>
+
 #include "data/db_error.h"
 #include "data/memory_table.h"
 #include "data/platform/platform.h"
@@ -48,7 +52,69 @@ std::string RunFailure(const ProcessRun& run) {
     return "";
 }
 
+// Reads one table through the reader into the in-memory database.
+ImportedTable ImportAccessTable(sqlite3* db, const std::filesystem::path& file, const std::filesystem::path& reader,
+                                const TableDescription& table) {
+    ImportedTable found;
+    found.description = &table;
+    StreamedTable streamed;
+    try {
+        streamed = ReadAccessTable(file, table.name, reader);
+    } catch (const Error& error) {
+        if (table.optional && error.number() == kErrTableMissing) {
+            return found;
+        }
+        throw;
+    }
+    CreateMemoryTable(db, table, streamed.columns, file);
+    InsertRows(db, table.name, streamed, TableContext(table.name, file));
+    found.present = true;
+    return found;
+}
+
+// The file as the open read it, held open so that no other file can take its place unnoticed: the reader reads a
+// later table only while the file at its path is that file, unchanged.
+class AccessSource final : public TableSource {
+public:
+    AccessSource(std::filesystem::path file, RegularFile opened, std::filesystem::path reader)
+        : file_(std::move(file)), opened_(std::move(opened)), reader_(std::move(reader)), state_(opened_.identity()) {}
+
+    ImportedTable copyLater(sqlite3* db, const TableDescription& table) override {
+        requireUnchanged(table);
+        ImportedTable copied = ImportAccessTable(db, file_, reader_, table);
+        requireUnchanged(table);
+        return copied;
+    }
+
+private:
+    void requireUnchanged(const TableDescription& table) const {
+        if (CurrentIdentity(file_) != state_) {
+            throw ChangedSinceOpen(file_, table.name);
+        }
+    }
+
+    std::filesystem::path file_;
+    RegularFile opened_;
+    std::filesystem::path reader_;
+    FileIdentity state_;
+};
+
 }  // namespace
+
+OpenedTables ImportAccessTables(sqlite3* db, const std::filesystem::path& file, RegularFile opened,
+                                const std::filesystem::path& reader, std::span<const TableDescription> tables) {
+    std::unique_ptr<AccessSource> source;
+    try {
+        source = std::make_unique<AccessSource>(file, std::move(opened), reader);
+    } catch (const FileOpenError& error) {
+        throw Error(SQLITE_IOERR, "Cannot read the database " + Quoted(file) + ": " + error.what() + ".");
+    }
+    std::vector<ImportedTable> imported;
+    for (const TableDescription& table : tables) {
+        imported.push_back(ImportAccessTable(db, file, reader, table));
+    }
+    return {std::move(imported), std::move(source)};
+}
 
 std::filesystem::path AccessReaderIn([[maybe_unused]] const std::filesystem::path& programFolder) {
 #if HGFLANGE_ACCESS

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/platform/platform.h"
+#include "data/table_description.h"
+#include "data/table_source.h"
 #include "data/table_stream.h"
 
 struct sqlite3;
@@ -29,6 +32,13 @@ inline constexpr std::chrono::seconds kAccessReaderTimeLimit{5};
 // runs out of memory or time, finds no such table, or sends anything but a well-formed table.
 StreamedTable ReadAccessTable(const std::filesystem::path& file, std::string_view table,
                               const std::filesystem::path& reader);
+
+// Reads the described tables of the Access file `file` (already open as `opened`) through the reader into `db`'s
+// in-memory database. An optional table the file lacks is no failure; any other failure of the reader is Error,
+// as is a missing table that is not optional. Returns what it found of each table, in the order given, and the
+// source that reads the file's other tables later, the same way, while the file is unchanged.
+OpenedTables ImportAccessTables(sqlite3* db, const std::filesystem::path& file, RegularFile opened,
+                                const std::filesystem::path& reader, std::span<const TableDescription> tables);
 
 // Inserts the rows into the existing table `table` of `db`, each cell bound with its own type.
 void InsertRows(sqlite3* db, std::string_view table, const StreamedTable& rows, const std::string& context);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "data/sqlite_import.h"
 #include "data/statement.h"
 #include "data/table_digest.h"
+#include "data/table_source.h"
 
 namespace db {
 
@@ -62,29 +65,27 @@ private:
     sqlite3_int64 previousHeapLimit_;
 };
 
-// Reads the Access file's tables through the reader process into the in-memory database.
-std::vector<ImportedTable> ImportAccessTables(sqlite3* db, const std::filesystem::path& file,
-                                              const std::filesystem::path& reader,
-                                              std::span<const TableDescription> tables) {
-    std::vector<ImportedTable> imported;
-    for (const TableDescription& table : tables) {
-        ImportedTable& found = imported.emplace_back();
-        found.description = &table;
-        StreamedTable streamed;
-        try {
-            streamed = ReadAccessTable(file, table.name, reader);
-        } catch (const Error& error) {
-            if (table.optional && error.number() == kErrTableMissing) {
-                continue;
-            }
-            throw;
-        }
-        CreateMemoryTable(db, table, streamed.columns, file);
-        InsertRows(db, table.name, streamed, TableContext(table.name, file));
-        found.present = true;
-    }
-    return imported;
+// What the digest a file carries for a table says of the table as read.
+TableState StateAgainst(const std::optional<std::string>& storedDigest, const std::string& digest) {
+    return !storedDigest             ? TableState::Unverified
+           : *storedDigest == digest ? TableState::Verified
+                                     : TableState::ChangedSinceBuilt;
 }
+
+// Lifts the connection's query-only rule while a table is read in.
+class Writable {
+public:
+    explicit Writable(sqlite3* db) : db_(db) { Execute(db_, "PRAGMA query_only = 0", ""); }
+    ~Writable() {
+        // Setting a pragma on an open in-memory database cannot fail.
+        sqlite3_exec(db_, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    }
+    Writable(const Writable&) = delete;
+    Writable& operator=(const Writable&) = delete;
+
+private:
+    sqlite3* db_;
+};
 
 }  // namespace
 
@@ -112,66 +113,58 @@ void Connection::open(const std::filesystem::path& file, const DatabaseDescripti
 
     DatabaseHandle db = OpenMemoryDatabase(file);
     RefuseQuotedStrings(db.get());
-    // The wait for another program's write to the file. It may stay: once the file is read, only the in-memory
-    // database is left, which no other program locks.
+    // The wait for another program's write to the file, when it opens and when an optional table is read.
     if (const int rc = sqlite3_busy_timeout(db.get(), static_cast<int>(limits_.writerWait.count())); rc != SQLITE_OK) {
         throw Error(rc, "Cannot open the database " + Quoted(file) + ": " + sqlite3_errstr(rc) + ".");
     }
-    std::vector<ImportedTable> imported;
+    DatabaseDescription described = database;
+    std::vector<TableDescription> atOpen;
+    std::ranges::copy_if(described.tables, std::back_inserter(atOpen),
+                         [](const TableDescription& table) { return !table.optional; });
+    OpenedTables read;
     {
         const OpenBounds bounds(db.get(), limits_);
         if (format == DatabaseFormat::Sqlite) {
-            imported = CopySqliteTables(db.get(), file, *opened, database.tables, limits_);
+            read = CopySqliteTables(db.get(), file, std::move(*opened), atOpen, limits_);
         } else {
             if (accessReader_.empty()) {
                 throw Error(kErrAccessReaderMissing, "Cannot open the database " + Quoted(file) +
                                                          ": it is an Access file, and this program has no reader "
                                                          "of Access files.");
             }
-            imported = ImportAccessTables(db.get(), file, accessReader_, database.tables);
+            read = ImportAccessTables(db.get(), file, std::move(*opened), accessReader_, atOpen);
         }
-        for (const ImportedTable& table : imported) {
-            if (table.present) {
-                FinishMemoryTable(db.get(), *table.description, file);
-            }
+        for (const ImportedTable& table : read.tables) {
+            FinishMemoryTable(db.get(), *table.description, file);
         }
     }
+    // Moving the description into the connection keeps its tables where they are.
     std::map<std::string, ReadTable, std::less<>> tables;
-    std::string changedTable;
-    for (const ImportedTable& table : imported) {
-        if (!table.present) {
-            continue;
-        }
-        const std::string_view name = table.description->name;
-        std::string digest = TableDigest(db.get(), "main", name, TableContext(name, file));
-        const TableState state = !table.storedDigest             ? TableState::Unverified
-                                 : *table.storedDigest == digest ? TableState::Verified
-                                                                 : TableState::ChangedSinceBuilt;
-        if (state == TableState::ChangedSinceBuilt && changedTable.empty()) {
-            changedTable = name;
-        }
-        tables.emplace(name, ReadTable{std::move(digest), state});
+    for (const TableDescription& table : described.tables) {
+        tables[std::string(table.name)].description = &table;
+    }
+    for (const ImportedTable& table : read.tables) {
+        ReadTable& entry = tables[std::string(table.description->name)];
+        entry.read = true;
+        entry.present = true;
+        entry.digest =
+            TableDigest(db.get(), "main", entry.description->name, TableContext(entry.description->name, file));
+        entry.state = StateAgainst(table.storedDigest, entry.digest);
     }
     Execute(db.get(), "PRAGMA query_only = 1", "");
-    std::map<std::string, PreparedQuery, std::less<>> prepared;
-    for (const Query& query : database.queries) {
-        PreparedQuery& entry = prepared[query.sql];
-        if (!tables.contains(query.table)) {
-            entry.failure = Error(kErrTableMissing, MissingTableText(file, query.table));
-            continue;
-        }
-        try {
-            entry.statement = std::make_unique<Statement>(db.get(), query.sql, "The query failed: ");
-        } catch (const Error& error) {
-            // A value column the file lacks: the query fails each time it runs, as it would unprepared.
-            entry.failure = error;
+    db_ = std::move(db);
+    source_ = std::move(read.source);
+    database_ = std::move(described);
+    tables_ = std::move(tables);
+    format_ = format;
+    // The queries of the tables read now are prepared now; those of an optional table when it is first used.
+    for (const Query& query : database_.queries) {
+        PreparedQuery& entry = prepared_[query.sql];
+        entry.table = query.table;
+        if (tables_.find(query.table)->second.read) {
+            prepare(entry, query.sql);
         }
     }
-    db_ = std::move(db);
-    prepared_ = std::move(prepared);
-    tables_ = std::move(tables);
-    changedTable_ = std::move(changedTable);
-    format_ = format;
 }
 
 Connection::~Connection() = default;
@@ -179,34 +172,124 @@ Connection::~Connection() = default;
 void Connection::close() {
     prepared_.clear();
     db_.reset();
+    source_.reset();
     tables_.clear();
-    changedTable_.clear();
+    database_ = {};
 }
 
-bool Connection::hasTable(std::string_view table) const { return tables_.contains(table); }
+Connection::ReadTable* Connection::readTable(std::string_view table) const {
+    const auto found = tables_.find(table);
+    if (found == tables_.end()) {
+        return nullptr;
+    }
+    if (!found->second.read) {
+        found->second.read = true;
+        copyTable(found->second);
+    }
+    return &found->second;
+}
+
+void Connection::copyTable(ReadTable& entry) const {
+    const TableDescription& table = *entry.description;
+    try {
+        const Writable writable(db_.get());
+        try {
+            const OpenBounds bounds(db_.get(), limits_);
+            const ImportedTable imported = source_->copyLater(db_.get(), table);
+            if (!imported.present) {
+                return;
+            }
+            FinishMemoryTable(db_.get(), table, file_);
+            std::string digest = TableDigest(db_.get(), "main", table.name, TableContext(table.name, file_));
+            entry.state = StateAgainst(imported.storedDigest, digest);
+            entry.digest = std::move(digest);
+            entry.present = true;
+        } catch (const Error&) {
+            // What was copied of it goes, so that no SQL of one's own reads half a table.
+            Execute(db_.get(), "DROP TABLE IF EXISTS main." + QuotedIdentifier(table.name), "");
+            throw;
+        }
+    } catch (const Error& error) {
+        entry.failure = error;
+    }
+}
+
+void Connection::prepare(PreparedQuery& entry, const std::string& sql) const {
+    const ReadTable& table = *readTable(entry.table);
+    if (table.failure) {
+        entry.failure = table.failure;
+        return;
+    }
+    if (!table.present) {
+        entry.failure = Error(kErrTableMissing, MissingTableText(file_, entry.table));
+        return;
+    }
+    try {
+        entry.statement = std::make_unique<Statement>(db_.get(), sql, "The query failed: ");
+    } catch (const Error& error) {
+        // A value column the file lacks: the query fails each time it runs, as it would unprepared.
+        entry.failure = error;
+    }
+}
+
+sqlite3* Connection::handle() const {
+    for (auto& [name, table] : tables_) {
+        readTable(name);
+    }
+    return db_.get();
+}
+
+bool Connection::hasTable(std::string_view table) const {
+    const ReadTable* entry = readTable(table);
+    return entry && (entry->present || entry->failure);
+}
 
 Statement& Connection::prepared(const Query& query) const {
     const auto found = prepared_.find(query.sql);
     if (found == prepared_.end()) {
         throw ProgramError("The query was not prepared when the database opened: " + query.sql);
     }
-    if (found->second.failure) {
-        throw *found->second.failure;
+    PreparedQuery& entry = found->second;
+    if (!entry.statement && !entry.failure) {
+        prepare(entry, found->first);
     }
-    return *found->second.statement;
+    if (entry.failure) {
+        throw *entry.failure;
+    }
+    return *entry.statement;
 }
 
 const std::string& Connection::tableDigest(std::string_view table) const {
-    const auto found = tables_.find(table);
-    if (found == tables_.end()) {
+    const ReadTable* entry = readTable(table);
+    if (entry && entry->failure) {
+        throw *entry->failure;
+    }
+    if (!entry || !entry->present) {
         throw Error(kErrTableMissing, MissingTableText(file_, table));
     }
-    return found->second.digest;
+    return entry->digest;
+}
+
+std::string_view Connection::changedTable() const {
+    for (const TableDescription& table : database_.tables) {
+        readTable(table.name);
+    }
+    return changedTableRead();
+}
+
+std::string_view Connection::changedTableRead() const {
+    for (const TableDescription& table : database_.tables) {
+        const ReadTable& entry = tables_.find(table.name)->second;
+        if (entry.read && entry.state == TableState::ChangedSinceBuilt) {
+            return table.name;
+        }
+    }
+    return {};
 }
 
 TableState Connection::tableState(std::string_view table) const {
-    const auto found = tables_.find(table);
-    return found == tables_.end() ? TableState::Unverified : found->second.state;
+    const ReadTable* entry = readTable(table);
+    return entry ? entry->state : TableState::Unverified;
 }
 
 }  // namespace db

@@ -22,6 +22,8 @@ enum ErrorNumber : std::int32_t {
     kErrAccessDamaged = 3049,         // Jet's "Cannot open database ... may be damaged": the reader crashed, ran
                                       // out of memory or time, or met damage
     kErrAccessUnrecognised = 3343,    // Jet's "Unrecognized database format"
+    kErrChangedSinceOpen = 3197,      // Jet's "... another user ... change the same data at the same time": the
+                                      // file changed since it was opened, before one of its tables was read
 };
 
 // The one error type of the data-access layer: a signed 32-bit number and a description.

@@ -39,7 +39,7 @@ DatabaseHandle OpenMemoryDatabase(const std::filesystem::path& file) {
     return db;
 }
 
-void CreateMemoryTable(sqlite3* db, const TableDescription& table, const std::vector<std::string>& columns,
+void RequireKeyColumns(const TableDescription& table, const std::vector<std::string>& columns,
                        const std::filesystem::path& file) {
     std::vector<std::string_view> missing;
     for (const std::string_view key : table.keyColumns) {
@@ -53,6 +53,11 @@ void CreateMemoryTable(sqlite3* db, const TableDescription& table, const std::ve
                                             " has no column " + Listed(missing) + "; the program needs its columns " +
                                             Listed(keys) + ".");
     }
+}
+
+void CreateMemoryTable(sqlite3* db, const TableDescription& table, const std::vector<std::string>& columns,
+                       const std::filesystem::path& file) {
+    RequireKeyColumns(table, columns, file);
     std::string definition;
     for (const auto& column : columns) {
         definition += (definition.empty() ? "" : ", ") + QuotedIdentifier(column) +

@@ -16,9 +16,14 @@ namespace db {
 // nothing is written to the system's temporary folder. Throws Error naming `file`, the database being read.
 DatabaseHandle OpenMemoryDatabase(const std::filesystem::path& file);
 
-// Creates the empty table with the given columns, after checking that the key columns are among them (throws
-// Error naming the missing ones). The key columns become text, so that they compare as text whatever the
-// file declared; every column compares text without regard to ASCII letter case.
+// Checks that the table's key columns are among the given columns (letter case ignored); throws Error naming the
+// missing ones.
+void RequireKeyColumns(const TableDescription& table, const std::vector<std::string>& columns,
+                       const std::filesystem::path& file);
+
+// Creates the empty table with the given columns, after checking that the key columns are among them. The key columns
+// become text, so that they compare as text whatever the file declared; every column compares text without regard to
+// ASCII letter case.
 void CreateMemoryTable(sqlite3* db, const TableDescription& table, const std::vector<std::string>& columns,
                        const std::filesystem::path& file);
 

@@ -26,12 +26,16 @@ void CheckQueries(const DatabaseDescription& database) {
                                            "The program's queries cannot be checked: ");
     RefuseQuotedStrings(db.get());
     for (const TableDescription& table : database.tables) {
+        // The column names alone: all that a query's names are checked against, and the cheapest table to make.
         std::vector<std::string> columns;
+        std::string definition;
         for (const ColumnSpec& column : table.columns) {
             columns.emplace_back(column.name);
+            definition += (definition.empty() ? "" : ", ") + QuotedIdentifier(column.name);
         }
         try {
-            CreateMemoryTable(db.get(), table, columns, "");
+            RequireKeyColumns(table, columns, "");
+            Execute(db.get(), "CREATE TABLE " + QuotedIdentifier(table.name) + " (" + definition + ")", "");
         } catch (const Error& error) {
             throw ProgramError("The description of the table " + std::string(table.name) +
                                " does not hold: " + error.description());

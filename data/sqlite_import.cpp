@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/db_error.h"
@@ -33,6 +34,37 @@ std::optional<FileIdentity> FileBeside(const std::filesystem::path& real, std::s
     return CurrentIdentity(beside);
 }
 
+// What tells one state of the database's content from another: the identities of the file, its WAL and its
+// rollback journal (the shared-memory file is left out, as other programs change it by merely reading), and
+// the headers of the file and of its WAL, which every change made through SQLite alters even where the system
+// keeps the time of a change too coarsely to tell two changes apart: the file's change counter, the WAL's
+// salts.
+struct FileState {
+    std::optional<FileIdentity> file;
+    std::optional<FileIdentity> wal;
+    std::optional<FileIdentity> journal;
+    std::string header;
+    std::string walHeader;
+
+    bool operator==(const FileState&) const = default;
+};
+
+// The header as the file open since `opened` reads it; the WAL's as it reads now. Throws FileOpenError.
+FileState StateOf(const std::filesystem::path& real, const RegularFile& opened) {
+    FileState state{CurrentIdentity(real), FileBeside(real, "-wal"), FileBeside(real, "-journal"), opened.read(0, 100),
+                    ""};
+    if (state.wal) {
+        std::filesystem::path wal = real;
+        wal += "-wal";
+        try {
+            state.walHeader = RegularFile(wal).read(0, 32);
+        } catch (const FileOpenError&) {
+            // A WAL this program cannot read is one SQLite cannot read either: reading the file then fails.
+        }
+    }
+    return state;
+}
+
 std::int64_t SizeOf(const std::optional<FileIdentity>& file) { return file ? file->size : 0; }
 
 std::string Name(const std::filesystem::path& file, std::string_view suffix) {
@@ -43,19 +75,17 @@ const char* kWhatToDo =
     " Open it once with the program that changed it, or with sqlite3, as a user who may change it, and start "
     "again.";
 
-ReadMode ChooseReadMode(const std::filesystem::path& file, const std::filesystem::path& real, std::string_view header) {
+ReadMode ChooseReadMode(const std::filesystem::path& file, const std::filesystem::path& real, const FileState& state) {
+    const std::string_view header = state.header;
     // Bytes 18 and 19 of the header are 2 for a database in WAL mode, 1 for a rollback journal.
     const bool walFormat = header.size() >= 20 && (header[18] == 2 || header[19] == 2);
-    const auto wal = FileBeside(real, "-wal");
-    const auto shm = FileBeside(real, "-shm");
-    const auto journal = FileBeside(real, "-journal");
-    if (!walFormat && !wal) {
+    if (!walFormat && !state.wal) {
         return ReadMode::Locked;
     }
-    if (wal && shm) {
+    if (state.wal && FileBeside(real, "-shm")) {
         return ReadMode::SharedMemoryReadOnly;
     }
-    if (SizeOf(wal) == 0 && SizeOf(journal) == 0) {
+    if (SizeOf(state.wal) == 0 && SizeOf(state.journal) == 0) {
         return ReadMode::Unlocked;
     }
     // A read-only connection would create the shared-memory file; without it the WAL cannot be read.
@@ -149,10 +179,11 @@ std::optional<std::string> StoredDigest(sqlite3* db, const std::filesystem::path
     }
 }
 
-// One consistent read: the check, the tables and their digests in one read transaction of the attached file.
-std::vector<ImportedTable> CopyOnce(sqlite3* db, const std::filesystem::path& file, const std::string& uri,
-                                    std::span<const TableDescription> tables) {
-    {
+// The file attached as "src" in one read transaction of `db`, which covers the copies into the in-memory
+// database too: a failure undoes them, ends the transaction and detaches the file.
+class AttachedFile {
+public:
+    AttachedFile(sqlite3* db, const std::filesystem::path& file, const std::string& uri) : db_(db) {
         Statement attach(db, "ATTACH DATABASE ?1 AS src");
         attach.bindText(1, uri);
         try {
@@ -162,66 +193,161 @@ std::vector<ImportedTable> CopyOnce(sqlite3* db, const std::filesystem::path& fi
             throw Error(error.number(),
                         "Cannot open the database " + Quoted(file) + ": " + sqlite3_errstr(error.number()) + ".");
         }
-    }
-    Execute(db, "BEGIN", "");
-    {
-        Statement check(db, "PRAGMA src.quick_check", "The database " + Quoted(file) + " is damaged: ");
-        while (check.step()) {
-            std::string finding = check.text(0);
-            if (finding != "ok") {
-                // The check names the schema it read, which is the program's own name for the file.
-                const std::string schema = "*** in database src ***\n";
-                if (finding.starts_with(schema)) {
-                    finding.erase(0, schema.size());
-                }
-                throw Error(SQLITE_CORRUPT, "The database " + Quoted(file) + " is damaged: " + finding);
-            }
+        try {
+            Execute(db, "BEGIN", "");
+        } catch (const Error&) {
+            detach();
+            throw;
         }
     }
+    ~AttachedFile() {
+        if (db_) {
+            // Already failing: a transaction SQLite ended by itself cannot be rolled back, which changes nothing.
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            detach();
+        }
+    }
+    AttachedFile(const AttachedFile&) = delete;
+    AttachedFile& operator=(const AttachedFile&) = delete;
+
+    void commit() {
+        Execute(db_, "COMMIT", "");
+        Execute(std::exchange(db_, nullptr), "DETACH DATABASE src", "");
+    }
+
+private:
+    void detach() {
+        // A file left attached makes the next read of a table fail at its ATTACH, saying so.
+        sqlite3_exec(db_, "DETACH DATABASE src", nullptr, nullptr, nullptr);
+    }
+
+    sqlite3* db_;
+};
+
+// The check of a table's pages in the attached file, and its indexes'; of the whole file for a view, which may read
+// any of its tables.
+void CheckPages(sqlite3* db, const std::filesystem::path& file, std::string_view table) {
+    Statement kind(db, "SELECT type FROM src.sqlite_schema WHERE name = ?1 COLLATE NOCASE",
+                   "Cannot read the table list of " + Quoted(file) + ": ");
+    kind.bindText(1, table);
+    const bool view = kind.step() && kind.text(0) == "view";
+    Statement check(db, "PRAGMA src.quick_check" + (view ? std::string() : "(" + QuotedIdentifier(table) + ")"),
+                    "The database " + Quoted(file) + " is damaged: ");
+    while (check.step()) {
+        std::string finding = check.text(0);
+        if (finding != "ok") {
+            // The check names the schema it read, which is the program's own name for the file.
+            const std::string schema = "*** in database src ***\n";
+            if (finding.starts_with(schema)) {
+                finding.erase(0, schema.size());
+            }
+            throw Error(SQLITE_CORRUPT, "The database " + Quoted(file) + " is damaged: " + finding);
+        }
+    }
+}
+
+// Copies one table of the attached file, its pages checked first, with the digest the file carries for it.
+ImportedTable CopyTable(sqlite3* db, const std::filesystem::path& file, const TableDescription& table) {
+    ImportedTable found;
+    found.description = &table;
+    std::vector<std::string> columns;
+    {
+        Statement info(
+            db, "PRAGMA src.table_info(" + QuotedIdentifier(table.name) + ")",
+            "Cannot read the columns of the table " + std::string(table.name) + " of " + Quoted(file) + ": ");
+        while (info.step()) {
+            columns.push_back(info.text(1));
+        }
+    }
+    if (columns.empty()) {
+        if (table.optional) {
+            return found;
+        }
+        throw Error(kErrTableMissing, MissingTableText(file, table.name));
+    }
+    CheckPages(db, file, table.name);
+    CreateMemoryTable(db, table, columns, file);
+    const std::string name = QuotedIdentifier(table.name);
+    Execute(db, "INSERT INTO main." + name + " SELECT * FROM src." + name, TableContext(table.name, file));
+    found.present = true;
+    found.storedDigest = StoredDigest(db, file, table.name);
+    return found;
+}
+
+// One consistent read: the tables, their checks and digests in one read transaction of the attached file.
+std::vector<ImportedTable> CopyOnce(sqlite3* db, const std::filesystem::path& file, const std::string& uri,
+                                    std::span<const TableDescription> tables) {
+    AttachedFile src(db, file, uri);
     std::vector<ImportedTable> imported;
     for (const TableDescription& table : tables) {
-        ImportedTable& found = imported.emplace_back();
-        found.description = &table;
-        std::vector<std::string> columns;
-        {
-            Statement info(
-                db, "PRAGMA src.table_info(" + QuotedIdentifier(table.name) + ")",
-                "Cannot read the columns of the table " + std::string(table.name) + " of " + Quoted(file) + ": ");
-            while (info.step()) {
-                columns.push_back(info.text(1));
-            }
-        }
-        if (columns.empty()) {
-            if (table.optional) {
-                continue;
-            }
-            throw Error(kErrTableMissing, MissingTableText(file, table.name));
-        }
-        CreateMemoryTable(db, table, columns, file);
-        const std::string name = QuotedIdentifier(table.name);
-        Execute(db, "INSERT INTO main." + name + " SELECT * FROM src." + name, TableContext(table.name, file));
-        found.present = true;
-        found.storedDigest = StoredDigest(db, file, table.name);
+        imported.push_back(CopyTable(db, file, table));
     }
-    Execute(db, "COMMIT", "");
-    Execute(db, "DETACH DATABASE src", "");
+    src.commit();
     return imported;
 }
 
+// The file as the open read it: a later table is read the same way, and only from that state of the file.
+// The file stays open, and with it the folder SQLite reaches a long path through, so that neither can be
+// replaced by another that happens to look the same.
+class SqliteSource final : public TableSource {
+public:
+    SqliteSource(std::filesystem::path file, RegularFile opened, SqlitePath path, ReadMode mode, FileState state,
+                 OpenLimits limits)
+        : file_(std::move(file)),
+          opened_(std::move(opened)),
+          path_(std::move(path)),
+          mode_(mode),
+          state_(std::move(state)),
+          limits_(limits) {}
+
+    ImportedTable copyLater(sqlite3* db, const TableDescription& table) override {
+        try {
+            const FileOwnersKept owners;
+            requireUnchanged(table);
+            AttachedFile src(db, file_, Uri(path_, mode_));
+            ImportedTable copied = CopyTable(db, file_, table);
+            // Checked while the read transaction holds the file's state, so that a change during the copy shows.
+            requireUnchanged(table);
+            src.commit();
+            return copied;
+        } catch (const FileOpenError& error) {
+            throw Error(SQLITE_CANTOPEN, "Cannot open the database " + Quoted(file_) + ": " + error.what() + ".");
+        } catch (const Error& error) {
+            throw Explained(error, file_, {&table, 1}, limits_);
+        }
+    }
+
+private:
+    void requireUnchanged(const TableDescription& table) const {
+        // A file that cannot be found now is no longer the one that was read.
+        if (const FileState now = StateOf(path_.real, opened_); !now.file || now != state_) {
+            throw ChangedSinceOpen(file_, table.name);
+        }
+    }
+
+    std::filesystem::path file_;
+    RegularFile opened_;
+    SqlitePath path_;
+    ReadMode mode_;
+    FileState state_;
+    OpenLimits limits_;
+};
+
 }  // namespace
 
-std::vector<ImportedTable> CopySqliteTables(sqlite3* db, const std::filesystem::path& file, const RegularFile& opened,
-                                            std::span<const TableDescription> tables, const OpenLimits& limits) {
+OpenedTables CopySqliteTables(sqlite3* db, const std::filesystem::path& file, RegularFile opened,
+                              std::span<const TableDescription> tables, const OpenLimits& limits) {
     try {
-        const SqlitePath path = SqlitePathFor(file);
+        SqlitePath path = SqlitePathFor(file);
         const FileOwnersKept owners;
-        // Without locks, another program's change while the file is read shows as a new identity: read again.
+        // Without locks, another program's change while the file is read shows as a new state: read again.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            const auto before = CurrentIdentity(path.real);
-            const ReadMode mode = ChooseReadMode(file, path.real, opened.read(0, 100));
+            FileState before = StateOf(path.real, opened);
+            const ReadMode mode = ChooseReadMode(file, path.real, before);
             auto imported = CopyOnce(db, file, Uri(path, mode), tables);
-            if (mode != ReadMode::Unlocked || (before && CurrentIdentity(path.real) == before)) {
-                return imported;
+            if (mode != ReadMode::Unlocked || (before.file && StateOf(path.real, opened) == before)) {
+                return {std::move(imported), std::make_unique<SqliteSource>(file, std::move(opened), std::move(path),
+                                                                            mode, std::move(before), limits)};
             }
             for (const ImportedTable& table : imported) {
                 if (table.present) {

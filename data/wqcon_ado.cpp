@@ -31,9 +31,9 @@ std::optional<ConnectMessage> WqconAdo::ConnectToDatabase() {
         return Shortened(ConnectMessage::Kind::Failure,
                          "Error " + std::to_string(error.number()) + ": " + error.description());
     }
-    if (dbConnection_->changedSinceBuilt()) {
-        return Shortened(ConnectMessage::Kind::ChangedSinceBuilt,
-                         ChangedSinceBuiltWarning(file, dbConnection_->changedTable()));
+    // The tables read as it opened; an optional table's state is known when it is first read.
+    if (const std::string_view changed = dbConnection_->changedTableRead(); !changed.empty()) {
+        return Shortened(ConnectMessage::Kind::ChangedSinceBuilt, ChangedSinceBuiltWarning(file, changed));
     }
     return std::nullopt;
 }

@@ -55,15 +55,25 @@ fs::path WriteAccessFile(const fs::path& folder, const std::vector<jet4::Table>&
     return file;
 }
 
+// HG20615 with one row of its keys, an optional table beside it, and the two as Access tables.
+constexpr std::array<std::string_view, 1> kBoltKeys = {"Thread"};
+constexpr std::array<db::ColumnSpec, 2> kBoltColumns = {
+    {{"Thread", db::ColumnType::Text}, {"Pitch", db::ColumnType::Real}}};
+const db::TableDescription kBolts{"BOLTS", kBoltKeys, kBoltColumns, true};
+const jet4::Table kFlanges{
+    "HG20615",
+    {{"FLPN", Type::Text},
+     {"FLClass", Type::Text},
+     {"FLDN", Type::Text},
+     {"FLNPS", Type::Text},
+     {"FLFACING", Type::Text}},
+    {{std::string("2.0"), std::string("150"), std::string("15"), std::string("1/2"), std::string("RF")}}};
+jet4::Table BoltRows(double pitch) {
+    return {"BOLTS", {{"Thread", Type::Text}, {"Pitch", Type::Double}}, {{std::string("M16"), pitch}}};
+}
+
 TEST(AccessConnection, ValuesKeepTheirAccessTypes) {
-    jet4::Table table{
-        "HG20615",
-        {{"FLPN", Type::Text},
-         {"FLClass", Type::Text},
-         {"FLDN", Type::Text},
-         {"FLNPS", Type::Text},
-         {"FLFACING", Type::Text}},
-        {{std::string("2.0"), std::string("150"), std::string("15"), std::string("1/2"), std::string("RF")}}};
+    jet4::Table table = kFlanges;
     for (const auto& typed : kTypedValues) {
         table.columns.push_back({typed.column, typed.type});
         table.rows[0].push_back(typed.stored);
@@ -185,24 +195,12 @@ constexpr const char* kFurtherRows =
 
 // The reader is asked for each described table; an optional one the file lacks leaves the others readable.
 TEST(AccessConnection, AnOptionalTableMayBeMissing) {
-    constexpr std::array<std::string_view, 1> kBoltKeys = {"Thread"};
-    constexpr std::array<db::ColumnSpec, 2> kBoltColumns = {
-        {{"Thread", db::ColumnType::Text}, {"Pitch", db::ColumnType::Real}}};
-    const db::TableDescription bolts{"BOLTS", kBoltKeys, kBoltColumns, true};
-    const db::DatabaseDescription database{{db::hg20615::kTable, bolts}, {}};
-    const jet4::Table flanges{"HG20615",
-                              {{"FLPN", Type::Text},
-                               {"FLClass", Type::Text},
-                               {"FLDN", Type::Text},
-                               {"FLNPS", Type::Text},
-                               {"FLFACING", Type::Text}},
-                              {{std::string("2.0"), std::string("150"), std::string("15"), std::string("1/2"),
-                                std::string("RF")}}};
-    const jet4::Table boltRows{"BOLTS", {{"Thread", Type::Text}, {"Pitch", Type::Double}}, {{std::string("M16"), 2.0}}};
+    const db::DatabaseDescription database{{db::hg20615::kTable, kBolts}, {}};
+    const jet4::Table boltRows = BoltRows(2.0);
     for (const bool withBolts : {true, false}) {
         SCOPED_TRACE(withBolts ? "with_bolts" : "without_bolts");
         ScratchFolder folder;
-        std::vector<jet4::Table> tables = {flanges};
+        std::vector<jet4::Table> tables = {kFlanges};
         if (withBolts) {
             tables.push_back(boltRows);
         }
@@ -214,6 +212,34 @@ TEST(AccessConnection, AnOptionalTableMayBeMissing) {
             EXPECT_EQ(ColumnTexts(connection, "SELECT Pitch FROM BOLTS", "Pitch"), std::vector<std::string>{"2"});
         }
     }
+}
+
+// An optional table is read when first asked for, from the file as it was at the open: from a file replaced since,
+// that table fails, saying so, and the table read at the open stays.
+TEST(AccessConnection, AnOptionalTableOfAFileReplacedSinceTheOpenFailsAlone) {
+    const db::Query pn{db::hg20615::kName, "SELECT FLPN FROM HG20615"};
+    const db::Query pitch{kBolts.name, "SELECT Pitch FROM BOLTS"};
+    const db::DatabaseDescription database{{db::hg20615::kTable, kBolts}, {pn, pitch}};
+    ScratchFolder folder;
+    const fs::path file = WriteAccessFile(folder.path(), {kFlanges, BoltRows(2.0)});
+    db::Connection connection(testing_support::AccessReader());
+    connection.open(file, database);
+    const fs::path other = folder.path() / "other";
+    fs::create_directory(other);
+    fs::rename(WriteAccessFile(other, {kFlanges, BoltRows(9.0)}), file);
+
+    db::Recordset bolt;
+    try {
+        bolt.open(pitch, connection);
+        ADD_FAILURE() << "read from the replaced file: " << bolt.value("Pitch").toText();
+    } catch (const db::Error& error) {
+        EXPECT_EQ(error.number(), db::kErrChangedSinceOpen);
+        EXPECT_NE(error.description().find("Cannot read the table BOLTS of"), std::string::npos) << error.description();
+    }
+    EXPECT_TRUE(connection.hasTable(kBolts.name));
+    db::Recordset flange;
+    flange.open(pn, connection);
+    EXPECT_EQ(flange.value("FLPN").toText(), "2.0");
 }
 
 TEST(AccessConnection, WindowShowsTheSameListsAndLookupsAsWithTheSqliteForm) {
