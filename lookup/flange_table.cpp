@@ -123,9 +123,16 @@ FlangeTable FlangeTable::Read(const db::Connection& connection) {
     FlangeTable table({});
     for (std::size_t type = 0; type < kRowTypes.size(); ++type) {
         const PageDescription& page = kRowTypes[type].front();
-        // HG20615 is read whatever the file holds, so that a file without it says so.
-        if (type == 0 || connection.hasTable(page.table)) {
+        // HG20615 is read whatever the file holds, so that a file without it says so; a type's table that cannot
+        // be read leaves the others' rows.
+        if (type == 0) {
             table.append(Read(connection, page.queries().allRows, {}, type));
+        } else if (connection.hasTable(page.table)) {
+            try {
+                table.append(Read(connection, page.queries().allRows, {}, type));
+            } catch (const db::Error& error) {
+                table.unread_.push_back(std::string(page.table) + ": " + error.description());
+            }
         }
     }
     table.readMarks(connection);
@@ -235,7 +242,7 @@ void FlangeTable::readMarks(const db::Connection& connection) {
 }
 
 void FlangeTable::mark(std::size_t row, std::size_t column, CellMark mark) {
-    cells_[row * columnCount() + column].mark = static_cast<std::int32_t>(marks_.size());
+    cells_[row * stride_ + column].mark = static_cast<std::int32_t>(marks_.size());
     marks_.push_back(std::move(mark));
 }
 

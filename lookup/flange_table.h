@@ -54,7 +54,7 @@ public:
 
     // Reads every row of each type's table the database holds once, HG20615's first, each in the order the
     // database returns them, with the marks of their cells where the database has the marks table. Throws
-    // db::Error when HG20615 or a type's table it holds cannot be read.
+    // db::Error when HG20615 cannot be read; a type's table that cannot be read is left out, and unread() says why.
     static FlangeTable Read(const db::Connection& connection);
     // The rows of one of the program's queries, through a cursor of its own, as rows of the type. A column the
     // query's table lacks stays empty; columns beyond these are not read. Throws db::Error when the query cannot
@@ -70,12 +70,14 @@ public:
     // std::out_of_range for a column no table has.
     static std::size_t columnIndex(std::string_view column);
 
-    const TableCell& cell(std::size_t row, std::size_t column) const { return cells_[row * columnCount() + column]; }
+    const TableCell& cell(std::size_t row, std::size_t column) const { return cells_[row * stride_ + column]; }
     const TableCell& cell(std::size_t row, std::string_view column) const { return cell(row, columnIndex(column)); }
     // The row's type, its place in kRowTypes.
     std::size_t type(std::size_t row) const { return types_[row]; }
     // The mark of a cell; null for an unmarked one.
     const CellMark* markOf(std::size_t row, std::size_t column) const;
+    // For each type's table the database holds that Read left out, its name and why it could not be read.
+    const std::vector<std::string>& unread() const { return unread_; }
     // The first row of the same type-independent keys (rating, size and facing in both designations): the rows of
     // the types of one flange share it.
     std::size_t keysGroup(std::size_t row) const { return groups_[row]; }
@@ -88,11 +90,13 @@ private:
     void mark(std::size_t row, std::size_t column, CellMark mark);
     void groupByKeys();
 
-    // Row by row.
+    // Row by row, columnCount() cells a row.
     std::vector<TableCell> cells_;
+    std::size_t stride_ = columnCount();
     std::vector<std::size_t> types_;
     std::vector<std::size_t> groups_;
     std::vector<CellMark> marks_;
+    std::vector<std::string> unread_;
 };
 
 }  // namespace lookup

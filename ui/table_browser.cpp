@@ -463,6 +463,13 @@ void TableBrowser::showStatus() {
             text += QStringLiteral(" — ") + ReadingsNote(*list, *readings);
         }
     }
+    if (!model_->table().unread().empty()) {
+        QStringList unreadTables;
+        for (const std::string& table : model_->table().unread()) {
+            unreadTables << ToQString(table);
+        }
+        text += QStringLiteral(" — 未能读取 Not read: ") + unreadTables.join(QStringLiteral("; "));
+    }
     status_->setText(text);
     if (status_->font().bold() != (shown == 0)) {
         QFont font = status_->font();

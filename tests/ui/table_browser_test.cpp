@@ -943,6 +943,23 @@ TEST(TableBrowser, ShowsARowOnAPageOnlyWhenThePagesLookUpGivesThatVeryRow) {
     }
 }
 
+// A slip-on table without the facing among its keys, beside a weld-neck row of its own.
+constexpr const char* kBrokenTypeTableScript =
+    "CREATE TABLE HG20615 (FLPN TEXT, FLClass TEXT, FLDN TEXT, FLNPS TEXT, FLFACING TEXT, FLD REAL);"
+    "INSERT INTO HG20615 VALUES ('2.0','150','50','2','RF',150);"
+    "CREATE TABLE HG20615SO (FLPN TEXT, FLClass TEXT, FLDN TEXT, FLNPS TEXT, FLD REAL);"
+    "INSERT INTO HG20615SO VALUES ('2.0','150','50','2',150);";
+
+TEST(TableBrowser, ShowsTheRowsOfTheTablesItCanReadAndNamesTheOneItCannot) {
+    OpenWindow open{std::string(kBrokenTypeTableScript)};
+    QDialog& browser = OpenBrowser(open);
+    EXPECT_EQ(Shown(browser, "type"), QStringList{"WN/BL 带颈对焊法兰/法兰盖"});
+    EXPECT_EQ(Shown(browser, "FLD"), QStringList{"150"});
+    const QString status = Status(browser);
+    EXPECT_TRUE(status.startsWith("1 / 1 行 rows — 未能读取 Not read: HG20615SO: ")) << status.toStdString();
+    EXPECT_TRUE(open.messages().empty());
+}
+
 TEST(TableBrowser, ReadsAnAccessDatabaseAsTheWindowDoes) {
     if (testing_support::AccessReader().empty()) {
         GTEST_SKIP() << "built without the Access reader";
