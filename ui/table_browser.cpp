@@ -506,6 +506,12 @@ void TableBrowser::showRow(const QModelIndex& index) {
         return;
     }
     const auto row = static_cast<std::size_t>(proxy_->mapToSource(index).row());
+    if (const std::size_t type = model_->table().type(row); type != 0) {
+        // The weld-neck and blind pages would look up HG20615's row of the same keys instead.
+        warn("这一行不能显示于此页面 A row of " + lookup::TypeName(type) +
+             " is not shown on the weld-neck or the blind page; the pages are left as they were.");
+        return;
+    }
     const auto chosen = std::ranges::find_if(showOn_, &QRadioButton::isChecked);
     if (chosen == showOn_.end()) {
         return;

@@ -943,6 +943,24 @@ TEST(TableBrowser, ShowsARowOnAPageOnlyWhenThePagesLookUpGivesThatVeryRow) {
     }
 }
 
+// The main window's pages look rows up in HG20615, which would give its row of the same keys.
+TEST(TableBrowser, RefusesToShowARowOfAnotherTypeOnTheMainWindowsPages) {
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QDialog& browser = OpenBrowser(open);
+    open.type("filterType", "SO");
+    open.type("filterRating", "Class 150");
+    open.type("filterSize", "NPS 4");
+    QTableView& view = View(browser);
+    ASSERT_EQ(view.model()->rowCount(), 1);
+    const QStringList before = PageState(open.window());
+    view.setFocus(Qt::OtherFocusReason);
+    DoubleClick(view, view.model()->index(0, FlangeTableModel::columnOf("FLD")));
+    ASSERT_EQ(open.messages().size(), 1u);
+    EXPECT_TRUE(open.messages().front().text.contains("SO 带颈平焊法兰 is not shown on the weld-neck or the blind page"))
+        << open.messages().front().text.toStdString();
+    EXPECT_EQ(PageState(open.window()), before);
+}
+
 // A slip-on table without the facing among its keys, beside a weld-neck row of its own.
 constexpr const char* kBrokenTypeTableScript =
     "CREATE TABLE HG20615 (FLPN TEXT, FLClass TEXT, FLDN TEXT, FLNPS TEXT, FLFACING TEXT, FLD REAL);"
