@@ -1,8 +1,8 @@
-# The build's list of drawing files: each page's part drawing (lookup/page_description.h names them) and each
-# facing's drawings of it (lookup/facings.h). A page's design-time drawing is built into the program; its facing
+# The build's list of drawing files: each page's part drawing (lookup/page_description.h and lookup/other_pages.h
+# name them) and each facing's drawings of it (lookup/facings.h). A page's design-time drawing is built into the program; its facing
 # drawings lie beside the executable. Each has an @2x companion of twice the pixels. The drawings test checks
 # these names against the drawing set.
-set(hgflange_part_drawings Flange Blind)
+set(hgflange_part_drawings Flange Blind SlipOn SocketWeld Threaded LapJoint)
 set(hgflange_facing_drawings RF1 RF2)
 
 set(hgflange_design_drawing_files)

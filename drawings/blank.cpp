@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "layout/window_layout.h"
-
 namespace drawings {
 
 namespace {
@@ -24,9 +22,9 @@ const Row& Named(std::span<const Row> rows, std::string_view name, const char* w
 
 }  // namespace
 
-std::vector<Blank> BlanksUnderBoxes(std::string_view page, std::string_view picture, QSize drawingSize) {
-    const std::span<const layout::ControlLayout> controls =
-        Named(layout::MainWindowLayout().pages, page, "page").controls;
+std::vector<Blank> BlanksUnderBoxes(const layout::WindowLayout& window, std::string_view page,
+                                    std::string_view picture, QSize drawingSize) {
+    const std::span<const layout::ControlLayout> controls = Named(window.pages, page, "page").controls;
     const layout::ControlLayout& pictureRow = Named(controls, picture, "picture box");
     const QRect pictureBox = layout::PointsToPixels(pictureRow.place);
     const QPoint drawingOrigin = pictureBox.topLeft() + layout::CentredOffset(pictureBox.size(), drawingSize);

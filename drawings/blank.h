@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "layout/window_layout.h"
+
 namespace drawings {
 
 // A place where a dimension's value belongs: the pixels of the drawing that a read-out box of the page covers
@@ -15,10 +17,11 @@ struct Blank {
     QRect pixels;
 };
 
-// The blanks of a drawing of the given pixel size shown in the named picture box of a page: one for each text
-// box stacked above the picture in the window's layout, placed as the window places both, the drawing centred
-// in the picture box at one pixel per 1/96 inch. A blank may reach past the drawing's edge.
-std::vector<Blank> BlanksUnderBoxes(std::string_view page, std::string_view picture, QSize drawingSize);
+// The blanks of a drawing of the given pixel size shown in the named picture box of a page of a window's layout:
+// one for each text box stacked above the picture, placed as the window places both, the drawing centred in the
+// picture box at one pixel per 1/96 inch. A blank may reach past the drawing's edge.
+std::vector<Blank> BlanksUnderBoxes(const layout::WindowLayout& window, std::string_view page, std::string_view picture,
+                                    QSize drawingSize);
 
 // The blank of the named read-out box. Asking for a box the table does not hold throws std::out_of_range.
 const Blank& BlankFor(std::span<const Blank> blanks, std::string_view box);

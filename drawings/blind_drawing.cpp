@@ -25,7 +25,7 @@ constexpr double kPlateTop = 68.5;
 constexpr double kPlateUnderside = 103.5;
 
 std::span<const Blank> Blanks() {
-    static const std::vector<Blank> blanks = BlanksUnderBoxes("blind", "BlindPic", kSize);
+    static const std::vector<Blank> blanks = BlanksUnderBoxes(layout::MainWindowLayout(), "blind", "BlindPic", kSize);
     return blanks;
 }
 

@@ -14,6 +14,7 @@ const Palette kScreenPalette = {
     .hatching = QColor(0, 255, 255),
     .annotation = QColor(255, 255, 0),
     .centre = QColor(255, 0, 0),
+    .adjacent = QColor(150, 150, 150),
 };
 
 const Palette kPaperPalette = {
@@ -22,6 +23,7 @@ const Palette kPaperPalette = {
     .hatching = QColor(140, 140, 140),
     .annotation = QColor(0, 0, 0),
     .centre = QColor(170, 0, 0),
+    .adjacent = QColor(120, 120, 120),
 };
 
 namespace {
@@ -40,6 +42,12 @@ QPen ThinPen(const QColor& colour) {
     QPen pen(colour, 1);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+QPen OutlinePen(const QColor& colour) {
+    QPen pen = ThinPen(colour);
+    pen.setWidthF(kOutlineWidth);
     return pen;
 }
 
@@ -74,11 +82,32 @@ void Drafter::section(const QPainterPath& face) {
         painter_.drawLine(QPointF(k - bounds.bottom(), bounds.bottom()), QPointF(k - bounds.top(), bounds.top()));
     }
     painter_.restore();
-    QPen outline = ThinPen(palette_.outline);
-    outline.setWidthF(kOutlineWidth);
-    painter_.setPen(outline);
+    painter_.setPen(OutlinePen(palette_.outline));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(face);
+}
+
+void Drafter::adjacentPart(const QPainterPath& outline) {
+    painter_.setPen(ThinPen(palette_.adjacent));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(outline);
+}
+
+void Drafter::weld(const QPainterPath& bead) {
+    painter_.setPen(ThinPen(palette_.adjacent));
+    painter_.setBrush(palette_.adjacent);
+    painter_.drawPath(bead);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void Drafter::thinEdge(QPointF from, QPointF to) {
+    painter_.setPen(ThinPen(palette_.outline));
+    painter_.drawLine(from, to);
+}
+
+void Drafter::edge(QPointF from, QPointF to) {
+    painter_.setPen(OutlinePen(palette_.outline));
+    painter_.drawLine(from, to);
 }
 
 void Drafter::centreLine(QPointF from, QPointF to) {
@@ -109,6 +138,10 @@ void Drafter::horizontalDimension(double left, double right, double row, double 
 
 void Drafter::extensionToTheRight(double y, double fromX, double column) {
     line(QPointF(fromX + kGap, y), QPointF(column + kOvershoot, y));
+}
+
+void Drafter::extensionToTheLeft(double y, double fromX, double column) {
+    line(QPointF(fromX - kGap, y), QPointF(column - kOvershoot, y));
 }
 
 void Drafter::dimensionFromOutside(QPointF from, QPointF to, double leadBefore, double leadAfter) {

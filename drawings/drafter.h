@@ -14,19 +14,22 @@
 
 namespace drawings {
 
-// The colours of a drawing: the ground it stands on and its four kinds of line work.
+// The colours of a drawing: the ground it stands on and its five kinds of line work.
 struct Palette {
     QColor ground;
     QColor outline;
     QColor hatching;
     QColor annotation;
     QColor centre;
+    // The parts a flange is joined to, shown lightly: pipe, stub end, welds.
+    QColor adjacent;
 };
 
-// The window's drawings: white outline, cyan hatching, yellow dimensions, leaders and notes and red dash-dot
-// centre lines on a black ground.
+// The window's drawings: white outline, cyan hatching, yellow dimensions, leaders and notes, red dash-dot
+// centre lines and grey adjacent parts on a black ground.
 extern const Palette kScreenPalette;
-// A printed sheet's: black outline and dimensions, grey hatching and dark red centre lines on white paper.
+// A printed sheet's: black outline and dimensions, grey hatching and adjacent parts and dark red centre lines
+// on white paper.
 extern const Palette kPaperPalette;
 
 // The line work of a dimension drawing, painted in the drawing's own pixels through a painter whose transform
@@ -44,6 +47,13 @@ public:
     // A face cut by the section plane: hatched, then outlined. The hatching of every face lies on one grid,
     // so the two halves of one part read as the same part.
     void section(const QPainterPath& face);
+    // A part the drawn one is joined to, outlined thinly and not hatched; a weld, filled.
+    void adjacentPart(const QPainterPath& outline);
+    void weld(const QPainterPath& bead);
+    // A thin line of the part itself, such as the roots of a thread.
+    void thinEdge(QPointF from, QPointF to);
+    // A visible edge of the part drawn on its own, such as where a thread ends.
+    void edge(QPointF from, QPointF to);
     void centreLine(QPointF from, QPointF to);
     // A dimension line between two extension lines, the arrowheads inside pointing out onto them.
     void dimension(QPointF from, QPointF to);
@@ -52,6 +62,8 @@ public:
     void horizontalDimension(double left, double right, double row, double outlineRow);
     // An extension line leaving the outline at (fromX, y) to the right, past a vertical dimension at `column`.
     void extensionToTheRight(double y, double fromX, double column);
+    // The same to the left, for a vertical dimension inside a bore.
+    void extensionToTheLeft(double y, double fromX, double column);
     // A dimension too short to hold its arrowheads inside: they stand outside and point in onto `from`
     // and `to`, the line running on `leadBefore` ahead of `from` and `leadAfter` past `to`.
     void dimensionFromOutside(QPointF from, QPointF to, double leadBefore, double leadAfter);

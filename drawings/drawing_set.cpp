@@ -8,7 +8,12 @@
 
 #include "drawings/blind_drawing.h"
 #include "drawings/flange_drawing.h"
+#include "drawings/lap_joint_drawing.h"
+#include "drawings/slip_on_drawing.h"
+#include "drawings/socket_weld_drawing.h"
+#include "drawings/threaded_drawing.h"
 #include "lookup/facings.h"
+#include "lookup/other_pages.h"
 
 namespace drawings {
 
@@ -25,6 +30,10 @@ struct PartDrawingRow {
 constexpr PartDrawingRow kPartDrawings[] = {
     {"Flange", WeldNeckFlangeDrawing},
     {"Blind", BlindFlangeDrawing},
+    {"SlipOn", SlipOnFlangeDrawing},
+    {"SocketWeld", SocketWeldFlangeDrawing},
+    {"Threaded", ThreadedFlangeDrawing},
+    {"LapJoint", LapJointFlangeDrawing},
 };
 
 // What each of a facing's drawings shows, by the facing's code, in the order of the facing's drawings.
@@ -66,7 +75,7 @@ std::vector<NamedDrawing> MakeDrawings() {
         drawings.push_back({file, part, facing, 1});
         drawings.push_back({AtTwice(file), part, facing, 2});
     };
-    for (const lookup::PageDescription& page : lookup::kWindowPages) {
+    const auto addPage = [&](const lookup::PageDescription& page) {
         const auto part = PartDrawingOf(page).part;
         add(lookup::DesignDrawingFile(page), part, DrawingsOf(lookup::DrawnFacing()).front());
         for (const lookup::Facing& facing : lookup::kFacings) {
@@ -75,7 +84,9 @@ std::vector<NamedDrawing> MakeDrawings() {
                 add(lookup::FacingDrawingFile(page, facing, static_cast<int>(i) + 1), part, shown[i]);
             }
         }
-    }
+    };
+    std::ranges::for_each(lookup::kWindowPages, addPage);
+    std::ranges::for_each(lookup::kOtherPages, addPage);
     return drawings;
 }
 

@@ -21,9 +21,10 @@ struct NamedDrawing {
     int scale;
 };
 
-// For each page of the window, its design-time drawing and then each facing's drawings in their order, each
-// followed by its @2x companion: FlangeDesign.png, FlangeDesign@2x.png, FlangeRF1.jpg, ... BlindRF2@2x.jpg. A
-// design-time drawing shows the first facing's first drawing.
+// For each page of the window, then of the window of the other flange types, its design-time drawing and then
+// each facing's drawings in their order, each followed by its @2x companion: FlangeDesign.png,
+// FlangeDesign@2x.png, FlangeRF1.jpg, ... LapJointRF2@2x.jpg. A design-time drawing shows the first facing's
+// first drawing.
 std::span<const NamedDrawing> AllDrawings();
 
 // The drawing of that file name, or nullptr when there is none.

@@ -38,7 +38,7 @@ constexpr double kUpperFilletReach = 4;  // R >= 3, where the straight end meets
 constexpr double kLowerFilletReach = 6;  // R >= 4.5, where the taper meets the ring
 
 std::span<const Blank> Blanks() {
-    static const std::vector<Blank> blanks = BlanksUnderBoxes("Flange", "FlangePic", kSize);
+    static const std::vector<Blank> blanks = BlanksUnderBoxes(layout::MainWindowLayout(), "Flange", "FlangePic", kSize);
     return blanks;
 }
 

@@ -10,8 +10,8 @@
 namespace drawings {
 
 // A sectional view of a round part about a vertical axis, its dimensions drawn through the blanks of the
-// page's read-out boxes: what the weld-neck and the blind flange drawings share. Radii are measured from
-// the axis, heights from the top of the drawing, both in pixel centres.
+// page's read-out boxes: what every flange drawing shares. Radii are measured from the axis, heights from the
+// top of the drawing, both in pixel centres.
 class SectionView {
 public:
     SectionView(Drafter& drafter, double axis, std::span<const Blank> blanks)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,12 @@
 #include "drawings/blind_drawing.h"
 #include "drawings/drawing_set.h"
 #include "drawings/flange_drawing.h"
+#include "drawings/lap_joint_drawing.h"
+#include "drawings/slip_on_drawing.h"
+#include "drawings/socket_weld_drawing.h"
+#include "drawings/threaded_drawing.h"
 #include "lookup/facings.h"
+#include "lookup/other_pages.h"
 
 namespace {
 
@@ -33,7 +39,8 @@ struct Part {
     const drawings::PartDrawing& (*drawing)();
     // The read-out boxes stacked above the page's picture, whose blanks the drawing leaves.
     std::vector<std::string_view> boxes;
-    // The blanks of the thickness and of the raised face's height: the raised face lies between them.
+    // The blanks of the thickness and of the raised face's height: the raised face lies between them. A part
+    // with no raised face of its own has no face height box.
     std::string_view thicknessBox;
     std::string_view faceHeightBox;
     std::string_view designFile;
@@ -58,6 +65,38 @@ const Part kParts[] = {
      "BlindDesign.png",
      "BlindRF1.jpg",
      "BlindRF2.jpg"},
+    {"SlipOn",
+     drawings::SlipOnFlangeDrawing,
+     {"SOL", "SOn", "SON", "SOB", "SOC", "SOfd", "SOK", "SOD", "SOH", "SOf1"},
+     "SOC",
+     "SOf1",
+     "SlipOnDesign.png",
+     "SlipOnRF1.jpg",
+     "SlipOnRF2.jpg"},
+    {"SocketWeld",
+     drawings::SocketWeldFlangeDrawing,
+     {"SWL", "SWn", "SWN", "SWB", "SWDepth", "SWC", "SWfd", "SWK", "SWD", "SWH", "SWf1"},
+     "SWC",
+     "SWf1",
+     "SocketWeldDesign.png",
+     "SocketWeldRF1.jpg",
+     "SocketWeldRF2.jpg"},
+    {"Threaded",
+     drawings::ThreadedFlangeDrawing,
+     {"THL", "THn", "THN", "THT", "THQ", "THC", "THfd", "THK", "THD", "THH", "THf1"},
+     "THC",
+     "THf1",
+     "ThreadedDesign.png",
+     "ThreadedRF1.jpg",
+     "ThreadedRF2.jpg"},
+    {"LapJoint",
+     drawings::LapJointFlangeDrawing,
+     {"LJL", "LJn", "LJN", "LJB", "LJr", "LJC", "LJK", "LJD", "LJH"},
+     "LJC",
+     "",
+     "LapJointDesign.png",
+     "LapJointRF1.jpg",
+     "LapJointRF2.jpg"},
 };
 
 void PrintTo(const Part& part, std::ostream* out) { *out << part.name; }
@@ -147,6 +186,31 @@ TEST_P(DrawingsOfPart, LeaveEveryBlankBlack) {
     }
 }
 
+// A box covers line work of dimensions only, never the part or the pipe or stub end joined to it: painted with
+// the dimensions, centre lines and ground transparent, so that leaving the blanks clears nothing, the part shows
+// nowhere under a blank but for the faint edge of a smoothed line.
+TEST_P(DrawingsOfPart, KeepThePartClearOfEveryBlank) {
+    const Part& part = GetParam();
+    const drawings::Palette partOnly = {.ground = Qt::transparent,
+                                        .outline = Qt::white,
+                                        .hatching = Qt::white,
+                                        .annotation = Qt::transparent,
+                                        .centre = Qt::transparent,
+                                        .adjacent = Qt::white};
+    for (const drawings::Facing facing : {drawings::Facing::LowerRatings, drawings::Facing::HigherRatings}) {
+        QImage image(part.drawing().size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            part.drawing().paint(painter, facing, partOnly);
+        }
+        ASSERT_GT(Brightest(image, image.rect()), 128);
+        for (const Blank& blank : part.drawing().blanks()) {
+            EXPECT_LE(Brightest(image, blank.pixels), 128) << blank.box;
+        }
+    }
+}
+
 // The blanks are those of the boxes over the drawing, each inside it.
 TEST_P(DrawingsOfPart, LeaveABlankForEveryBoxOverThem) {
     const Part& part = GetParam();
@@ -195,11 +259,16 @@ TEST_P(DrawingsOfPart, DesignTimeDrawingShowsTheLowerRatingsFacing) {
 }
 
 // The two facing drawings differ in the raised face and its height dimension only: between the value of the
-// thickness and the value of the face height below it, and nowhere in a blank.
+// thickness and the value of the face height below it, and nowhere in a blank. A part with no raised face of its
+// own shows one drawing for both.
 TEST_P(DrawingsOfPart, FacingDrawingsDifferOnlyAroundTheRaisedFace) {
     const Part& part = GetParam();
     const QImage lower = Draw(part.lowerRatingsFile);
     const QImage higher = Draw(part.higherRatingsFile);
+    if (part.faceHeightBox.empty()) {
+        EXPECT_EQ(lower, higher);
+        return;
+    }
     const QRect differing = DifferingPixels(lower, higher);
     ASSERT_FALSE(differing.isEmpty());
 
@@ -235,12 +304,18 @@ TEST_P(DrawingsOfPart, WrittenFilesRecordTheirResolutionAndKeepTheirBlanks) {
     }
 }
 
-TEST(DrawingSet, HoldsTheSixDrawingFilesAtBothScales) {
+TEST(DrawingSet, HoldsEveryPagesDrawingFilesAtBothScales) {
     std::vector<std::string> names;
     for (const drawings::NamedDrawing& drawing : drawings::AllDrawings()) {
         names.emplace_back(drawing.fileName);
     }
-    EXPECT_EQ(names,
+    std::vector<std::string> expected;
+    for (const Part& part : kParts) {
+        const std::vector<std::string> files = FilesOf(part);
+        expected.insert(expected.end(), files.begin(), files.end());
+    }
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 12),
               (std::vector<std::string>{"FlangeDesign.png", "FlangeDesign@2x.png", "FlangeRF1.jpg", "FlangeRF1@2x.jpg",
                                         "FlangeRF2.jpg", "FlangeRF2@2x.jpg", "BlindDesign.png", "BlindDesign@2x.png",
                                         "BlindRF1.jpg", "BlindRF1@2x.jpg", "BlindRF2.jpg", "BlindRF2@2x.jpg"}));
@@ -264,9 +339,49 @@ TEST(DrawingSet, IsTheBuildsListOfDrawingFiles) {
     EXPECT_EQ(names, buildList);
 }
 
-// Each facing's dimensions have a read-out box on every page, and a blank for it on every drawing of the facing.
+// The pages of both windows, in the drawing set's order.
+std::vector<lookup::PageDescription> AllPages() {
+    std::vector<lookup::PageDescription> pages(lookup::kWindowPages.begin(), lookup::kWindowPages.end());
+    pages.insert(pages.end(), lookup::kOtherPages.begin(), lookup::kOtherPages.end());
+    return pages;
+}
+
+// What the window shows and the data sheet paints for a page's row is that page's own part, whatever its facing
+// and rating: a slip-on row drawn as a weld-neck flange fails here.
+TEST(DrawingSet, DrawsEachPageWithItsOwnPart) {
+    const std::vector<lookup::PageDescription> pages = AllPages();
+    ASSERT_EQ(pages.size(), std::size(kParts));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const lookup::PageDescription& page = pages[i];
+        const Part& part = kParts[i];
+        std::vector<std::string> files = {lookup::DesignDrawingFile(page)};
+        for (const lookup::Facing& facing : lookup::kFacings) {
+            for (int number = 1; number <= facing.drawingCount; ++number) {
+                files.push_back(lookup::FacingDrawingFile(page, facing, number));
+            }
+        }
+        for (const std::string& file : files) {
+            SCOPED_TRACE(std::string(page.name) + ", " + file);
+            const drawings::NamedDrawing* drawing = drawings::FindDrawing(file);
+            ASSERT_NE(drawing, nullptr);
+            EXPECT_EQ(&drawing->part(), &part.drawing());
+            const drawings::NamedDrawing* atTwice = drawings::FindDrawing(AtTwice(file));
+            ASSERT_NE(atTwice, nullptr);
+            EXPECT_EQ(atTwice->part, drawing->part);
+        }
+    }
+}
+
+// Each facing's dimensions have a read-out box on every page with a raised face of its own, and a blank for it on
+// every drawing of the facing; the lap-joint page, whose stub end carries the face, has neither.
 TEST(DrawingSet, LeavesABlankForEveryFacingDimensionOnEachPage) {
-    for (const lookup::PageDescription& page : lookup::kWindowPages) {
+    for (const lookup::PageDescription& page : AllPages()) {
+        if (page.name == "LapJoint") {
+            for (const std::string_view column : lookup::kRaisedFaceColumns) {
+                EXPECT_EQ(std::ranges::find(page.readouts, column, &lookup::ReadoutColumn::column), page.readouts.end());
+            }
+            continue;
+        }
         for (const lookup::Facing& facing : lookup::kFacings) {
             for (const std::string_view column : facing.columns) {
                 SCOPED_TRACE(std::string(page.name) + ", " + std::string(column));

@@ -1,4 +1,4 @@
-// draw_flanges OUTDIR [NAME...]: paints the named flange drawings (all twelve without a NAME) and writes them
+// draw_flanges OUTDIR [NAME...]: paints the named flange drawings (all of them without a NAME) and writes them
 // into OUTDIR.
 #include <QDir>
 #include <QGuiApplication>
