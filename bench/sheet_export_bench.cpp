@@ -1,6 +1,6 @@
-// Export of one data sheet: the A4 PDF of a weld-neck and of a blind flange's row, its drawing painted as vector
-// graphics, written to a file in the system's temporary folder as exportSheetPdf writes it once the file is chosen.
-// The rows (PN 5.0, DN 100, RF) are read from the wqmat.mdb beside this executable.
+// Export of one data sheet: the A4 PDF of a weld-neck, a blind and a slip-on flange's row, its drawing painted as
+// vector graphics, written to a file in the system's temporary folder as exportSheetPdf writes it once the file is
+// chosen. The rows (PN 5.0, DN 100, RF) are read from the wqmat.mdb beside this executable, with their marks.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,23 +15,26 @@
 #include <string>
 
 #include "data/connection.h"
-#include "data/hg20615_queries.h"
 #include "data/program_database.h"
 #include "data/recordset.h"
+#include "lookup/cell_marks.h"
 #include "lookup/found_row.h"
+#include "lookup/other_pages.h"
 #include "ui/program_folder.h"
 #include "ui/sheet_pdf.h"
 
 namespace {
 
-std::optional<lookup::FoundRow> ReadRow(const db::Connection& connection, lookup::Page page) {
+std::optional<lookup::FoundRow> ReadRow(const db::Connection& connection, const lookup::PageDescription& page) {
     db::Recordset cursor;
     const std::array<std::string, 3> keys = {"5.0", "100", "RF"};
-    cursor.open(db::hg20615::TheQueries().rowsByPnAndDn, connection, keys);
+    cursor.open(page.queries().rowsByPnAndDn, connection, keys);
     if (cursor.isEof()) {
         return std::nullopt;
     }
-    return lookup::ReadFoundRow(cursor, lookup::kWindowPages[lookup::IndexOf(page)], "HG20615");
+    lookup::FoundRow row = lookup::ReadFoundRow(cursor, page, "HG20615");
+    lookup::MarkFoundRow(row, connection, page.table);
+    return row;
 }
 
 void ExportSheet(benchmark::State& state, const std::optional<lookup::FoundRow>& row) {
@@ -66,11 +69,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    const auto weldNeck = ReadRow(connection, lookup::Page::Flange);
-    const auto blind = ReadRow(connection, lookup::Page::Blind);
+    const auto weldNeck = ReadRow(connection, lookup::kWindowPages[lookup::IndexOf(lookup::Page::Flange)]);
+    const auto blind = ReadRow(connection, lookup::kWindowPages[lookup::IndexOf(lookup::Page::Blind)]);
+    const auto slipOn = ReadRow(connection, lookup::kOtherPages[0]);
     for (auto* run : {
              benchmark::RegisterBenchmark("export sheet PDF/weld-neck flange", ExportSheet, weldNeck),
              benchmark::RegisterBenchmark("export sheet PDF/blind flange", ExportSheet, blind),
+             benchmark::RegisterBenchmark("export sheet PDF/slip-on flange", ExportSheet, slipOn),
          }) {
         run->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
     }

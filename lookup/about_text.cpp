@@ -5,11 +5,45 @@
 #include "data/hg20615_queries.h"
 #include "data/hg20615_table.h"
 #include "data/recordset.h"
+#include "lookup/other_pages.h"
 #include "lookup/rating_name.h"
 #include "lookup/result_text.h"
 #include "lookup/skip_on_failure.h"
 
 namespace lookup {
+
+namespace {
+
+// A column of a row of the ratings, empty where the row has none.
+std::string TextOf(const db::Recordset& row, std::string_view column) {
+    const db::Value& value = row.value(column);
+    return value.isNull() ? std::string() : value.toText();
+}
+
+// The rows of each other flange type's table and its ratings by their Class, or by their PN where a row has no Class.
+TypeFacts ReadTypeFacts(const PageDescription& page, const db::Connection& connection) {
+    TypeFacts facts{.part = page.part, .table = std::string(page.table)};
+    facts.held = connection.hasTable(page.table);
+    if (!facts.held) {
+        return facts;
+    }
+    RunStep([&] {
+        db::Recordset count;
+        count.open(page.queries().rowCount, connection);
+        facts.rows = std::llround(count.value("n").toNumber());
+    });
+    RunStep([&] {
+        db::Recordset ratings;
+        for (ratings.open(page.queries().ratingsInOrder, connection); !ratings.isEof(); ratings.moveNext()) {
+            const std::string flangeClass = TextOf(ratings, db::hg20615::kFLClass);
+            facts.ratings.push_back(flangeClass.empty() ? PnName(TextOf(ratings, db::hg20615::kFLPN))
+                                                        : ClassName(flangeClass));
+        }
+    });
+    return facts;
+}
+
+}  // namespace
 
 DatabaseFacts ReadDatabaseFacts(const db::WqconAdo& ado, const std::filesystem::path& file) {
     DatabaseFacts facts{.file = file};
@@ -30,15 +64,15 @@ DatabaseFacts ReadDatabaseFacts(const db::WqconAdo& ado, const std::filesystem::
         ratings.open(db::hg20615::TheQueries().ratingsInOrder, *connection);
         for (; !ratings.isEof(); ratings.moveNext()) {
             if (facts.ratings.size() < kMostRatingsNamed) {
-                const auto text = [&ratings](std::string_view column) {
-                    const db::Value& value = ratings.value(column);
-                    return value.isNull() ? std::string() : value.toText();
-                };
-                facts.ratings.push_back(RatingName(text(db::hg20615::kFLPN), text(db::hg20615::kFLClass)));
+                facts.ratings.push_back(
+                    RatingName(TextOf(ratings, db::hg20615::kFLPN), TextOf(ratings, db::hg20615::kFLClass)));
             }
             ++facts.ratingCount;
         }
     });
+    for (const PageDescription& page : kOtherPages) {
+        facts.types.push_back(ReadTypeFacts(page, *connection));
+    }
     return facts;
 }
 
@@ -60,6 +94,22 @@ std::string AboutText(std::string_view program, const DatabaseFacts& facts, std:
             }
             if (facts.ratingCount > static_cast<long long>(facts.ratings.size())) {
                 text += "\n  …";
+            }
+            text += "\n";
+        }
+        if (!facts.types.empty()) {
+            text += "其他法兰 Other flange types:\n";
+        }
+        for (const TypeFacts& type : facts.types) {
+            const Names& names = NameOf(type.part);
+            text += "  " + std::string(names.symbol) + " " + BothNames(names) + ": ";
+            if (!type.held) {
+                text += "此数据库无此表 this database has no table " + type.table + "\n";
+                continue;
+            }
+            text += (type.rows ? std::to_string(*type.rows) : std::string("?")) + " 行 rows";
+            for (std::size_t i = 0; i < type.ratings.size(); ++i) {
+                text += (i == 0 ? "; " : ", ") + type.ratings[i];
             }
             text += "\n";
         }

@@ -3,13 +3,12 @@
 #include <set>
 
 #include "data/joint_tables.h"
+#include "lookup/cell_marks.h"
 #include "lookup/joint_lines.h"
 
 namespace lookup {
 
 namespace {
-
-constexpr std::string_view kMarkSign = "*";
 
 // "ID 21, OD 48 mm": the part's values by their symbols, the ring number first and without a unit.
 std::string Values(const JointPart& part, std::set<std::string>& reasons) {
@@ -47,7 +46,8 @@ JointSheet JointSheetOf(const FoundRow& row, const Joint& joint, const JointChoi
     std::string bolting;
     for (const JointLine& line : JointValueLines(row, joint, choices.facing)) {
         if (line.section != kBoltingSection) continue;
-        bolting += (bolting.empty() ? "" : "; ") + line.name + " " + line.value + (line.mark ? "*" : "");
+        bolting +=
+            (bolting.empty() ? "" : "; ") + line.name + " " + line.value + (line.mark ? std::string(kMarkSign) : "");
         if (line.mark) reasons.insert(MarkReason(*line.mark));
     }
     if (!bolting.empty())

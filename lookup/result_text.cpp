@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "data/ascii_case.h"
+#include "data/flange_type_columns.h"
 #include "data/format_weight.h"
 #include "data/hg20615_table.h"
 #include "data/number_text.h"
+#include "lookup/cell_marks.h"
 #include "lookup/rating_name.h"
 
 namespace lookup {
@@ -91,6 +93,44 @@ bool IsMetricThread(std::string_view thread) {
            db::ParseNumber(thread.substr(1)).has_value();
 }
 
+// A value with no text of its own.
+bool IsEmpty(const FoundValue& value) { return !value.shown || value.shown->empty(); }
+
+// A value HG20615 does not publish: the table gives none and marks it unknown.
+bool IsUnknown(const FoundValue& value) { return value.mark && value.mark->kind == kUnknownMark && IsEmpty(value); }
+
+// The kinds of mark the marks table writes, by their names in both languages; another kind as it stands.
+std::string KindName(std::string_view kind) {
+    if (kind == kUnknownMark) return "未知 unknown";
+    if (kind == kUnresolvedMark) return "存疑 unresolved";
+    return std::string(kind);
+}
+
+// What the weight of each other flange type counts besides the drilled ring and its cylindrical hub.
+struct WeightBody {
+    Subject part;
+    std::string_view chinese;
+    std::string_view english;
+};
+
+constexpr WeightBody kWeightBodies[] = {
+    {Subject::SlipOnFlange, "钻孔的法兰环连同突面和圆柱形颈部，内孔按 B 贯通；未计颈部锥度与圆角。",
+     "the drilled ring with its raised face and a cylindrical hub, bored through at B; the hub's taper and "
+     "fillets are left out."},
+    {Subject::SocketWeldFlange,
+     "钻孔的法兰环连同突面和圆柱形颈部，承插孔按 B 至承插深度，其余按标准壁厚 (STD, ASME B36.10M) 管子的内径；未计颈部"
+     "锥度与圆角。",
+     "the drilled ring with its raised face and a cylindrical hub, the socket bored at B to its depth and beyond "
+     "it the bore of standard-weight pipe (STD wall, ASME B36.10M); the hub's taper and fillets are left out."},
+    {Subject::ThreadedFlange, "钻孔的法兰环连同突面和圆柱形颈部，内孔按螺纹所在的管子外径；未计沉孔、颈部锥度与圆角。",
+     "the drilled ring with its raised face and a cylindrical hub, bored at the pipe's outside diameter, to "
+     "which the thread is cut; the counterbore, the hub's taper and fillets are left out."},
+    {Subject::LapJointFlange,
+     "钻孔的法兰环（无突面）和圆柱形颈部，内孔按 B 贯通；未计内孔圆角 r、颈部锥度与圆角，不含翻边短节。",
+     "the drilled ring, which has no raised face, and a cylindrical hub, bored through at B; the corner radius r, "
+     "the hub's taper and fillets are left out, and the stub end is not included."},
+};
+
 }  // namespace
 
 std::string RatingNameOf(const FoundRow& row) { return RatingName(row.pn, row.flangeClass); }
@@ -138,8 +178,27 @@ ResultLine ValueLine(const FoundValue& value) {
     if (db::EqualsIgnoringCase(value.column, db::hg20615::kFLth) && IsMetricThread(line.value)) {
         line.unit = "mm";
     }
+    if (IsUnknown(value)) {
+        line.value = Text(kUnknownValue);
+    } else if (value.mark) {
+        line.value += kMarkSign;
+    }
     return line;
 }
+
+std::vector<MarkNote> MarkNotesOf(std::span<const FoundValue> values) {
+    std::vector<MarkNote> notes;
+    for (const FoundValue& value : values) {
+        if (!value.mark) continue;
+        const Names& names = NameOfColumn(value.column);
+        const std::string symbol = names.symbol.empty() ? std::string() : Text(names.symbol) + " ";
+        notes.push_back({Text(IsUnknown(value) ? kUnknownValue : kMarkSign), symbol + BothNames(names),
+                         KindName(value.mark->kind) + (value.mark->reason.empty() ? "" : ": " + value.mark->reason)});
+    }
+    return notes;
+}
+
+std::string MarkNoteText(const MarkNote& note) { return note.sign + " " + note.names + " — " + note.reason; }
 
 ResultLine BoltingSetLine(const BoltingSet& set) {
     const Names& names = NameOf(Subject::BoltingSet);
@@ -148,11 +207,12 @@ ResultLine BoltingSetLine(const BoltingSet& set) {
 }
 
 std::vector<FoundValue> InDrawingOrder(const FoundRow& row) {
+    using namespace db::hg20615;
+    using namespace db::flange_types;
     static constexpr std::string_view kOrder[] = {
-        db::hg20615::kFLD,    db::hg20615::kFLK,   db::hg20615::kFLn,    db::hg20615::kFLL,
-        db::hg20615::kFLC,    db::hg20615::kFLfd,  db::hg20615::kFLf1,   db::hg20615::kFLWNN,
-        db::hg20615::kPipedo, db::hg20615::kFLWNH, db::hg20615::kFLWNWT, db::hg20615::kBLWT,
-        db::hg20615::kLZRWT,  db::hg20615::kNUTWT, db::hg20615::kFLth,   db::hg20615::kLZR};
+        kFLD,          kFLK,    kFLn,   kFLL,      kFLC,   kFLfd,        kFLf1,         kFLWNN,
+        kHubN,         kPipedo, kFLWNH, kHubH,     kBore,  kSocketDepth, kThreadLength, kCounterbore,
+        kCornerRadius, kFLWNWT, kBLWT,  kFlangeWT, kLZRWT, kNUTWT,       kFLth,         kLZR};
     const auto place = [](const FoundValue& value) {
         return std::ranges::find_if(
                    kOrder, [&value](std::string_view column) { return db::EqualsIgnoringCase(column, value.column); }) -
@@ -196,6 +256,12 @@ std::vector<std::vector<std::string>> ResultFields(const FoundRow& row) {
     if (const std::optional<BoltingSet> set = BoltingSetOf(row)) {
         add(BoltingSetLine(*set));
     }
+    for (const MarkNote& note : MarkNotesOf(row.values)) {
+        lines.push_back({note.sign, note.names, note.reason});
+    }
+    if (const std::optional<WeightNote> weight = TypeWeightNote(row.part)) {
+        lines.push_back({BothNames(NameOfColumn(db::flange_types::kFlangeWT)), weight->chinese, weight->english});
+    }
     lines.push_back({Heading(Subject::Source), Text(kSourceLineChinese), Text(kSourceLine)});
     const StateNames state = NamesOfTableState(row.table);
     lines.push_back({Heading(Subject::TableCheck), Text(state.chinese), Text(state.english)});
@@ -231,6 +297,15 @@ std::string SheetFileName(const FoundRow& row) {
     const std::string size = imperial ? "NPS" + row.nps : "DN" + row.dn;
     return FileNamePart(row.standard) + "-" + Text(NameOf(row.part).symbol) + "-" + FileNamePart(rating) + "-" +
            FileNamePart(size) + "-" + FileNamePart(row.facing) + ".pdf";
+}
+
+std::optional<WeightNote> TypeWeightNote(Subject part) {
+    const auto found = std::ranges::find(kWeightBodies, part, &WeightBody::part);
+    if (found == std::end(kWeightBodies)) return std::nullopt;
+    const Names& names = NameOf(part);
+    return WeightNote{Text(names.chinese) + "重量按尺寸计算，钢材密度 7.85 kg/dm³：" + Text(found->chinese),
+                      "The " + Text(names.english) +
+                          " weight is computed from its dimensions, steel 7.85 kg/dm³: " + Text(found->english)};
 }
 
 }  // namespace lookup

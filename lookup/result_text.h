@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lookup/column_names.h"
 #include "data/table_digest.h"
 #include "lookup/found_row.h"
 
@@ -50,13 +51,27 @@ struct ResultLine {
 };
 
 // A value as outputs print it: a weight with three decimals, any other value as its box shows it; the unit of a
-// stud thread follows its form, "mm" for "M16", "in" for "5/8".
+// stud thread follows its form, "mm" for "M16", "in" for "5/8". A marked value carries kMarkSign, "69.9*"; a value
+// HG20615 does not publish is kUnknownValue, "—" (lookup/cell_marks.h).
 ResultLine ValueLine(const FoundValue& value);
+
+// The footnote of a marked value: the sign its value carries, the value's names and the mark's kind and reason:
+// "*", "C 法兰厚度 flange thickness", "存疑 unresolved: 69.9 mm kept against 68.8 mm in a second reading".
+struct MarkNote {
+    std::string sign;
+    std::string names;
+    std::string reason;
+};
+// The footnotes of the marked values, in their order.
+std::vector<MarkNote> MarkNotesOf(std::span<const FoundValue> values);
+// A footnote on one line: "* C 法兰厚度 flange thickness — 存疑 unresolved: 69.9 mm kept against ...".
+std::string MarkNoteText(const MarkNote& note);
 // The bolting set, named alike on the sheet and in the copy: "螺栓组 bolting set", "4 螺柱 + 8 螺母", ...
 ResultLine BoltingSetLine(const BoltingSet& set);
 
-// The row's values in the order the data sheet's drawing reads: D, K, n, L, C, d, f1, N, A, H, then the weights
-// and the bolting.
+// The row's values in the order the data sheet's drawing reads: D, K, n, L, C, d, f1, N, A, H, then what another
+// flange type adds (its bore, socket depth, thread length, counterbore, corner radius), then the weights and the
+// bolting.
 std::vector<FoundValue> InDrawingOrder(const FoundRow& row);
 
 // What is known of the table a row came from, in Chinese and in English.
@@ -67,8 +82,9 @@ struct StateNames {
 StateNames NamesOfTableState(db::TableState state);
 
 // The copied result, line by line, each a list of fields: the standard, type, rating, size and facing, then
-// every value in the boxes' order (symbol, Chinese name, English name, value, unit), the bolting set, the data's
-// source and the table's state.
+// every value in the boxes' order (symbol, Chinese name, English name, value, unit), the bolting set, the
+// footnotes of the marked values (sign, names, reason), what a computed weight of another flange type counts, the
+// data's source and the table's state.
 std::vector<std::vector<std::string>> ResultFields(const FoundRow& row);
 
 // The fields joined by tabs, the lines by newlines: pasted into a spreadsheet, every field takes a cell. A tab or
@@ -77,9 +93,9 @@ std::string ResultText(const FoundRow& row);
 // The same lines as the rows of an HTML table.
 std::string ResultHtml(const FoundRow& row);
 
-// The file a data sheet of the row is proposed under: "HG20615-WN-Class300-NPS2-RF.pdf", "BL" for a blind
-// flange. Only letters, digits, '.' and '-' of the row's keys are kept; any other character becomes '_', so a
-// key never names another folder.
+// The file a data sheet of the row is proposed under: "HG20615-WN-Class300-NPS2-RF.pdf", the part's code (BL, SO,
+// SW, Th, LJ) for the other parts. Only letters, digits, '.' and '-' of the row's keys are kept; any other character
+// becomes '_', so a key never names another folder.
 std::string SheetFileName(const FoundRow& row);
 
 // Where the data comes from, in Chinese and in English.
@@ -95,5 +111,13 @@ inline constexpr std::string_view kWeldNeckBoreChinese =
 inline constexpr std::string_view kWeldNeckBore =
     "The weld-neck flange weight assumes a bore of standard-weight pipe (STD wall, ASME B36.10M); a flange "
     "bored for a heavier wall is heavier.";
+
+// What the weight of a slip-on, socket-welding, threaded or lap-joint flange counts, computed from the row's
+// dimensions as the weld-neck flange's is, in Chinese and in English; none for another part.
+struct WeightNote {
+    std::string chinese;
+    std::string english;
+};
+std::optional<WeightNote> TypeWeightNote(Subject part);
 
 }  // namespace lookup

@@ -243,7 +243,8 @@ double PaintDrawing(Sheet& sheet, const lookup::FoundRow& row, double top, doubl
 
     for (const lookup::FoundValue& value : row.values) {
         const auto blank = std::ranges::find(drawing.blanks(), value.box, &drawings::Blank::box);
-        if (blank == drawing.blanks().end() || !value.shown) {
+        // A marked value the row lacks is still shown, as "—" where HG20615 publishes none.
+        if (blank == drawing.blanks().end() || (!value.shown && !value.mark)) {
             continue;
         }
         const lookup::ResultLine line = lookup::ValueLine(value);
@@ -353,12 +354,21 @@ double PaintTable(Sheet& sheet, const std::vector<TableRow>& rows, double top) {
     return y;
 }
 
-// The notes under the table: what the weld-neck flange's weight assumes, the data's source, the table's state.
+// The notes under the table: the footnotes of its marked values; what the flange's weight assumes, the data's
+// source, the table's state.
 struct Note {
     QString text;
     QFont font;
     QColor colour;
 };
+
+std::vector<Note> MarkNotesOf(const lookup::FoundRow& row) {
+    std::vector<Note> notes;
+    for (const lookup::MarkNote& note : lookup::MarkNotesOf(lookup::InDrawingOrder(row))) {
+        notes.push_back({Printable(ToQString(lookup::MarkNoteText(note))), SheetFont(kSmallPoints), kWarningInk});
+    }
+    return notes;
+}
 
 std::vector<Note> NotesOf(const lookup::FoundRow& row) {
     std::vector<Note> notes;
@@ -366,6 +376,10 @@ std::vector<Note> NotesOf(const lookup::FoundRow& row) {
     if (row.part == lookup::Subject::WeldNeckFlange) {
         notes.push_back({ToQString(lookup::kWeldNeckBoreChinese), small, kInk});
         notes.push_back({ToQString(lookup::kWeldNeckBore), small, kInk});
+    }
+    if (const std::optional<lookup::WeightNote> weight = lookup::TypeWeightNote(row.part)) {
+        notes.push_back({ToQString(weight->chinese), small, kInk});
+        notes.push_back({ToQString(weight->english), small, kInk});
     }
     notes.push_back({ToQString(lookup::kSourceLineChinese), small, kInk});
     notes.push_back({ToQString(lookup::kSourceLine), small, kInk});
@@ -378,6 +392,8 @@ std::vector<Note> NotesOf(const lookup::FoundRow& row) {
 }
 
 constexpr double kNoteGap = 1;
+// The footnotes of the marked values stand close under the table they explain.
+constexpr double kMarkNotesGap = 1.5;
 
 // The joint's block: its heading, a paragraph a line, then the torque's assumptions.
 std::vector<Note> JointNotesOf(const lookup::JointSheet& joint) {
@@ -393,6 +409,15 @@ std::vector<Note> JointNotesOf(const lookup::JointSheet& joint) {
         notes.push_back({Printable(ToQString(joint.assumptions)), SheetFont(kSmallPoints), kGrey});
     }
     return notes;
+}
+
+// The notes from `top`, each a paragraph; returns where they end.
+double PaintNotes(Sheet& sheet, double top, const std::vector<Note>& notes) {
+    double y = top;
+    for (const Note& note : notes) {
+        y = sheet.paragraph(y, note.text, note.font, note.colour) + kNoteGap;
+    }
+    return y;
 }
 
 double HeightOf(const Sheet& sheet, const std::vector<Note>& notes) {
@@ -441,16 +466,18 @@ void PaintDataSheet(QPainter& painter, const lookup::FoundRow& row, const SheetS
     Sheet sheet(painter);
     const double foot = sheet.height() - kFootHeight;
     const double titleBlockTop = foot - 2 - kFieldRows * kFieldHeight;
+    const std::vector<Note> markNotes = MarkNotesOf(row);
     const std::vector<Note> notes = NotesOf(row);
     const std::vector<Note> jointNotes = JointNotesOf(stamp.joint);
+    const double markHeight = markNotes.empty() ? 0 : HeightOf(sheet, markNotes) + kMarkNotesGap;
     const double jointHeight = jointNotes.empty() ? 0 : HeightOf(sheet, jointNotes) + 4;
 
     double y = PaintTitle(sheet, row);
     // The drawing takes what the table and the notes leave, down to its least height; a table of long values
     // wraps them smaller until it does.
-    // The drawing's band has 4 mm above and below it, the joint's block 4 mm above it, the notes 5 mm above them
-    // and 3 mm below.
-    const double room = titleBlockTop - 3 - HeightOf(sheet, notes) - 5 - jointHeight - y - 8;
+    // The drawing's band has 4 mm above and below it, the marks' footnotes kMarkNotesGap above them, the joint's
+    // block 4 mm above it, the notes 5 mm above them and 3 mm below.
+    const double room = titleBlockTop - 3 - HeightOf(sheet, notes) - 5 - jointHeight - markHeight - y - 8;
     std::vector<TableRow> table;
     for (const double wrapPoints : kWrapPoints) {
         table = LaidOutTable(sheet, row, wrapPoints);
@@ -461,16 +488,13 @@ void PaintDataSheet(QPainter& painter, const lookup::FoundRow& row, const SheetS
     const double drawingHeight = std::clamp(room - HeightOf(table), kLeastDrawingHeight, kDrawingHeight);
     y = PaintDrawing(sheet, row, y, drawingHeight);
     y = PaintTable(sheet, table, y);
+    if (!markNotes.empty()) {
+        y = PaintNotes(sheet, y + kMarkNotesGap, markNotes);
+    }
     if (!jointNotes.empty()) {
-        y += 4;
-        for (const Note& note : jointNotes) {
-            y = sheet.paragraph(y, note.text, note.font, note.colour) + kNoteGap;
-        }
+        y = PaintNotes(sheet, y + 4, jointNotes);
     }
-    y += 5;
-    for (const Note& note : notes) {
-        y = sheet.paragraph(y, note.text, note.font, note.colour) + kNoteGap;
-    }
+    PaintNotes(sheet, y + 5, notes);
 
     PaintTitleBlock(sheet, stamp.titleBlock, titleBlockTop);
     sheet.rule(foot, 0.2, kGrey);

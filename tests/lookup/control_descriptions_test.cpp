@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "lookup/other_pages.h"
 #include "tests/support/fake_controls.h"
 
 namespace {
@@ -48,6 +49,51 @@ TEST(ControlDescriptions, NameWhatEveryBoxListAndDrawingOfBothPagesShows) {
     EXPECT_EQ(controls.picture("FlangePic").description,
               "带颈对焊法兰尺寸图 — dimension drawing of the weld-neck flange");
     EXPECT_EQ(controls.picture("BlindPic").description, "法兰盖尺寸图 — dimension drawing of the blind flange");
+}
+
+TEST(ControlDescriptions, NameWhatEveryBoxListAndDrawingOfTheOtherFlangeTypesShows) {
+    testing_support::FakeControls controls(lookup::kOtherPages);
+    lookup::DescribeControls(controls.bind());
+
+    const std::pair<const char*, const char*> boxes[] = {
+        {"SOD", "D — 法兰外径 — outside diameter (mm)"},
+        {"SON", "N — 法兰颈部直径 — hub diameter (mm)"},
+        {"SWH", "H — 法兰高度 — length through hub (mm)"},
+        {"LJB", "B — 法兰内径 — bore (mm)"},
+        {"SWDepth", "承插孔深度 — socket depth (mm)"},
+        {"THT", "T — 螺纹长度 — thread length (mm)"},
+        {"THQ", "Q — 沉孔直径 — counterbore diameter (mm)"},
+        {"LJr", "r — 内孔圆角半径 — corner radius of the bore (mm)"},
+        {"THWT", "法兰重量 — flange weight (kg)"},
+        {"LJNUTWT", "螺母重量 — weight of one nut (kg)"},
+    };
+    for (const auto& [box, description] : boxes) {
+        EXPECT_EQ(controls.box(box).description, description) << box;
+    }
+    const std::pair<const char*, const char*> parts[] = {
+        {"SO", "带颈平焊法兰尺寸图 — dimension drawing of the slip-on flange"},
+        {"SW", "承插焊法兰尺寸图 — dimension drawing of the socket-welding flange"},
+        {"TH", "螺纹法兰尺寸图 — dimension drawing of the threaded flange"},
+        {"LJ", "对焊环松套法兰尺寸图 — dimension drawing of the lap-joint flange"},
+    };
+    for (const auto& [prefix, drawing] : parts) {
+        const std::string page(prefix);
+        EXPECT_EQ(controls.picture(page + "Pic").description, drawing);
+        EXPECT_EQ(controls.list(page + "standard").description, "标准 — standard");
+        EXPECT_EQ(controls.list(page + "PN").description,
+                  "PN (MPa) / Class — 公称压力 / 压力等级 — nominal pressure / pressure class");
+        EXPECT_EQ(controls.list(page + "DN").description,
+                  "DN / NPS (in) — 公称尺寸 / 公称管径 — nominal size / nominal pipe size");
+        EXPECT_EQ(controls.list(page + "FACING").description, "密封面型式 — facing");
+    }
+    for (const lookup::PageDescription& page : lookup::kOtherPages) {
+        for (const lookup::ReadoutColumn& readout : page.readouts) {
+            EXPECT_FALSE(controls.box(readout.box).description.empty()) << readout.box;
+        }
+    }
+    EXPECT_EQ(lookup::FindButtonDescription(lookup::Subject::LapJointFlange)
+                  .rfind("查找对焊环松套法兰 Find the lap-joint flange of the standard, rating, size and facing", 0),
+              0u);
 }
 
 }  // namespace

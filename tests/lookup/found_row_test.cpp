@@ -217,6 +217,10 @@ TEST(SheetFileName, NamesStandardTypeClassSizeAndFacingAndNoFolder) {
         {lookup::Subject::BlindFlange, "2.0", "150", "32", "1-1/4", "HG20615-BL-Class150-NPS1-1_4-RF.pdf"},
         {lookup::Subject::WeldNeckFlange, "2.0", "", "32", "", "HG20615-WN-PN2.0-DN32-RF.pdf"},
         {lookup::Subject::WeldNeckFlange, "2.0", "../..", "32", "/etc", "HG20615-WN-Class.._..-NPS_etc-RF.pdf"},
+        {lookup::Subject::SlipOnFlange, "5.0", "300", "50", "2", "HG20615-SO-Class300-NPS2-RF.pdf"},
+        {lookup::Subject::SocketWeldFlange, "5.0", "300", "50", "2", "HG20615-SW-Class300-NPS2-RF.pdf"},
+        {lookup::Subject::ThreadedFlange, "2.0", "150", "15", "1/2", "HG20615-Th-Class150-NPS1_2-RF.pdf"},
+        {lookup::Subject::LapJointFlange, "5.0", "", "50", "", "HG20615-LJ-PN5.0-DN50-RF.pdf"},
     };
     for (const Case& c : cases) {
         const lookup::FoundRow row{.part = c.part,

@@ -2,8 +2,8 @@
 
 namespace testing_support {
 
-FakeControls::FakeControls() {
-    for (const lookup::PageDescription& page : lookup::kWindowPages) {
+FakeControls::FakeControls(std::span<const lookup::PageDescription> pages) : pages_(pages) {
+    for (const lookup::PageDescription& page : pages) {
         const lookup::PageControlNames& names = page.controls;
         for (const std::string_view name : {names.standard, names.rating, names.size, names.facing}) {
             lists[std::string(name)];

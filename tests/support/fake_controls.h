@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -100,7 +101,8 @@ struct FakeMessageBox : lookup::MessageBox {
 // be bound to with lookup::FindControls. An unknown name throws, failing the test.
 class FakeControls : public lookup::ControlFinder {
 public:
-    FakeControls();
+    // The controls of the described pages: the main window's, or another window's.
+    explicit FakeControls(std::span<const lookup::PageDescription> pages = lookup::kWindowPages);
 
     lookup::PickList& pickList(std::string_view name) override { return list(name); }
     lookup::ReadoutBox& readoutBox(std::string_view name) override { return box(name); }
@@ -108,7 +110,7 @@ public:
     lookup::PictureBox& pictureBox(std::string_view name) override { return picture(name); }
 
     // The behaviour's view of these controls.
-    lookup::WindowControls bind() { return lookup::FindControls(*this, messages); }
+    lookup::WindowControls bind() { return lookup::FindControls(*this, messages, pages_); }
 
     FakePickList& list(std::string_view name) { return lists.at(std::string(name)); }
     FakeReadoutBox& box(std::string_view name) { return boxes.at(std::string(name)); }
@@ -123,6 +125,9 @@ public:
     std::map<std::string, FakeOptionButton> options;
     std::map<std::string, FakePictureBox> pictures;
     FakeMessageBox messages;
+
+private:
+    std::span<const lookup::PageDescription> pages_;
 };
 
 }  // namespace testing_support

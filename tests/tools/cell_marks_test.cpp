@@ -3,28 +3,22 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "data/connection.h"
 #include "data/program_database.h"
-#include "data/recordset.h"
-#include "lookup/cell_marks.h"
 #include "lookup/other_pages.h"
 #include "tests/support/fixture_database.h"
+#include "tests/support/found_rows.h"
 
 namespace {
 
 // The marks of a row of a page's table, found by class, DN and RF, by column.
 std::map<std::string, std::string> MarksOfRow(const db::Connection& connection, const lookup::PageDescription& page,
                                               const std::string& flangeClass, const std::string& nps) {
-    db::Recordset cursor;
-    const std::array<std::string, 3> keys = {flangeClass, nps, "RF"};
-    cursor.open(page.queries().rowsByClassAndNps, connection, keys);
-    lookup::FoundRow row = lookup::ReadFoundRow(cursor, page, "HG20615");
-    lookup::MarkFoundRow(row, connection, page.table);
+    const lookup::FoundRow row = testing_support::FoundRowOf(connection, page, flangeClass, nps);
     std::map<std::string, std::string> marks;
     for (const lookup::FoundValue& value : row.values) {
         if (value.mark) marks[std::string(value.column)] = value.mark->kind + ": " + value.mark->reason;

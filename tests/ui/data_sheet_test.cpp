@@ -17,13 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "data/connection.h"
 #include "data/format_weight.h"
+#include "data/program_database.h"
 #include "lookup/found_row.h"
 #include "lookup/joint_lines.h"
 #include "lookup/joint_sheet.h"
+#include "lookup/other_pages.h"
 #include "lookup/page_description.h"
 #include "tests/support/fixture_database.h"
 #include "tests/support/fixture_joint.h"
+#include "tests/support/found_rows.h"
 #include "tests/ui/window_probe.h"
 #include "ui/sheet_pdf.h"
 
@@ -136,7 +140,11 @@ public:
 
 private:
     static QString Unescaped(QString text) {
-        return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+        return text.replace("&lt;", "<")
+            .replace("&gt;", ">")
+            .replace("&quot;", "\"")
+            .replace("&apos;", "'")
+            .replace("&amp;", "&");
     }
 
     testing_support::ScratchFolder scratch_;
@@ -402,6 +410,72 @@ TEST(DataSheet, CarriesTheGasketAndBoltingBelowTheValuesTable) {
     }
 }
 
+// The sheet of a row of each other flange type from the shipped database: its part, its drawing with its values,
+// its own values in the drawing's order, "—" for a value HG20615 does not publish and "*" for a doubtful one, each
+// with its footnote under the table, and what its weight counts.
+TEST(DataSheet, OfAnotherFlangeTypeMarksItsValuesAndSaysWhatItsWeightCounts) {
+    struct Case {
+        const lookup::PageDescription& page;
+        const char* flangeClass;
+        const char* nps;
+        QStringList drawing;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {lookup::kOtherPages[0],
+         "150",
+         "3/4",
+         {"D 100", "K 69.9", "n 4", "L 15.9", "C 11.2", "d 42.9", "f1 2", "N 38", "H 14", "B —"},
+         {"^HG/T 20615-2009 带颈平焊法兰 slip-on flange$", "^f1 .* 2 mm$", "^N 法兰颈部直径 hub diameter 38 mm$",
+          "^H .* 14 mm$", "^B 法兰内径 bore — mm$", "^法兰重量 flange weight — kg$", "^螺栓组 .* 0.420 kg$",
+          "^— B 法兰内径 bore — 未知 unknown: HG20615's pipe at DN 20 is 26.9 mm .*",
+          "^— 法兰重量 flange weight — 未知 unknown: the weight needs the bore .*", "^带颈平焊法兰重量按尺寸计算.*",
+          "^The slip-on flange weight is computed from its dimensions, steel 7.85 .*"}},
+        {lookup::kOtherPages[1],
+         "300",
+         "2",
+         {"D 165", "N 84", "H 32", "B 61.9", "17"},
+         {"^HG/T 20615-2009 承插焊法兰 socket-welding flange$", "^B 法兰内径 bore 61.9 mm$",
+          "^承插孔深度 socket depth 17 mm$", "^法兰重量 flange weight 3.008 kg$", "^螺栓组 .* kg$",
+          "^The socket-welding flange weight is computed .*"}},
+        {lookup::kOtherPages[2],
+         "900",
+         "1/2",
+         {"D 120", "N 38", "H 32", "T 23", "Q 23.6"},
+         {"^HG/T 20615-2009 螺纹法兰 threaded flange$", "^T 螺纹长度 thread length 23 mm$",
+          "^Q 沉孔直径 counterbore diameter 23.6 mm$", "^法兰重量 flange weight 1.739 kg$",
+          "^螺柱长度 stud bolt length 110\\* mm$", "^螺栓组 .* kg$",
+          "^\\* 螺柱长度 stud bolt length — 存疑 unresolved: 110 mm kept against 108 mm in another source$",
+          "^The threaded flange weight is computed .*"}},
+        {lookup::kOtherPages[3],
+         "300",
+         "24",
+         {"D 915", "C 69.9*", "N 702", "H 152", "B 616", "r 13"},
+         {"^HG/T 20615-2009 对焊环松套法兰 lap-joint flange$", "^C 法兰厚度 flange thickness 69.9\\* mm$",
+          "^B 法兰内径 bore 616 mm$", "^r 内孔圆角半径 corner radius of the bore 13 mm$",
+          "^法兰重量 flange weight 237.012 kg$", "^螺栓组 .* kg$",
+          "^\\* C 法兰厚度 flange thickness — 存疑 unresolved: 69.9 mm kept against 68.8 mm in a second reading$",
+          "^The lap-joint flange weight is computed .*"}},
+    };
+    db::Connection connection;
+    connection.open(HGFLANGE_SHIPPED_DATABASE, db::ProgramDatabase());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page.name));
+        const WrittenSheet sheet(testing_support::FoundRowOf(connection, c.page, c.flangeClass, c.nps));
+        const QStringList lines = sheet.lines(0, sheet.word("hgflange").box.top() - 1);
+        ExpectInOrder(lines, c.lines);
+        const QString drawing = sheet.lines(0, sheet.word("Symbol").box.top() - 1).mid(2).join("\n");
+        for (const QString& dimension : c.drawing) {
+            const QRegularExpression alone("(^|\\s)" + QRegularExpression::escape(dimension) + "(\\s|$)");
+            EXPECT_TRUE(drawing.contains(alone)) << dimension.toStdString() << " in\n" << drawing.toStdString();
+        }
+        const QString all = lines.join(" ");
+        EXPECT_FALSE(all.contains("weld-neck")) << all.toStdString();
+        // The lap-joint flange has no raised face of its own.
+        EXPECT_EQ(all.contains("raised-face"), c.page.part != lookup::Subject::LapJointFlange) << all.toStdString();
+    }
+}
+
 // An A4 sheet at a low resolution, of a row that has nothing but its drawing.
 QImage SheetWithDrawing(const std::string& drawing) {
     QImage sheet(413, 585, QImage::Format_RGB32);
@@ -434,6 +508,9 @@ INSTANTIATE_TEST_SUITE_P(
     Drawings, SheetDrawing,
     ::testing::Values(DrawingPair{"RaisedFaceHeightsDiffer", "BlindRF1.jpg", "BlindRF2.jpg", false},
                       DrawingPair{"PartsDiffer", "BlindRF1.jpg", "FlangeRF1.jpg", false},
+                      DrawingPair{"TypesDiffer", "SlipOnRF1.jpg", "SocketWeldRF1.jpg", false},
+                      DrawingPair{"TypeDiffersFromWeldNeck", "ThreadedRF2.jpg", "FlangeRF2.jpg", false},
+                      DrawingPair{"LapJointDesignShowsTheLowerRatings", "LapJointDesign.png", "LapJointRF1.jpg", true},
                       DrawingPair{"NoDrawingDiffers", "FlangeRF2.jpg", "", false},
                       DrawingPair{"DesignShowsTheLowerRatings", "BlindDesign.png", "BlindRF1.jpg", true},
                       DrawingPair{"ScaleDoesNotMatter", "FlangeRF2.jpg", "FlangeRF2@2x.jpg", true}),
