@@ -15,6 +15,8 @@
 #include "tests/ui/window_probe.h"
 #include "ui/beside_window.h"
 
+using namespace Qt::StringLiterals;
+
 inline void PrintTo(const QRect& rect, std::ostream* out) {
     *out << rect.width() << "×" << rect.height() << " at " << rect.x() << "," << rect.y();
 }
@@ -66,7 +68,7 @@ TEST(TableBrowserOnThisScreen, FitsBesideTheWindowWhereThereIsRoomAndIsNeverKept
     const QRect main = window.frameGeometry();
     const QRect dialog = browser.frameGeometry();
     const QSize frame = dialog.size() - browser.size();
-    SCOPED_TRACE(QString("screen %1×%2, window at %3,%4, dialog %5×%6 at %7,%8")
+    SCOPED_TRACE(u"screen %1×%2, window at %3,%4, dialog %5×%6 at %7,%8"_s
                      .arg(screen.width())
                      .arg(screen.height())
                      .arg(main.x())

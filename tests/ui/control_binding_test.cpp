@@ -12,6 +12,8 @@
 #include "tests/ui/window_probe.h"
 #include "ui/widget_finder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -29,7 +31,7 @@ TEST_P(ControlBinding, AControlMissingFromTheWindowFailsAtStart) {
     const BrokenName& broken = GetParam();
     OpenWindow open;
     wqmain2& window = open.window();
-    Named<QWidget>(window, broken.control).setObjectName(QString(broken.control) + "_renamed");
+    Named<QWidget>(window, broken.control).setObjectName(QString::fromUtf8(broken.control) + u"_renamed"_s);
     if (broken.replacedByALabel) {
         Named<QLabel>(window, "Label8").setObjectName(broken.control);
     }

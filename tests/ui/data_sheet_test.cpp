@@ -31,6 +31,8 @@
 #include "tests/ui/window_probe.h"
 #include "ui/sheet_pdf.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -83,14 +85,14 @@ public:
                           const lookup::JointSheet& joint = {})
         : file_(QString::fromStdString((scratch_.path() / "sheet.pdf").string())) {
         const std::optional<QString> problem =
-            ui::WriteSheetPdf(file_, row, {"hgflange 9.9.9", QDate(2026, 12, 30), titleBlock, joint});
+            ui::WriteSheetPdf(file_, row, {u"hgflange 9.9.9"_s, QDate(2026, 12, 30), titleBlock, joint});
         EXPECT_FALSE(problem) << problem->toStdString();
-        const QString info = OutputOf("pdfinfo", {file_});
+        const QString info = OutputOf(u"pdfinfo"_s, {file_});
         EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
 
         const QRegularExpression word(
             R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-        const QString html = OutputOf("pdftotext", {"-bbox", file_, "-"});
+        const QString html = OutputOf(u"pdftotext"_s, {u"-bbox"_s, file_, u"-"_s});
         for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
             words_.push_back({Unescaped(match.captured(5)),
                               QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
@@ -134,17 +136,17 @@ public:
     // The page as a grey image of one pixel per point.
     QImage picture() const {
         const QString stem = QString::fromStdString((scratch_.path() / "page").string());
-        OutputOf("pdftoppm", {"-gray", "-r", "72", "-singlefile", file_, stem});
-        return QImage(stem + ".pgm");
+        OutputOf(u"pdftoppm"_s, {u"-gray"_s, u"-r"_s, u"72"_s, u"-singlefile"_s, file_, stem});
+        return QImage(stem + u".pgm"_s);
     }
 
 private:
     static QString Unescaped(QString text) {
-        return text.replace("&lt;", "<")
-            .replace("&gt;", ">")
-            .replace("&quot;", "\"")
-            .replace("&apos;", "'")
-            .replace("&amp;", "&");
+        return text.replace(u"&lt;"_s, u"<"_s)
+            .replace(u"&gt;"_s, u">"_s)
+            .replace(u"&quot;"_s, u"\""_s)
+            .replace(u"&apos;"_s, u"'"_s)
+            .replace(u"&amp;"_s, u"&"_s);
     }
 
     testing_support::ScratchFolder scratch_;
@@ -159,7 +161,7 @@ void ExpectInOrder(const QStringList& lines, const QStringList& patterns) {
     for (const QString& pattern : patterns) {
         const qsizetype at = lines.indexOf(QRegularExpression(pattern), from);
         EXPECT_GE(at, 0) << "no line /" << pattern.toStdString() << "/ after line " << from << " of\n"
-                         << lines.join("\n").toStdString();
+                         << lines.join(u"\n"_s).toStdString();
         from = at < 0 ? from : at + 1;
     }
 }
@@ -186,9 +188,9 @@ TEST(DataSheet, NamesTheStandardAndRatingAndFollowsItsDrawingFromDrawingToTable)
         R"(^螺栓组 \(8 螺柱 \+ 16 螺母 ?\) bolting set \(8 stud bolts \+ 16 nuts\) 1.056 kg$)"};
     const QStringList weldNeckTable =
         ring +
-        QStringList{"^N .* 84 mm$", "^A .* 60.3 mm$", "^H .* 68 mm$", "^法兰重量 weld-neck flange weight 3.200 kg$"} +
+        QStringList{u"^N .* 84 mm$"_s, u"^A .* 60.3 mm$"_s, u"^H .* 68 mm$"_s, u"^法兰重量 weld-neck flange weight 3.200 kg$"_s} +
         bolting;
-    const QStringList blindTable = ring + QStringList{"^法兰盖重量 blind flange weight 259.020 kg$"} + bolting;
+    const QStringList blindTable = ring + QStringList{u"^法兰盖重量 blind flange weight 259.020 kg$"_s} + bolting;
     const Case cases[] = {
         {lookup::Subject::WeldNeckFlange,
          {"D 165", "K 127", "n 8", "L 19", "C 22.4", "d 92", "f1 2", "N 84", "A 60.3", "H 68"},
@@ -205,27 +207,27 @@ TEST(DataSheet, NamesTheStandardAndRatingAndFollowsItsDrawingFromDrawingToTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.part));
         const WrittenSheet sheet(Row(c.part));
-        const double heading = sheet.word("Symbol").box.top();
+        const double heading = sheet.word(u"Symbol"_s).box.top();
         const QStringList above = sheet.lines(0, heading - 1);
         ASSERT_GE(above.size(), 2);
-        EXPECT_TRUE(above[0].startsWith("HG/T 20615-2009 ")) << above[0].toStdString();
+        EXPECT_TRUE(above[0].startsWith(u"HG/T 20615-2009 "_s)) << above[0].toStdString();
         EXPECT_EQ(above[1], "PN 50 (5.0 MPa) / Class 300 DN 50 / NPS 2 RF");
 
-        const QString drawing = above.mid(2).join("\n");
+        const QString drawing = above.mid(2).join(u"\n"_s);
         for (const QString& dimension : c.drawing) {
-            const QRegularExpression alone("(^|\\s)" + QRegularExpression::escape(dimension) + "(\\s|$)");
+            const QRegularExpression alone("(^|\\s)" + QRegularExpression::escape(dimension) + u"(\\s|$)"_s);
             EXPECT_TRUE(drawing.contains(alone)) << dimension.toStdString() << " in\n" << drawing.toStdString();
         }
         for (const QString& absent : c.notOnDrawing) {
             EXPECT_FALSE(drawing.contains(absent)) << absent.toStdString() << " in\n" << drawing.toStdString();
         }
-        EXPECT_EQ(drawing.contains("R≥3"), c.weldNeck);
+        EXPECT_EQ(drawing.contains(u"R≥3"_s), c.weldNeck);
 
-        const QStringList below = sheet.lines(heading - 1, sheet.word("hgflange").box.top() - 1);
-        ExpectInOrder(below, QStringList{"^符号 Symbol 名称 Name 数值 Value 单位 Unit$"} + c.table);
-        const QString notes = below.join(" ");
-        EXPECT_EQ(notes.contains("weld-neck flange weight assumes a bore of standard-weight pipe"), c.weldNeck);
-        EXPECT_EQ(notes.contains("标准壁厚"), c.weldNeck);
+        const QStringList below = sheet.lines(heading - 1, sheet.word(u"hgflange"_s).box.top() - 1);
+        ExpectInOrder(below, QStringList{u"^符号 Symbol 名称 Name 数值 Value 单位 Unit$"_s} + c.table);
+        const QString notes = below.join(u" "_s);
+        EXPECT_EQ(notes.contains(u"weld-neck flange weight assumes a bore of standard-weight pipe"_s), c.weldNeck);
+        EXPECT_EQ(notes.contains(u"标准壁厚"_s), c.weldNeck);
     }
 }
 
@@ -249,8 +251,8 @@ TEST(DataSheet, PrintsALongValueWholeInsideTheValueColumnAndOnTheDrawing) {
         changed[c.column] = c.shown;
     }
     const WrittenSheet sheet(Row(lookup::Subject::WeldNeckFlange, changed));
-    const double heading = sheet.word("Symbol").box.top();
-    const double bolting = sheet.word("螺栓组").box.bottom();
+    const double heading = sheet.word(u"Symbol"_s).box.top();
+    const double bolting = sheet.word(u"螺栓组"_s).box.bottom();
 
     std::vector<Word> column;
     for (const Word& word : sheet.words()) {
@@ -281,14 +283,14 @@ TEST(DataSheet, PrintsALongValueWholeInsideTheValueColumnAndOnTheDrawing) {
         }
     }
     // The page still ends with its notes, title block and foot.
-    EXPECT_NO_THROW(sheet.word("Verify"));
-    EXPECT_NO_THROW(sheet.word("Material"));
-    EXPECT_NO_THROW(sheet.word("2026-12-30"));
+    EXPECT_NO_THROW(sheet.word(u"Verify"_s));
+    EXPECT_NO_THROW(sheet.word(u"Material"_s));
+    EXPECT_NO_THROW(sheet.word(u"2026-12-30"_s));
 }
 
 // Each field under its label: the value written on its line, or the line left blank for a pen.
 TEST(DataSheet, PrintsTheTitleBlockFieldsOrBlankLinesForAPen) {
-    const ui::TitleBlock filled{"Ethylene plant 7", "EP7-PD-0042", "B", "FL-2031", "A105"};
+    const ui::TitleBlock filled{u"Ethylene plant 7"_s, u"EP7-PD-0042"_s, u"B"_s, u"FL-2031"_s, u"A105"_s};
     struct Field {
         const char* label;
         QString value;
@@ -354,10 +356,10 @@ TEST(DataSheet, PrintsTheTablesStateBesideItsSource) {
         lookup::FoundRow row = Row(lookup::Subject::WeldNeckFlange);
         row.table = state;
         const WrittenSheet sheet(row);
-        const QStringList lines = sheet.lines(sheet.word("Verify").box.top() - 1, sheet.word("Project").box.top() - 1);
-        const QString notes = lines.join(" ");
+        const QStringList lines = sheet.lines(sheet.word(u"Verify"_s).box.top() - 1, sheet.word(u"Project"_s).box.top() - 1);
+        const QString notes = lines.join(u" "_s);
         EXPECT_TRUE(notes.contains(expected)) << notes.toStdString();
-        EXPECT_EQ(notes.count("table check"), 1) << notes.toStdString();
+        EXPECT_EQ(notes.count(u"table check"_s), 1) << notes.toStdString();
     }
 }
 
@@ -404,9 +406,9 @@ TEST(DataSheet, CarriesTheGasketAndBoltingBelowTheValuesTable) {
         lookup::JointChoices choices = lookup::DefaultJointChoices(*lookup::ThreadOf(row));
         choices.facing = c.facing;
         const WrittenSheet sheet(row, {}, lookup::JointSheetOf(row, joint, choices, c.chosen));
-        const double heading = sheet.word("Symbol").box.top();
-        const QStringList below = sheet.lines(heading - 1, sheet.word("hgflange").box.top() - 1);
-        ExpectInOrder(below, QStringList{"^螺栓组 .* kg$"} + c.lines);
+        const double heading = sheet.word(u"Symbol"_s).box.top();
+        const QStringList below = sheet.lines(heading - 1, sheet.word(u"hgflange"_s).box.top() - 1);
+        ExpectInOrder(below, QStringList{u"^螺栓组 .* kg$"_s} + c.lines);
     }
 }
 
@@ -462,17 +464,17 @@ TEST(DataSheet, OfAnotherFlangeTypeMarksItsValuesAndSaysWhatItsWeightCounts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page.name));
         const WrittenSheet sheet(testing_support::FoundRowOf(connection, c.page, c.flangeClass, c.nps));
-        const QStringList lines = sheet.lines(0, sheet.word("hgflange").box.top() - 1);
+        const QStringList lines = sheet.lines(0, sheet.word(u"hgflange"_s).box.top() - 1);
         ExpectInOrder(lines, c.lines);
-        const QString drawing = sheet.lines(0, sheet.word("Symbol").box.top() - 1).mid(2).join("\n");
+        const QString drawing = sheet.lines(0, sheet.word(u"Symbol"_s).box.top() - 1).mid(2).join(u"\n"_s);
         for (const QString& dimension : c.drawing) {
-            const QRegularExpression alone("(^|\\s)" + QRegularExpression::escape(dimension) + "(\\s|$)");
+            const QRegularExpression alone("(^|\\s)" + QRegularExpression::escape(dimension) + u"(\\s|$)"_s);
             EXPECT_TRUE(drawing.contains(alone)) << dimension.toStdString() << " in\n" << drawing.toStdString();
         }
-        const QString all = lines.join(" ");
-        EXPECT_FALSE(all.contains("weld-neck")) << all.toStdString();
+        const QString all = lines.join(u" "_s);
+        EXPECT_FALSE(all.contains(u"weld-neck"_s)) << all.toStdString();
         // The lap-joint flange has no raised face of its own.
-        EXPECT_EQ(all.contains("raised-face"), c.page.part != lookup::Subject::LapJointFlange) << all.toStdString();
+        EXPECT_EQ(all.contains(u"raised-face"_s), c.page.part != lookup::Subject::LapJointFlange) << all.toStdString();
     }
 }
 
@@ -483,7 +485,7 @@ QImage SheetWithDrawing(const std::string& drawing) {
     sheet.setDotsPerMeterY(1969);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
-    ui::PaintDataSheet(painter, lookup::FoundRow{.drawing = drawing}, ui::SheetStamp{"hgflange", QDate(2026, 3, 14)});
+    ui::PaintDataSheet(painter, lookup::FoundRow{.drawing = drawing}, ui::SheetStamp{u"hgflange"_s, QDate(2026, 3, 14)});
     return sheet;
 }
 

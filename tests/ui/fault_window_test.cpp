@@ -22,6 +22,8 @@
 #include "tests/ui/window_probe.h"
 #include "ui/picture_view.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -47,7 +49,7 @@ OpenedOver OpenWindowOver(const std::function<void(const fs::path&)>& makeDataba
     const qint64 elapsed = timer.elapsed();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_EQ(Items(Named<QComboBox>(*window, "BLinDFACING")), QStringList{"RF"});
+    EXPECT_EQ(Items(Named<QComboBox>(*window, "BLinDFACING")), QStringList{u"RF"_s});
     EXPECT_EQ(Named<QComboBox>(*window, "BLinDPN").count(), 0);
     return {answerer.seen(), elapsed};
 }
@@ -55,10 +57,10 @@ OpenedOver OpenWindowOver(const std::function<void(const fs::path&)>& makeDataba
 TEST(FaultWindow, ANamedPipeAsTheDatabaseIsReportedAtOnce) {
     const OpenedOver opened = OpenWindowOver([](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); });
     ASSERT_EQ(opened.messages.size(), 1u);
-    EXPECT_EQ(opened.messages[0].title, QString("ADOCode.ConnectToDatabase"));
+    EXPECT_EQ(opened.messages[0].title, u"ADOCode.ConnectToDatabase"_s);
     EXPECT_EQ(opened.messages[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(opened.messages[0].text.startsWith("Error 14: ")) << opened.messages[0].text.toStdString();
-    EXPECT_TRUE(opened.messages[0].text.endsWith("it is a named pipe, not a file."))
+    EXPECT_TRUE(opened.messages[0].text.startsWith(u"Error 14: "_s)) << opened.messages[0].text.toStdString();
+    EXPECT_TRUE(opened.messages[0].text.endsWith(u"it is a named pipe, not a file."_s))
         << opened.messages[0].text.toStdString();
     EXPECT_LT(opened.milliseconds, 1000);
 }
@@ -71,8 +73,8 @@ TEST(FaultWindow, AViewThatNeverEndsIsStoppedAndReported) {
             "SELECT '2.0' AS FLPN, '150' AS FLClass, i AS FLDN, '1/2' AS FLNPS, 'RF' AS FLFACING FROM r");
     });
     ASSERT_EQ(opened.messages.size(), 1u);
-    EXPECT_TRUE(opened.messages[0].text.startsWith("Error 9: ")) << opened.messages[0].text.toStdString();
-    EXPECT_TRUE(opened.messages[0].text.contains("took longer than")) << opened.messages[0].text.toStdString();
+    EXPECT_TRUE(opened.messages[0].text.startsWith(u"Error 9: "_s)) << opened.messages[0].text.toStdString();
+    EXPECT_TRUE(opened.messages[0].text.contains(u"took longer than"_s)) << opened.messages[0].text.toStdString();
     EXPECT_LT(opened.milliseconds, 10000);
 }
 
@@ -88,7 +90,7 @@ protected:
     static void save(const char* file, QSize size, const char* format) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
-        ASSERT_TRUE(image.save(file, format));
+        ASSERT_TRUE(image.save(QString::fromUtf8(file), format));
     }
 
     testing_support::ScratchFolder folder;
@@ -102,7 +104,7 @@ TEST_F(DrawingFiles, ANamedPipeAsADrawingKeepsTheWindowAnsweringAndThePictureSho
     QElapsedTimer timer;
     timer.start();
     open.click("BLUnit_mm");
-    open.type("BLinDPN", "2");
+    open.type("BLinDPN", u"2"_s);
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(Named<ui::PictureView>(open.window(), "BlindPic").picture().toImage(), before);
     EXPECT_TRUE(open.messages().empty());
@@ -116,17 +118,17 @@ TEST_F(DrawingFiles, OnlyJpegPngAndBmpWithinTheSizeOfADrawingAreShown) {
         // One bit a pixel, so that it is quick to write.
         QImage huge(5000, 5000, QImage::Format_Mono);
         huge.fill(0);
-        ASSERT_TRUE(huge.save("huge.jpg", "PNG"));
+        ASSERT_TRUE(huge.save(u"huge.jpg"_s, "PNG"));
     }
     {
-        QFile svg("svg.jpg");
+        QFile svg(u"svg.jpg"_s);
         ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
         svg.write(
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
             "<circle cx=\"10\" cy=\"10\" r=\"5\"/></svg>");
     }
     {
-        QFile cut("cut.jpg");
+        QFile cut(u"cut.jpg"_s);
         ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
         cut.write("\xFF\xD8\xFF\xE0 no more");
     }
@@ -139,7 +141,7 @@ TEST_F(DrawingFiles, OnlyJpegPngAndBmpWithinTheSizeOfADrawingAreShown) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, format));
-        QFile cut(QString("cut-%1.jpg").arg(format));
+        QFile cut(u"cut-%1.jpg"_s.arg(QString::fromUtf8(format)));
         ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
         cut.write(bytes.left(bytes.size() * 3 / 4));
     }
@@ -170,7 +172,7 @@ TEST_F(DrawingFiles, ADrawingIsDecodedOnceAndAgainOnlyWhenItsFileChanges) {
 
     // The same name, a new file: written anew, a moment later.
     save("FlangeRF1.jpg", {40, 20}, "JPG");
-    QFile rewritten("FlangeRF1.jpg");
+    QFile rewritten(u"FlangeRF1.jpg"_s);
     ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
     ASSERT_TRUE(rewritten.setFileTime(QDateTime::currentDateTime().addSecs(1), QFileDevice::FileModificationTime));
     view.loadPicture("FlangeRF1.jpg");

@@ -17,6 +17,8 @@
 #include "lookup/controls.h"
 #include "tests/ui/window_probe.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -200,7 +202,7 @@ QStringList ExpectedTabStops(const char* page) {
 TEST(MainWindowLayout, WindowAndTabControl) {
     OpenWindow open;
     wqmain2& window = open.window();
-    EXPECT_EQ(window.windowTitle(), QString("标准零件"));
+    EXPECT_EQ(window.windowTitle(), u"标准零件"_s);
     EXPECT_EQ(window.size(), QSize(592, 365));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
 
@@ -209,8 +211,8 @@ TEST(MainWindowLayout, WindowAndTabControl) {
     EXPECT_EQ(switcher.geometry(), Pixels({6, 6, 426, 264}));
     auto& tabs = *switcher.findChild<QTabBar*>();
     ASSERT_EQ(tabs.count(), 2);
-    EXPECT_EQ(tabs.tabText(0), QString("管法兰"));
-    EXPECT_EQ(tabs.tabText(1), QString("法兰盖"));
+    EXPECT_EQ(tabs.tabText(0), u"管法兰"_s);
+    EXPECT_EQ(tabs.tabText(1), u"法兰盖"_s);
     EXPECT_LT(tabs.tabRect(0).right(), tabs.tabRect(1).left());
     for (const char* name : {"Flange", "blind"}) {
         SCOPED_TRACE(name);
@@ -220,7 +222,7 @@ TEST(MainWindowLayout, WindowAndTabControl) {
 
     // The captions need real Chinese glyphs, never boxes.
     const QFontMetrics metrics(window.font());
-    for (const QChar glyph : QString("标准零件管法兰盖")) {
+    for (const QChar glyph : u"标准零件管法兰盖"_s) {
         EXPECT_TRUE(metrics.inFont(glyph)) << QFontInfo(window.font()).family().toStdString();
     }
     EXPECT_EQ(window.font().pointSize(), 9);

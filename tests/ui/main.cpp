@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <clocale>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[]) {
     // Headless unless told otherwise, also when the build lists the tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -14,7 +16,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
     std::setlocale(LC_ALL, "C");
     QApplication application(argc, argv);
-    QApplication::setApplicationName("hgflange");
+    QApplication::setApplicationName(u"hgflange"_s);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -20,6 +20,8 @@
 #include "tests/access/access_test_support.h"
 #include "tests/ui/window_probe.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -46,7 +48,7 @@ std::vector<SourceRow> SourceRows(const QString& table) {
 
 SourceRow SourceRowOf(const QString& table, const QString& flangeClass, const QString& nps) {
     for (const SourceRow& row : SourceRows(table)) {
-        if (row.at("FLClass") == flangeClass && row.at("FLNPS") == nps && row.at("FLFACING") == "RF") {
+        if (row.at("FLClass") == flangeClass && row.at("FLNPS") == nps && row.at("FLFACING") == u"RF"_s) {
             return row;
         }
     }
@@ -67,7 +69,7 @@ QString MarkOf(const QString& table, const SourceRow& row, const QString& column
 // What a box shows of a cell: nothing for a value HG20615 does not publish, the value and the sign of its mark.
 QString ShownOf(const QString& table, const SourceRow& row, const QString& column) {
     const QString mark = MarkOf(table, row, column);
-    if (mark == "unknown") {
+    if (mark == u"unknown"_s) {
         return {};
     }
     return row.at(column) + (mark.isEmpty() ? QString() : QStringLiteral("*"));
@@ -121,8 +123,8 @@ TEST(OtherWindow, IsBuiltWhenItsActionFirstOpensItAndHasTheFourPagesInOrder) {
 
     // Its pages offer the window's actions, its own acting on its own pages.
     const QStringList menu = ContextMenuAt(pages.pages[0].pageWidget, QPoint(4, 4));
-    EXPECT_TRUE(menu.contains("其他法兰 Other flanges…") && menu.contains("复制结果 Copy results"))
-        << menu.join(", ").toStdString();
+    EXPECT_TRUE(menu.contains(u"其他法兰 Other flanges…"_s) && menu.contains(u"复制结果 Copy results"_s))
+        << menu.join(u", "_s).toStdString();
     EXPECT_FALSE(Named<QAction>(other, "copyResults").isEnabled());
 }
 
@@ -146,8 +148,8 @@ TEST(OtherWindow, EachPageTakesTheFocusInTheFlangePagesOrder) {
         SCOPED_TRACE(walk.prefix);
         QStringList stops = {"find",  "PN",       "DN",      "FACING",  "WT", "th", "LZR", "LZRWT",
                              "NUTWT", "standard", "Unit_mm", "Unit_in", "L",  "n",  "N"};
-        stops << walk.ownBoxes << "C";
-        stops << (walk.raisedFace ? QStringList{"fd", "K", "D", "H", "f1"} : QStringList{"K", "D", "H"});
+        stops << walk.ownBoxes << u"C"_s;
+        stops << (walk.raisedFace ? QStringList{u"fd"_s, u"K"_s, u"D"_s, u"H"_s, u"f1"_s} : QStringList{u"K"_s, u"D"_s, u"H"_s});
         for (QString& stop : stops) {
             stop.prepend(QString::fromUtf8(walk.prefix));
         }
@@ -210,9 +212,9 @@ TEST(OtherWindow, EachPageFindsItsRowInBothDesignations) {
             open.click(std::string(inch ? page.controls.inchOption : page.controls.metricOption).c_str());
             open.choose(names[0].c_str(), inch ? row.at("FLClass") : row.at("FLPN"));
             open.choose(names[1].c_str(), inch ? row.at("FLNPS") : row.at("FLDN"));
-            open.choose(names[2].c_str(), "RF");
+            open.choose(names[2].c_str(), u"RF"_s);
             for (const lookup::ReadoutColumn& readout : page.readouts) {
-                Named<QLineEdit>(other, std::string(readout.box).c_str()).setText("before");
+                Named<QLineEdit>(other, std::string(readout.box).c_str()).setText(u"before"_s);
             }
             open.click(std::string(page.controls.find).c_str());
             for (const lookup::ReadoutColumn& readout : page.readouts) {
@@ -230,7 +232,7 @@ TEST(OtherWindow, AMarkedOrUnknownValueSaysWhyInItsBoxsTooltip) {
     QWidget& other = OpenOtherWindow(open);
     const auto find = [&](const char* flangeClass, const char* nps) {
         open.click("SOUnit_in");
-        open.chooseRow("SO", flangeClass, nps, "RF");
+        open.chooseRow("SO", flangeClass, nps, u"RF"_s);
         open.click("SOfind");
     };
     const QLineEdit& bore = Named<QLineEdit>(other, "SOB");
@@ -242,11 +244,11 @@ TEST(OtherWindow, AMarkedOrUnknownValueSaysWhyInItsBoxsTooltip) {
     EXPECT_EQ(bore.text(), "");
     EXPECT_EQ(bore.toolTip(), description +
                                   "\nunknown: HG20615's pipe at DN 20 is 26.9 mm against B16.5's 26.7 mm; "
-                                  "the bore for HG20615's pipe is not published");
+                                  u"the bore for HG20615's pipe is not published"_s);
     find("900", "1/2");
     const QLineEdit& studLength = Named<QLineEdit>(other, "SOLZR");
     EXPECT_EQ(studLength.text(), "110*");
-    EXPECT_TRUE(studLength.toolTip().endsWith("\n* unresolved: 110 mm kept against 108 mm in another source"))
+    EXPECT_TRUE(studLength.toolTip().endsWith(u"\n* unresolved: 110 mm kept against 108 mm in another source"_s))
         << studLength.toolTip().toStdString();
     EXPECT_EQ(bore.toolTip(), description);
 }
@@ -269,15 +271,15 @@ TEST(OtherWindow, ItsActionsActOnItsPageInFront) {
     QWidget& other = OpenOtherWindow(open);
     ShowOtherPage(other, 1);
     open.click("SWUnit_in");
-    open.chooseRow("SW", "300", "2", "RF");
+    open.chooseRow("SW", u"300"_s, u"2"_s, u"RF"_s);
     open.click("SWfind");
     QAction& copy = Named<QAction>(other, "copyResults");
     ASSERT_TRUE(copy.isEnabled());
     EXPECT_FALSE(Named<QAction>(open.window(), "copyResults").isEnabled());
     copy.trigger();
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_TRUE(copied.contains("承插焊法兰")) << copied.toStdString();
-    EXPECT_TRUE(copied.contains("Class 300")) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(u"承插焊法兰"_s)) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(u"Class 300"_s)) << copied.toStdString();
 
     Named<QAction>(other, "jointDetails").trigger();
     EXPECT_TRUE(Named<QDialog>(other, "jointDialog").isVisible());
@@ -295,7 +297,7 @@ TEST(OtherWindow, OverADatabaseWithoutTheTypesTablesSaysSoOnceAndFindsNothing) {
     QWidget& other = OpenOtherWindow(open);
     ASSERT_EQ(open.messages().size(), 1u);
     for (const lookup::PageDescription& page : lookup::kOtherPages) {
-        EXPECT_TRUE(open.messages().front().text.contains("(" + Text(page.table) + ")"));
+        EXPECT_TRUE(open.messages().front().text.contains(u"("_s + Text(page.table) + ")"));
     }
     for (std::size_t i = 0; i < lookup::kOtherPages.size(); ++i) {
         const lookup::PageControlNames& names = lookup::kOtherPages[i].controls;

@@ -25,6 +25,8 @@
 #include "tests/ui/window_probe.h"
 #include "ui/whole_file.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -119,19 +121,19 @@ QString Link(const QDir& folder, const QString& pointsTo, const char* name) {
 }
 
 const TargetCase kTargets[] = {
-    {"a new name", [](const QDir& folder) { return folder.filePath("sheet.pdf"); }, ""},
+    {"a new name", [](const QDir& folder) { return folder.filePath(u"sheet.pdf"_s); }, ""},
     {"an existing sheet", [](const QDir& folder) { return OldSheet(folder); }, ""},
     {"a symbolic link to an existing sheet, whose sheet is replaced",
      [](const QDir& folder) { return Link(folder, QFileInfo(OldSheet(folder, "real.pdf")).fileName(), "link.pdf"); },
      ""},
-    {"a new name with too little room", [](const QDir& folder) { return folder.filePath("sheet.pdf"); },
+    {"a new name with too little room", [](const QDir& folder) { return folder.filePath(u"sheet.pdf"_s); },
      "only \\d+ of \\d+ bytes could be written; the disk may be nearly full", true},
     {"an existing sheet with too little room", [](const QDir& folder) { return OldSheet(folder); },
      "only \\d+ of \\d+ bytes could be written; the disk may be nearly full", true},
     {"a named pipe",
      [](const QDir& folder) {
-         ::mkfifo(QFile::encodeName(folder.filePath("pipe.pdf")).constData(), 0644);
-         return folder.filePath("pipe.pdf");
+         ::mkfifo(QFile::encodeName(folder.filePath(u"pipe.pdf"_s)).constData(), 0644);
+         return folder.filePath(u"pipe.pdf"_s);
      },
      "it is a named pipe, not a file"},
     {"a device", [](const QDir& folder) { return Link(folder, "/dev/full", "device.pdf"); },
@@ -139,8 +141,8 @@ const TargetCase kTargets[] = {
     {"a dangling symbolic link",
      [](const QDir& folder) {
          // A folder the link points into, which a write through the link would leave a sheet in.
-         folder.mkdir("elsewhere");
-         return Link(folder, folder.filePath("elsewhere/missing.pdf"), "link.pdf");
+         folder.mkdir(u"elsewhere"_s);
+         return Link(folder, folder.filePath(u"elsewhere/missing.pdf"_s), "link.pdf");
      },
      "it is a symbolic link to .*/elsewhere/missing.pdf, which does not exist"},
     {"a symbolic link to itself", [](const QDir& folder) { return Link(folder, "loop.pdf", "loop.pdf"); },
@@ -216,7 +218,7 @@ TEST(OutputTargets, AreWrittenWholeOrLeftAsTheyWereWithAMessage) {
 
             std::vector<QString> problems;
             for (const SeenMessage& message : open.messages()) {
-                if (message.text.startsWith("无法写入 Cannot write")) {
+                if (message.text.startsWith(u"无法写入 Cannot write"_s)) {
                     problems.push_back(WholeText(message));
                 }
             }
@@ -239,7 +241,7 @@ TEST(OutputTargets, AreWrittenWholeOrLeftAsTheyWereWithAMessage) {
             }
             ASSERT_EQ(problems.size(), 1u);
             const QRegularExpression expected(
-                QString("^无法写入 Cannot write %1:\n(%2)").arg(QRegularExpression::escape(target), row.reason));
+                u"^无法写入 Cannot write %1:\n(%2)"_s.arg(QRegularExpression::escape(target), row.reason));
             EXPECT_TRUE(expected.match(problems.front()).hasMatch()) << problems.front().toStdString();
             EXPECT_EQ(testing_support::FolderSnapshot(scratch.path()), before);
         }
@@ -247,7 +249,7 @@ TEST(OutputTargets, AreWrittenWholeOrLeftAsTheyWereWithAMessage) {
 }
 
 TEST(OutputTargets, AFullDiskIsNamedAsSuch) {
-    QFile full("/dev/full");
+    QFile full(u"/dev/full"_s);
     ASSERT_TRUE(full.open(QIODevice::WriteOnly));
     EXPECT_EQ(ui::WriteAll(full, kOldSheet), "the disk is full (No space left on device)");
 }
@@ -257,7 +259,7 @@ TEST(OutputTargets, AFullDiskIsNamedAsSuch) {
 TEST(ExportSheetPdf, ProposesTheSheetInAFolderThatExists) {
     const testing_support::ScratchFolder scratch;
     const QDir folder(QString::fromStdString(scratch.path().string()));
-    ASSERT_TRUE(folder.mkpath("home") && folder.mkpath("with-documents/Documents"));
+    ASSERT_TRUE(folder.mkpath(u"home"_s) && folder.mkpath(u"with-documents/Documents"_s));
     // No configuration folder of its own: the documents folder is Documents in the home folder.
     const ScopedVariable configHome("XDG_CONFIG_HOME", std::nullopt);
     const struct {
@@ -266,9 +268,9 @@ TEST(ExportSheetPdf, ProposesTheSheetInAFolderThatExists) {
         QString proposedFolder;
     } cases[] = {
         {"HOME unset", std::nullopt, QDir::tempPath()},
-        {"HOME naming no folder", folder.filePath("missing"), QDir::tempPath()},
-        {"a home without Documents", folder.filePath("home"), folder.filePath("home")},
-        {"a home with Documents", folder.filePath("with-documents"), folder.filePath("with-documents/Documents")},
+        {"HOME naming no folder", folder.filePath(u"missing"_s), QDir::tempPath()},
+        {"a home without Documents", folder.filePath(u"home"_s), folder.filePath(u"home"_s)},
+        {"a home with Documents", folder.filePath(u"with-documents"_s), folder.filePath(u"with-documents/Documents"_s)},
     };
     OpenWindow open;
     open.findFlangeRow();
@@ -281,9 +283,9 @@ TEST(ExportSheetPdf, ProposesTheSheetInAFolderThatExists) {
             dialog.reject();
         });
         Named<QAction>(open.window(), "exportSheetPdf").trigger();
-        EXPECT_EQ(proposed, QDir(row.proposedFolder).filePath("HG20615-WN-Class150-NPS1_2-RF.pdf"));
+        EXPECT_EQ(proposed, QDir(row.proposedFolder).filePath(u"HG20615-WN-Class150-NPS1_2-RF.pdf"_s));
     }
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(u"missing"_s)));
     EXPECT_FALSE(QFileInfo::exists("/.config/hgflange"));
 }
 
@@ -309,41 +311,41 @@ private:
 TEST(ExportSheetPdf, OpensOnTheProposedFolderWhateverQtsHistorySaysAndRemembersTheTitleBlock) {
     const testing_support::ScratchFolder scratch;
     const QDir folder(QString::fromStdString(scratch.path().string()));
-    ASSERT_TRUE(folder.mkpath("home/Documents") && folder.mkpath("blocking") && folder.mkpath("config/hgflange"));
-    const PipeWithWriter blockingPipe(folder.filePath("blocking/pipe"));
-    const PipeWithWriter proposedPipe(folder.filePath("home/Documents/pipe"));
+    ASSERT_TRUE(folder.mkpath(u"home/Documents"_s) && folder.mkpath(u"blocking"_s) && folder.mkpath(u"config/hgflange"_s));
+    const PipeWithWriter blockingPipe(folder.filePath(u"blocking/pipe"_s));
+    const PipeWithWriter proposedPipe(folder.filePath(u"home/Documents/pipe"_s));
     const QByteArray history =
         QString(
             "[FileDialog]\nhistory=file://%1\nlastVisited=file://%1\nshortcuts=file://%1, file://%1/pipe\n"
             "qtVersion=6.4.2\nviewMode=Detail\n")
-            .arg(folder.filePath("blocking"))
+            .arg(folder.filePath(u"blocking"_s))
             .toUtf8();
-    WriteFile(folder.filePath("config/QtProject.conf"), history);
-    WriteFile(folder.filePath("config/hgflange/QtProject.conf"), history);
-    const ScopedVariable configHome("XDG_CONFIG_HOME", folder.filePath("config"));
-    const ScopedVariable home("HOME", folder.filePath("home"));
+    WriteFile(folder.filePath(u"config/QtProject.conf"_s), history);
+    WriteFile(folder.filePath(u"config/hgflange/QtProject.conf"_s), history);
+    const ScopedVariable configHome("XDG_CONFIG_HOME", folder.filePath(u"config"_s));
+    const ScopedVariable home("HOME", folder.filePath(u"home"_s));
 
     OpenWindow open;
     open.findFlangeRow();
-    const QString target = folder.filePath("home/sheet.pdf");
+    const QString target = folder.filePath(u"home/sheet.pdf"_s);
     QString shownFolder;
     QStringList shownHistory;
     WhenDialogOpens<QFileDialog> first([&](QFileDialog& dialog) {
         shownFolder = dialog.directory().path();
         shownHistory = dialog.history();
-        Named<QLineEdit>(dialog, "titleProject").setText("Cooling water loop");
-        Named<QLineEdit>(dialog, "titleMaterial").setText("16Mn");
+        Named<QLineEdit>(dialog, "titleProject").setText(u"Cooling water loop"_s);
+        Named<QLineEdit>(dialog, "titleMaterial").setText(u"16Mn"_s);
         Named<QLineEdit>(dialog, "fileNameEdit").setText(target);
         static_cast<QDialog&>(dialog).accept();
     });
     Named<QAction>(open.window(), "exportSheetPdf").trigger();
     ASSERT_TRUE(first.ran());
-    EXPECT_EQ(shownFolder, folder.filePath("home/Documents"));
-    EXPECT_FALSE(shownHistory.join(' ').contains("blocking")) << shownHistory.join(' ').toStdString();
-    const QString sheet = OutputOf("pdftotext", {"-layout", target, "-"});
-    EXPECT_TRUE(sheet.contains("Cooling water loop") && sheet.contains("16Mn")) << sheet.toStdString();
-    EXPECT_EQ(Contents(folder.filePath("config/QtProject.conf")), history);
-    EXPECT_EQ(QDir(folder.filePath("config/hgflange")).entryList(QDir::Files), QStringList{"hgflange.conf"});
+    EXPECT_EQ(shownFolder, folder.filePath(u"home/Documents"_s));
+    EXPECT_FALSE(shownHistory.join(' ').contains(u"blocking"_s)) << shownHistory.join(' ').toStdString();
+    const QString sheet = OutputOf(u"pdftotext"_s, {u"-layout"_s, target, u"-"_s});
+    EXPECT_TRUE(sheet.contains(u"Cooling water loop"_s) && sheet.contains(u"16Mn"_s)) << sheet.toStdString();
+    EXPECT_EQ(Contents(folder.filePath(u"config/QtProject.conf"_s)), history);
+    EXPECT_EQ(QDir(folder.filePath(u"config/hgflange"_s)).entryList(QDir::Files), QStringList{u"hgflange.conf"_s});
 
     QString project;
     QString material;
@@ -363,21 +365,21 @@ TEST(ExportSheetPdf, OpensOnTheProposedFolderWhateverQtsHistorySaysAndRemembersT
 TEST(PrintSheet, ToAFileCarriesTheTitleBlockOfThePrintDialog) {
     const testing_support::ScratchFolder scratch;
     const QDir folder(QString::fromStdString(scratch.path().string()));
-    const QString target = folder.filePath("printed.pdf");
+    const QString target = folder.filePath(u"printed.pdf"_s);
     // The fields are remembered in a configuration folder of the test's own, so no other test's sheet shows them.
     const ScopedVariable configHome("XDG_CONFIG_HOME", folder.path());
     OpenWindow open;
     open.findFlangeRow();
     WhenDialogOpens<QPrintDialog> print([&](QPrintDialog& dialog) {
-        Named<QLineEdit>(dialog, "titleDocumentNumber").setText("P-4711-DS-02");
-        Named<QLineEdit>(dialog, "titleItem").setText("FV-101");
+        Named<QLineEdit>(dialog, "titleDocumentNumber").setText(u"P-4711-DS-02"_s);
+        Named<QLineEdit>(dialog, "titleItem").setText(u"FV-101"_s);
         AcceptOrCancel(dialog, Named<QLineEdit>(dialog, "filename"), target);
     });
     Named<QAction>(open.window(), "printSheet").trigger();
     ASSERT_TRUE(print.ran());
     EXPECT_TRUE(open.messages().empty());
-    const QString sheet = OutputOf("pdftotext", {"-layout", target, "-"});
-    EXPECT_TRUE(sheet.contains("P-4711-DS-02") && sheet.contains("FV-101")) << sheet.toStdString();
+    const QString sheet = OutputOf(u"pdftotext"_s, {u"-layout"_s, target, u"-"_s});
+    EXPECT_TRUE(sheet.contains(u"P-4711-DS-02"_s) && sheet.contains(u"FV-101"_s)) << sheet.toStdString();
 }
 
 // The preview shows the one page of the sheet, and its Print goes through the program's print dialog, which shows
@@ -389,7 +391,7 @@ TEST(PrintPreview, ShowsTheSheetAndPrintsThroughThePrintDialog) {
     WhenDialogOpens<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
         pages = Named<QPrintPreviewWidget>(dialog, "").pageCount();
         for (QAction* action : dialog.findChildren<QAction*>()) {
-            if (action->text() == "Print") {
+            if (action->text() == u"Print"_s) {
                 action->trigger();
             }
         }

@@ -13,6 +13,8 @@
 
 #include "tests/ui/window_probe.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -78,7 +80,7 @@ TEST(PageKeys, EnterInARatingSizeOrFacingListRunsThePagesFind) {
         OpenWindow open;
         wqmain2& window = open.window();
         open.showPage(std::string(enter.page) == "Flange" ? "Flange" : "blind");
-        open.chooseRow(enter.page, "2.0", "15", "RF");
+        open.chooseRow(enter.page, u"2.0"_s, u"15"_s, u"RF"_s);
         auto& list = Named<QComboBox>(window, enter.list);
         const QString text = list.currentText();
         const QStringList items = Items(list);
@@ -86,7 +88,7 @@ TEST(PageKeys, EnterInARatingSizeOrFacingListRunsThePagesFind) {
         // To the focus widget, the list, which hands keys to its line edit.
         QTest::keyClick(QApplication::focusWidget(), enter.key);
         QCoreApplication::processEvents();
-        EXPECT_EQ(Named<QLineEdit>(window, enter.outsideBox).text(), QString("90"));
+        EXPECT_EQ(Named<QLineEdit>(window, enter.outsideBox).text(), u"90"_s);
         EXPECT_EQ(list.currentText(), text);
         EXPECT_EQ(Items(list), items);
         EXPECT_TRUE(open.messages().empty());
@@ -97,12 +99,12 @@ TEST(PageKeys, EnterInARatingSizeOrFacingListRunsThePagesFind) {
 TEST(PageKeys, AnEnterOverATextOfNoRowSaysNoFindAsTheButtonDoes) {
     OpenWindow open;
     open.showPage("Flange");
-    open.chooseRow("Flange", "2.0", "15", "RF");
-    open.type("FlangeDN", "16");
+    open.chooseRow("Flange", u"2.0"_s, u"15"_s, u"RF"_s);
+    open.type("FlangeDN", u"16"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     ASSERT_EQ(open.messages().size(), 1u);
-    EXPECT_EQ(open.messages().front().text, QString("NO find"));
+    EXPECT_EQ(open.messages().front().text, u"NO find"_s);
     EXPECT_EQ(Named<QLineEdit>(open.window(), "FLD").text(), QString());
 }
 

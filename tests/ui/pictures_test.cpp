@@ -12,6 +12,8 @@
 #include "tests/ui/window_probe.h"
 #include "ui/picture_view.h"
 
+using namespace Qt::StringLiterals;
+
 // Run at a device pixel ratio of 1 and again at QT_SCALE_FACTOR=2 (tests/ui/CMakeLists.txt).
 
 namespace ui_testing {
@@ -96,19 +98,19 @@ TEST(Pictures, FollowTheScreensPixelRatio) {
     };
     expectShown("FlangePic", QSize(383, 288), scale);
     expectShown("BlindPic", QSize(313, 174), scale);
-    const QString designAtScale = scale == 2 ? ":/drawings/FlangeDesign@2x.png" : ":/drawings/FlangeDesign.png";
+    const QString designAtScale = scale == 2 ? u":/drawings/FlangeDesign@2x.png"_s : u":/drawings/FlangeDesign.png"_s;
     EXPECT_EQ(
         Named<ui::PictureView>(open.window(), "FlangePic").picture().toImage().convertToFormat(QImage::Format_RGB32),
         QImage(designAtScale).convertToFormat(QImage::Format_RGB32));
 
     open.showPage("Flange");
     open.click("FLUnit_mm");
-    open.choose("FlangePN", "2.0");
+    open.choose("FlangePN", u"2.0"_s);
     expectShown("FlangePic", QSize(30, 20), scale);
-    open.choose("FlangePN", "11.0");
+    open.choose("FlangePN", u"11.0"_s);
     expectShown("FlangePic", QSize(40, 20), 1);
     open.showPage("blind");
-    open.choose("BLinDPN", "2.0");
+    open.choose("BLinDPN", u"2.0"_s);
     expectShown("BlindPic", QSize(50, 20), 1);
     EXPECT_TRUE(open.messages().empty());
 }

@@ -43,6 +43,8 @@
 #include "ui/page_switcher.h"
 #include "ui/picture_view.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -96,7 +98,7 @@ QStringList ShownFlanges(QDialog& browser, bool withDeviation, bool withType = f
 }
 
 // Leaves the rows of HG20615's weld-neck and blind flanges alone in the view.
-void ShowWeldNeckRowsOnly(OpenWindow& open) { open.type("filterType", "WN"); }
+void ShowWeldNeckRowsOnly(OpenWindow& open) { open.type("filterType", u"WN"_s); }
 
 QStringList WithoutRepeats(const QStringList& texts) {
     QStringList distinct;
@@ -208,7 +210,7 @@ TEST(TableBrowser, OpensByItsShortcutOverEveryRowUnderNamedHeadings) {
     EXPECT_NE(qobject_cast<QSortFilterProxyModel*>(View(browser).model()), nullptr);
     ExpectEveryRowOfTheShippedTables(browser, lookup::kRowTypes.size());
     const int rows = View(browser).model()->rowCount();
-    EXPECT_EQ(Status(browser), QString("%1 / %1 行 rows").arg(rows));
+    EXPECT_EQ(Status(browser), u"%1 / %1 行 rows"_s.arg(rows));
 
     const QAbstractItemModel& model = *View(browser).model();
     const auto heading = [&](const char* column, int role) {
@@ -224,7 +226,7 @@ TEST(TableBrowser, OpensByItsShortcutOverEveryRowUnderNamedHeadings) {
     for (const auto& [column, text] : headings) {
         EXPECT_EQ(heading(column, Qt::DisplayRole), text) << column;
     }
-    EXPECT_EQ(heading("FLK", Qt::ToolTipRole), QString("K — 螺栓孔中心圆直径 — bolt-circle diameter (mm)"));
+    EXPECT_EQ(heading("FLK", Qt::ToolTipRole), u"K — 螺栓孔中心圆直径 — bolt-circle diameter (mm)"_s);
     EXPECT_TRUE(View(browser).isColumnHidden(FlangeTableModel::kDeviationColumn));
 
     // One browser at a time: the shortcut again brings the open one forward.
@@ -310,10 +312,10 @@ TEST(TableBrowser, FiltersByRatingAndSizeInEitherDesignation) {
             open.type("filterSize", filter.size);
         }
         EXPECT_EQ(ShownFlanges(browser, false), filter.flanges);
-        EXPECT_EQ(Status(browser).startsWith("没有找到"), filter.flanges.isEmpty()) << Status(browser).toStdString();
+        EXPECT_EQ(Status(browser).startsWith(u"没有找到"_s), filter.flanges.isEmpty()) << Status(browser).toStdString();
     }
-    open.type("filterRating", "");
-    open.type("filterSize", "");
+    open.type("filterRating", u""_s);
+    open.type("filterSize", u""_s);
     EXPECT_EQ(View(browser).model()->rowCount(), 109);
 }
 
@@ -362,11 +364,11 @@ TEST(TableBrowser, ReadsTheFormsOfARatingAndASizeAsTyped) {
         EXPECT_EQ(Named<QComboBox>(browser, "filterSize").currentText(), QString(form.size));
         EXPECT_EQ(ShownFlanges(browser, false), form.flanges);
         const QString status = Status(browser);
-        EXPECT_EQ(status.startsWith("没有找到"), form.flanges.isEmpty()) << status.toStdString();
+        EXPECT_EQ(status.startsWith(u"没有找到"_s), form.flanges.isEmpty()) << status.toStdString();
         if (form.note) {
             EXPECT_TRUE(status.contains(QString(form.note))) << status.toStdString();
         } else {
-            EXPECT_FALSE(status.contains("—")) << status.toStdString();
+            EXPECT_FALSE(status.contains(u"—"_s)) << status.toStdString();
         }
     }
     EXPECT_TRUE(open.messages().empty());
@@ -402,7 +404,7 @@ std::vector<QStringList> HtmlTableCells(const QString& html) {
 TEST(TableBrowser, CopiesTheSelectedRowsWholeAsTextAndAsATable) {
     OpenWindow open(OpenWindow::Database::Shipped);
     QDialog& browser = OpenBrowser(open);
-    open.type("filterRating", "Class 600");
+    open.type("filterRating", u"Class 600"_s);
     ClickHeading(browser, "FLD");
     ClickHeading(browser, "FLD");
     QTableView& view = View(browser);
@@ -442,8 +444,8 @@ TEST(TableBrowser, CopiesTheSelectedRowsWholeAsTextAndAsATable) {
     }
     ASSERT_EQ(text.size(), expected.size());
     // The text's headings are on one line, the unit in parentheses: "D outside diameter (mm)".
-    EXPECT_EQ(text[0][FlangeTableModel::columnOf("FLD") - 1], QString("D outside diameter (mm)"));
-    EXPECT_EQ(text[0][FlangeTableModel::columnOf("LZRWT") - 1], QString("螺柱重量 weight of one stud bolt (kg)"));
+    EXPECT_EQ(text[0][FlangeTableModel::columnOf("FLD") - 1], u"D outside diameter (mm)"_s);
+    EXPECT_EQ(text[0][FlangeTableModel::columnOf("LZRWT") - 1], u"螺柱重量 weight of one stud bolt (kg)"_s);
     for (std::size_t line = 1; line < expected.size(); ++line) {
         EXPECT_EQ(text[line], expected[line]) << "row " << line;
     }
@@ -453,7 +455,7 @@ TEST(TableBrowser, CopiesTheSelectedRowsWholeAsTextAndAsATable) {
     for (std::size_t line = 1; line < expected.size(); ++line) {
         EXPECT_EQ(html[line], expected[line]) << "row " << line;
     }
-    EXPECT_EQ(expected[1][FlangeTableModel::columnOf("FLClass") - 1], QString("600"));
+    EXPECT_EQ(expected[1][FlangeTableModel::columnOf("FLClass") - 1], u"600"_s);
     EXPECT_TRUE(open.messages().empty());
 }
 
@@ -511,7 +513,7 @@ TEST(TableBrowser, IdentifiesRealFlangesFromTheirMeasurementsClosestFirst) {
         Measure(browser, identify.measured, identify.tolerance);
         EXPECT_EQ(ShownFlanges(browser, true), identify.flanges);
         EXPECT_FALSE(View(browser).isColumnHidden(FlangeTableModel::kDeviationColumn));
-        EXPECT_EQ(Status(browser).startsWith("没有找到"), identify.flanges.isEmpty()) << Status(browser).toStdString();
+        EXPECT_EQ(Status(browser).startsWith(u"没有找到"_s), identify.flanges.isEmpty()) << Status(browser).toStdString();
     }
 
     // The number of holes alone: every row with 20, in table order.
@@ -530,7 +532,7 @@ TEST(TableBrowser, IdentifiesRealFlangesFromTheirMeasurementsClosestFirst) {
     // Letters are refused; with nothing measured the sort chosen before comes back.
     Measure(browser, {{"measuredn", "x"}}, 2);
     EXPECT_TRUE(View(browser).isColumnHidden(FlangeTableModel::kDeviationColumn));
-    EXPECT_EQ(WithoutRepeats(Shown(browser, "FLDN")).mid(0, 3), QStringList({"15", "20", "25"}));
+    EXPECT_EQ(WithoutRepeats(Shown(browser, "FLDN")).mid(0, 3), QStringList({u"15"_s, u"20"_s, u"25"_s}));
     EXPECT_TRUE(open.messages().empty());
 }
 
@@ -576,15 +578,15 @@ TEST(TableBrowser, FiltersByTypeByItsCodeOrNameOrByThoseOfOneOfItsParts) {
         const QStringList shown = Shown(browser, "type");
         EXPECT_EQ(static_cast<std::size_t>(shown.size()), expected);
         EXPECT_EQ(WithoutRepeats(shown), names);
-        EXPECT_EQ(Status(browser).startsWith("没有找到"), filter.types.empty()) << Status(browser).toStdString();
+        EXPECT_EQ(Status(browser).startsWith(u"没有找到"_s), filter.types.empty()) << Status(browser).toStdString();
     }
-    EXPECT_TRUE(Status(browser).contains("no type of the table is “XX”")) << Status(browser).toStdString();
+    EXPECT_TRUE(Status(browser).contains(u"no type of the table is “XX”"_s)) << Status(browser).toStdString();
 
     // The type filter and the designation filters together.
     list.setCurrentIndex(list.findText("Th 螺纹法兰"));
-    open.type("filterRating", "Class 150");
-    open.type("filterSize", "NPS 2");
-    EXPECT_EQ(ShownFlanges(browser, false, true), QStringList{"Th 150 2"});
+    open.type("filterRating", u"Class 150"_s);
+    open.type("filterSize", u"NPS 2"_s);
+    EXPECT_EQ(ShownFlanges(browser, false, true), QStringList{u"Th 150 2"_s});
     EXPECT_TRUE(open.messages().empty());
 }
 
@@ -652,11 +654,11 @@ TEST(TableBrowser, ExportsTheShownRowsInTheirOrderAsCsvWithTheirMarksInAColumnOf
     QTemporaryDir folder;
     OpenWindow open(OpenWindow::Database::Shipped);
     QDialog& browser = OpenBrowser(open);
-    open.type("filterType", "LJ");
-    open.type("filterRating", "Class 300");
+    open.type("filterType", u"LJ"_s);
+    open.type("filterRating", u"Class 300"_s);
     ClickHeading(browser, "FLD");
     ClickHeading(browser, "FLD");
-    const QString target = folder.filePath("lap-joint.csv");
+    const QString target = folder.filePath(u"lap-joint.csv"_s);
     WhenDialogOpens<QFileDialog> answer([&](QFileDialog& dialog) {
         dialog.selectFile(target);
         static_cast<QDialog&>(dialog).accept();
@@ -669,14 +671,14 @@ TEST(TableBrowser, ExportsTheShownRowsInTheirOrderAsCsvWithTheirMarksInAColumnOf
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
     ASSERT_EQ(lines.takeLast(), QString());
     const QStringList headings = lines.takeFirst().split(',');
-    EXPECT_EQ(headings.front(), QString("型式 — type"));
-    EXPECT_EQ(headings.back(), QString("标记 — marks"));
+    EXPECT_EQ(headings.front(), u"型式 — type"_s);
+    EXPECT_EQ(headings.back(), u"标记 — marks"_s);
     const auto field = [&](const QStringList& fields, const char* heading) {
         const qsizetype at = headings.indexOf(QString(heading));
-        return at < 0 ? QString("no heading ") + heading : fields.value(at);
+        return at < 0 ? u"no heading "_s + heading : fields.value(at);
     };
     // The rows the dialog shows, in its order, largest D first.
     const QStringList outside = Shown(browser, "FLD");
@@ -684,22 +686,22 @@ TEST(TableBrowser, ExportsTheShownRowsInTheirOrderAsCsvWithTheirMarksInAColumnOf
     for (qsizetype row = 0; row < lines.size(); ++row) {
         const QStringList fields = lines[row].split(',');
         EXPECT_EQ(fields.size(), headings.size()) << lines[row].toStdString();
-        EXPECT_EQ(fields.front(), QString("LJ 对焊环松套法兰"));
+        EXPECT_EQ(fields.front(), u"LJ 对焊环松套法兰"_s);
         EXPECT_EQ(field(fields, "D — 法兰外径 — outside diameter (mm)"), outside[row]);
     }
     // NPS 24: its thickness without the sign, the mark beside; NPS 3/4: no bore, and why.
     const QStringList first = lines.front().split(',');
-    EXPECT_EQ(field(first, "NPS — 公称管径 — nominal pipe size (in)"), QString("24"));
-    EXPECT_EQ(field(first, "C — 法兰厚度 — flange thickness (mm)"), QString("69.9"));
-    EXPECT_EQ(headings.back(), QString("标记 — marks"));
-    EXPECT_EQ(first.back(), QString("C unresolved: 69.9 mm kept against 68.8 mm in a second reading"));
+    EXPECT_EQ(field(first, "NPS — 公称管径 — nominal pipe size (in)"), u"24"_s);
+    EXPECT_EQ(field(first, "C — 法兰厚度 — flange thickness (mm)"), u"69.9"_s);
+    EXPECT_EQ(headings.back(), u"标记 — marks"_s);
+    EXPECT_EQ(first.back(), u"C unresolved: 69.9 mm kept against 68.8 mm in a second reading"_s);
     const auto small = std::ranges::find_if(lines, [&](const QString& line) {
         return field(line.split(','), "NPS — 公称管径 — nominal pipe size (in)") == "3/4";
     });
     ASSERT_NE(small, lines.end());
     const QStringList fields = small->split(',');
     EXPECT_EQ(field(fields, "B — 法兰内径 — bore (mm)"), QString());
-    EXPECT_TRUE(fields.back().startsWith("B unknown: HG20615's pipe at DN 20")) << fields.back().toStdString();
+    EXPECT_TRUE(fields.back().startsWith(u"B unknown: HG20615's pipe at DN 20"_s)) << fields.back().toStdString();
 }
 
 struct ShowCase {
@@ -974,9 +976,9 @@ TEST(TableBrowser, ShowsARowOnAPageOnlyWhenThePagesLookUpGivesThatVeryRow) {
         // One warning as the dialog opens, naming every key that more than one row holds.
         ASSERT_EQ(open.messages().size(), 1u);
         const QString warning = open.messages().front().text;
-        EXPECT_TRUE(warning.contains("PN 20 (2.0 MPa), DN 80, RF: rows 2, 3, 4")) << warning.toStdString();
-        EXPECT_TRUE(warning.contains("Class 150, NPS 3, RF: rows 2, 3")) << warning.toStdString();
-        EXPECT_FALSE(warning.contains("DN 50")) << warning.toStdString();
+        EXPECT_TRUE(warning.contains(u"PN 20 (2.0 MPa), DN 80, RF: rows 2, 3, 4"_s)) << warning.toStdString();
+        EXPECT_TRUE(warning.contains(u"Class 150, NPS 3, RF: rows 2, 3"_s)) << warning.toStdString();
+        EXPECT_FALSE(warning.contains(u"DN 50"_s)) << warning.toStdString();
         EXPECT_EQ(open.messages().front().icon, QMessageBox::Warning);
 
         const QStringList before = PageState(window);
@@ -990,7 +992,7 @@ TEST(TableBrowser, ShowsARowOnAPageOnlyWhenThePagesLookUpGivesThatVeryRow) {
             ASSERT_EQ(open.messages().size(), 2u);
             const QString refusal = open.messages().back().text;
             EXPECT_TRUE(refusal.contains(exact.warning)) << refusal.toStdString();
-            EXPECT_TRUE(refusal.contains("the page is left as it was")) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(u"the page is left as it was"_s)) << refusal.toStdString();
             EXPECT_EQ(PageState(window), before);
         }
     }
@@ -1006,10 +1008,10 @@ constexpr const char* kBrokenTypeTableScript =
 TEST(TableBrowser, ShowsTheRowsOfTheTablesItCanReadAndNamesTheOneItCannot) {
     OpenWindow open{std::string(kBrokenTypeTableScript)};
     QDialog& browser = OpenBrowser(open);
-    EXPECT_EQ(Shown(browser, "type"), QStringList{"WN/BL 带颈对焊法兰/法兰盖"});
-    EXPECT_EQ(Shown(browser, "FLD"), QStringList{"150"});
+    EXPECT_EQ(Shown(browser, "type"), QStringList{u"WN/BL 带颈对焊法兰/法兰盖"_s});
+    EXPECT_EQ(Shown(browser, "FLD"), QStringList{u"150"_s});
     const QString status = Status(browser);
-    EXPECT_TRUE(status.startsWith("1 / 1 行 rows — 未能读取 Not read: HG20615SO: ")) << status.toStdString();
+    EXPECT_TRUE(status.startsWith(u"1 / 1 行 rows — 未能读取 Not read: HG20615SO: "_s)) << status.toStdString();
     EXPECT_TRUE(open.messages().empty());
 }
 
@@ -1023,13 +1025,13 @@ TEST(TableBrowser, ReadsAnAccessDatabaseAsTheWindowDoes) {
     // The Access form holds HG20615 alone.
     ExpectEveryRowOfTheShippedTables(browser, 1);
     Measure(browser, {{"measuredD", "230"}, {"measuredK", "190.5"}, {"measuredn", "8"}, {"measuredL", "19.1"}}, 2);
-    EXPECT_EQ(ShownFlanges(browser, true), QStringList{"150 4 0"});
+    EXPECT_EQ(ShownFlanges(browser, true), QStringList{u"150 4 0"_s});
 
     QTableView& view = View(browser);
     DoubleClick(view, view.model()->index(0, FlangeTableModel::columnOf("FLD")));
-    EXPECT_EQ(Named<QComboBox>(open.window(), "BLinDPN").currentText(), QString("2.0"));
-    EXPECT_EQ(Named<QLineEdit>(open.window(), "BlindD").text(), QString("230"));
-    EXPECT_EQ(Named<QLineEdit>(open.window(), "BLinDK").text(), QString("190.5"));
+    EXPECT_EQ(Named<QComboBox>(open.window(), "BLinDPN").currentText(), u"2.0"_s);
+    EXPECT_EQ(Named<QLineEdit>(open.window(), "BlindD").text(), u"230"_s);
+    EXPECT_EQ(Named<QLineEdit>(open.window(), "BLinDK").text(), u"190.5"_s);
     EXPECT_TRUE(open.messages().empty());
 }
 
@@ -1037,9 +1039,9 @@ TEST(TableBrowser, WithoutADatabaseSaysSoAndShowsNoRows) {
     OpenWindow open(OpenWindow::Database::Missing);
     QDialog& browser = OpenBrowser(open);
     EXPECT_EQ(View(browser).model()->rowCount(), 0);
-    EXPECT_TRUE(Status(browser).startsWith("数据表无法读取")) << Status(browser).toStdString();
+    EXPECT_TRUE(Status(browser).startsWith(u"数据表无法读取"_s)) << Status(browser).toStdString();
     Measure(browser, {{"measuredD", "230"}}, 2);
-    EXPECT_TRUE(Status(browser).startsWith("数据表无法读取"));
+    EXPECT_TRUE(Status(browser).startsWith(u"数据表无法读取"_s));
     EXPECT_EQ(open.messages().size(), 1u);
 }
 

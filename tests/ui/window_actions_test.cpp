@@ -26,6 +26,8 @@
 #include "tests/ui/window_probe.h"
 #include "ui/picture_view.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -44,7 +46,7 @@ QStringList ClipboardLines() { return QApplication::clipboard()->text().split('\
 
 // A number standing alone in a text, not as a part of another number.
 QRegularExpression Alone(const char* value) {
-    return QRegularExpression(QString("(?<![\\d.])%1(?![\\d.])").arg(QRegularExpression::escape(value)));
+    return QRegularExpression(u"(?<![\\d.])%1(?![\\d.])"_s.arg(QRegularExpression::escape(value)));
 }
 
 TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
@@ -59,7 +61,7 @@ TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
             }
             const QString name = box->objectName();
             // Every value has its unit but the number of bolt holes.
-            const bool count = name == "FLn" || name == "BLinDn";
+            const bool count = name == u"FLn"_s || name == u"BLinDn"_s;
             EXPECT_TRUE(count || box->toolTip().contains(QRegularExpression(R"(\((mm|kg|in)\)$)")))
                 << name.toStdString() << ": " << box->toolTip().toStdString();
         }
@@ -67,7 +69,7 @@ TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
             EXPECT_FALSE(list->toolTip().isEmpty()) << list->objectName().toStdString();
         }
         for (const ui::PictureView* picture : controls.findChildren<ui::PictureView*>()) {
-            EXPECT_TRUE(picture->toolTip().contains("dimension drawing")) << picture->toolTip().toStdString();
+            EXPECT_TRUE(picture->toolTip().contains(u"dimension drawing"_s)) << picture->toolTip().toStdString();
         }
     }
     EXPECT_EQ(Named<QLineEdit>(window, "FLD").toolTip(), "D — 法兰外径 — outside diameter (mm)");
@@ -146,7 +148,7 @@ TEST(WindowActions, AreInTheContextMenuAnywhereOnAPage) {
             ASSERT_GT(menu.size(), kWindowActions.size() + 1);
             EXPECT_EQ(menu.mid(menu.size() - kWindowActions.size()), kWindowActions);
             EXPECT_EQ(menu[menu.size() - kWindowActions.size() - 1], "-");
-            EXPECT_TRUE(menu.front().contains("Undo")) << menu.join(", ").toStdString();
+            EXPECT_TRUE(menu.front().contains(u"Undo"_s)) << menu.join(u", "_s).toStdString();
         }
     }
 }
@@ -191,7 +193,7 @@ TEST(CopyResults, PutsTheQueryEveryValueAndTheBoltingSetOnTheClipboard) {
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied->hasHtml());
     EXPECT_TRUE(
-        copied->html().contains("<tr><td>D</td><td>法兰外径</td><td>outside diameter</td><td>90</td><td>mm</td></tr>"));
+        copied->html().contains(u"<tr><td>D</td><td>法兰外径</td><td>outside diameter</td><td>90</td><td>mm</td></tr>"_s));
 }
 
 // In inches, through the action itself; after a "NO find" and typing, still the row that was found.
@@ -199,13 +201,13 @@ TEST(CopyResults, OfABlindFlangeNamesTheRowFoundWhateverCameSince) {
     OpenWindow open;
     wqmain2& window = open.window();
     open.click("BLUnit_in");
-    open.chooseRow("BLinD", "300", "1/2", "RF");
+    open.chooseRow("BLinD", u"300"_s, u"1/2"_s, u"RF"_s);
     open.click("Blindfind");
-    open.chooseRow("BLinD", "600", "3/4", "RF");
+    open.chooseRow("BLinD", u"600"_s, u"3/4"_s, u"RF"_s);
     open.click("Blindfind");
     ASSERT_EQ(open.messages().size(), 1u);
     EXPECT_EQ(open.messages().front().text, "NO find");
-    Named<QLineEdit>(window, "BlindD").setText("typed");
+    Named<QLineEdit>(window, "BlindD").setText(u"typed"_s);
 
     Action(window, "copyResults").trigger();
     const QStringList lines = ClipboardLines();
@@ -223,17 +225,17 @@ TEST(CopyResults, OfABlindFlangeNamesTheRowFoundWhateverCameSince) {
 TEST(ExportSheetPdf, WritesOneA4PageWithEveryValueAsText) {
     const testing_support::ScratchFolder scratch;
     const QDir folder(QString::fromStdString(scratch.path().string()));
-    ASSERT_TRUE(folder.mkpath("config") && folder.mkpath("Documents") && folder.mkpath("out"));
-    QFile userDirs(folder.filePath("config/user-dirs.dirs"));
+    ASSERT_TRUE(folder.mkpath(u"config"_s) && folder.mkpath(u"Documents"_s) && folder.mkpath(u"out"_s));
+    QFile userDirs(folder.filePath(u"config/user-dirs.dirs"_s));
     ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
-    userDirs.write(("XDG_DOCUMENTS_DIR=\"" + folder.filePath("Documents") + "\"\n").toUtf8());
+    userDirs.write(("XDG_DOCUMENTS_DIR=\"" + folder.filePath(u"Documents"_s) + u"\"\n"_s).toUtf8());
     userDirs.close();
     const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
+    qputenv("XDG_CONFIG_HOME", folder.filePath(u"config"_s).toUtf8());
 
     OpenWindow open;
     open.findFlangeRow();
-    const QString target = folder.filePath("out/sheet.pdf");
+    const QString target = folder.filePath(u"out/sheet.pdf"_s);
     QString proposed;
     WhenDialogOpens<QFileDialog> answer([&](QFileDialog& dialog) {
         proposed = dialog.selectedFiles().value(0);
@@ -243,15 +245,15 @@ TEST(ExportSheetPdf, WritesOneA4PageWithEveryValueAsText) {
     QTest::keyClick(&open.window(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     qputenv("XDG_CONFIG_HOME", configHome);
     ASSERT_TRUE(answer.ran());
-    EXPECT_EQ(proposed, folder.filePath("Documents/HG20615-WN-Class150-NPS1_2-RF.pdf"));
+    EXPECT_EQ(proposed, folder.filePath(u"Documents/HG20615-WN-Class150-NPS1_2-RF.pdf"_s));
     EXPECT_TRUE(open.messages().empty());
-    EXPECT_EQ(QDir(folder.filePath("out")).entryList(QDir::Files), QStringList{"sheet.pdf"});
+    EXPECT_EQ(QDir(folder.filePath(u"out"_s)).entryList(QDir::Files), QStringList{u"sheet.pdf"_s});
 
-    const QString info = OutputOf("pdfinfo", {target});
+    const QString info = OutputOf(u"pdfinfo"_s, {target});
     EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"(A4)"_s)) << info.toStdString();
 
-    const QString text = OutputOf("pdftotext", {"-layout", target, "-"});
+    const QString text = OutputOf(u"pdftotext"_s, {u"-layout"_s, target, u"-"_s});
     const QStringList expected = {"HG/T 20615-2009\\s+带颈对焊法兰\\s+weld-neck flange",
                                   "PN 20 \\(2.0 MPa\\) / Class 150\\s+DN 15 / NPS 1/2\\s+RF",
                                   "outside diameter\\s+90\\s+mm",
@@ -281,7 +283,7 @@ TEST(ExportSheetPdf, WritesOneA4PageWithEveryValueAsText) {
         EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << pattern.toStdString();
     }
     // The dimensions are written on the drawing too, above the table.
-    const QString drawing = text.left(text.indexOf("Symbol"));
+    const QString drawing = text.left(text.indexOf(u"Symbol"_s));
     for (const char* value : {"90", "60.3", "4", "15.9", "9.6", "35.1", "2", "21.3", "30", "46"}) {
         EXPECT_TRUE(drawing.contains(Alone(value))) << value;
     }
@@ -303,7 +305,7 @@ ExportedSheet ExportThroughTheDialog(OpenWindow& open, const QString& target) {
     });
     Action(open.window(), "exportSheetPdf").trigger();
     EXPECT_TRUE(answer.ran());
-    sheet.text = OutputOf("pdftotext", {"-layout", target, "-"});
+    sheet.text = OutputOf(u"pdftotext"_s, {u"-layout"_s, target, u"-"_s});
     return sheet;
 }
 
@@ -326,17 +328,17 @@ class SheetOfEachPage : public ::testing::TestWithParam<SheetCase> {};
 TEST_P(SheetOfEachPage, WritesThePagesPartAndItsValuesOnItsDrawing) {
     const SheetCase& c = GetParam();
     const testing_support::ScratchFolder scratch;
-    const QString target = QDir(QString::fromStdString(scratch.path().string())).filePath("sheet.pdf");
+    const QString target = QDir(QString::fromStdString(scratch.path().string())).filePath(u"sheet.pdf"_s);
     OpenWindow open;
     open.showPage(c.page);
-    open.chooseRow(c.lists, c.rating, "15", "RF");
+    open.chooseRow(c.lists, c.rating, u"15"_s, u"RF"_s);
     open.click(std::string(c.lists) == "BLinD" ? "Blindfind" : "Flangefind");
     ASSERT_TRUE(open.messages().empty());
 
     const ExportedSheet sheet = ExportThroughTheDialog(open, target);
     EXPECT_EQ(sheet.proposedName, c.fileName);
     EXPECT_TRUE(sheet.text.contains(QRegularExpression(c.title))) << sheet.text.toStdString();
-    const QString drawing = sheet.text.left(sheet.text.indexOf("Symbol"));
+    const QString drawing = sheet.text.left(sheet.text.indexOf(u"Symbol"_s));
     for (const char* value : c.onTheDrawing) {
         EXPECT_TRUE(drawing.contains(Alone(value))) << value << " in " << drawing.toStdString();
     }
@@ -358,10 +360,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExportSheetPdf, ATargetThatCannotBeWrittenGetsAMessageAndNothingIsWritten) {
     const testing_support::ScratchFolder scratch;
     const QDir folder(QString::fromStdString(scratch.path().string()));
-    QFile notAFolder(folder.filePath("notafolder"));
+    QFile notAFolder(folder.filePath(u"notafolder"_s));
     ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
-    const QString target = folder.filePath("notafolder/sheet.pdf");
+    const QString target = folder.filePath(u"notafolder/sheet.pdf"_s);
 
     OpenWindow open;
     open.findFlangeRow();
@@ -377,9 +379,9 @@ TEST(ExportSheetPdf, ATargetThatCannotBeWrittenGetsAMessageAndNothingIsWritten) 
     ASSERT_EQ(open.messages().size(), 1u);
     const SeenMessage& seen = open.messages().front();
     EXPECT_TRUE(seen.text.contains(target)) << seen.text.toStdString();
-    EXPECT_GT(seen.text.size(), QString("无法写入 Cannot write %1:\n").arg(target).size()) << "and the reason";
+    EXPECT_GT(seen.text.size(), u"无法写入 Cannot write %1:\n"_s.arg(target).size()) << "and the reason";
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
-    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"notafolder"});
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{u"notafolder"_s});
     EXPECT_EQ(QFileInfo(notAFolder).size(), 0);
 }
 
@@ -388,7 +390,7 @@ TEST(Keyboard, OpensEveryActionAndEnterClicksAFocusedFindButton) {
     OpenWindow open;
     wqmain2& window = open.window();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        open.chooseRow("BLinD", "2.0", "15", "RF");
+        open.chooseRow("BLinD", u"2.0"_s, u"15"_s, u"RF"_s);
         Named<QLineEdit>(window, "BlindD").clear();
         auto& find = Named<QPushButton>(window, "Blindfind");
         find.setFocus(Qt::TabFocusReason);
@@ -414,8 +416,8 @@ TEST(Keyboard, OpensEveryActionAndEnterClicksAFocusedFindButton) {
     ASSERT_EQ(open.messages().size(), 1u);
     const QString about = open.messages().front().text;
     for (const QString& part :
-         {QString("hgflange "), QString::fromStdString(open.programFolder().database().string()) + " (SQLite)",
-          QString("HG20615: 4 行 rows"), QString("ASME B16.5"), QString("Licence")}) {
+         {u"hgflange "_s, QString::fromStdString(open.programFolder().database().string()) + u" (SQLite)"_s,
+          u"HG20615: 4 行 rows"_s, u"ASME B16.5"_s, u"Licence"_s}) {
         EXPECT_TRUE(about.contains(part)) << part.toStdString() << " in " << about.toStdString();
     }
 }
@@ -428,9 +430,9 @@ TEST(About, NamesTheKindOfDatabaseTheWindowRead) {
     QTest::keyClick(&open.window(), Qt::Key_F1);
     ASSERT_EQ(open.messages().size(), 1u);
     const QString about = open.messages().front().text;
-    EXPECT_TRUE(about.contains(QString::fromStdString(open.programFolder().database().string()) + " (Access)"))
+    EXPECT_TRUE(about.contains(QString::fromStdString(open.programFolder().database().string()) + u" (Access)"_s))
         << about.toStdString();
-    EXPECT_TRUE(about.contains("HG20615: 109 行 rows")) << about.toStdString();
+    EXPECT_TRUE(about.contains(u"HG20615: 109 行 rows"_s)) << about.toStdString();
 }
 
 // The shipped table as built, verified against its digest; the same rows read from an Access file, which carries
@@ -452,10 +454,10 @@ TEST(About, NamesTheTablesStateAndItsRatings) {
         QTest::keyClick(&open.window(), Qt::Key_F1);
         ASSERT_EQ(open.messages().size(), 1u);
         const QString about = open.messages().front().text;
-        for (const QString& part : {QString("HG/T 20615-2009"), QString(c.state),
+        for (const QString& part : {u"HG/T 20615-2009"_s, QString(c.state),
                                     QString("压力等级 Ratings (6):\n  PN 20 (2.0 MPa) / Class 150\n  PN 50 (5.0 MPa) / "
                                             "Class 300\n  PN 110 (11.0 MPa) / Class 600\n"),
-                                    QString("PN 420 (42.0 MPa) / Class 2500\n")}) {
+                                    u"PN 420 (42.0 MPa) / Class 2500\n"_s}) {
             EXPECT_TRUE(about.contains(part)) << part.toStdString() << " in " << about.toStdString();
         }
     }

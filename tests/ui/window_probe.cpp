@@ -13,6 +13,8 @@
 #include <QTest>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 
 QString OutputOf(const QString& program, const QStringList& arguments) {
@@ -85,7 +87,7 @@ void DrawingFolder::write(std::initializer_list<const char*> files) {
     for (const char* file : files) {
         QImage image(sizeOf(file), QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
-        if (!image.save(QDir(QString::fromStdString(folder_.path().string())).filePath(file), "JPG")) {
+        if (!image.save(QDir(QString::fromStdString(folder_.path().string())).filePath(QString::fromUtf8(file)), "JPG")) {
             throw std::runtime_error(std::string("cannot write the drawing ") + file);
         }
     }
@@ -170,7 +172,7 @@ void OpenWindow::chooseRow(const char* page, const QString& rating, const QStrin
 
 void OpenWindow::findFlangeRow() {
     showPage("Flange");
-    chooseRow("Flange", "2.0", "15", "RF");
+    chooseRow("Flange", u"2.0"_s, u"15"_s, u"RF"_s);
     click("Flangefind");
 }
 

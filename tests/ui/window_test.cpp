@@ -15,6 +15,8 @@
 #include "tests/ui/window_probe.h"
 #include "ui/picture_view.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -55,15 +57,15 @@ TEST(MainWindow, OpensOnTheBlindPageWithFilledListsEmptyBoxesAndTheDesignDrawing
     for (const char* page : {"Flange", "BLinD"}) {
         SCOPED_TRACE(page);
         const std::string prefix(page);
-        EXPECT_EQ(Items(Named<QComboBox>(window, (prefix + "PN").c_str())), QStringList({"2.0", "5.0", "11.0"}));
-        EXPECT_EQ(Items(Named<QComboBox>(window, (prefix + "DN").c_str())), QStringList({"15", "20"}));
-        EXPECT_EQ(Items(Named<QComboBox>(window, (prefix + "FACING").c_str())), QStringList({"RF"}));
+        EXPECT_EQ(Items(Named<QComboBox>(window, (prefix + "PN").c_str())), QStringList({u"2.0"_s, u"5.0"_s, u"11.0"_s}));
+        EXPECT_EQ(Items(Named<QComboBox>(window, (prefix + "DN").c_str())), QStringList({u"15"_s, u"20"_s}));
+        EXPECT_EQ(Items(Named<QComboBox>(window, (prefix + "FACING").c_str())), QStringList({u"RF"_s}));
         for (const char* list : {"PN", "DN", "FACING"}) {
             EXPECT_EQ(Named<QComboBox>(window, (prefix + list).c_str()).currentText(), QString());
         }
     }
     for (const char* standard : {"Flangestandard", "Blindstandard"}) {
-        EXPECT_EQ(Named<QComboBox>(window, standard).currentText(), QString("HG20615"));
+        EXPECT_EQ(Named<QComboBox>(window, standard).currentText(), u"HG20615"_s);
         EXPECT_EQ(Named<QComboBox>(window, standard).count(), 0);
     }
     for (const auto& [name, text] : BoxTexts(window)) {
@@ -90,7 +92,7 @@ struct LookupCase {
     Boxes filled = {};              // the boxes the lookup writes; every other box keeps what the user typed
 };
 
-const QString kTyped = "typed";
+const QString kTyped = u"typed"_s;
 
 const Boxes kFlangeRow = {{"FLD", "90"},       {"FLK", "60.3"},          {"FLn", "4"},
                           {"FLL", "15.9"},     {"FLC", "9.6"},           {"Flfd", "35.1"},
@@ -132,7 +134,7 @@ TEST_P(Lookup, FillsItsPageOrAnswersWithAMessage) {
         ASSERT_EQ(open.messages().size(), 1u);
         const SeenMessage& seen = open.messages().front();
         EXPECT_EQ(seen.text, QString(lookup.message));
-        EXPECT_EQ(seen.title, QString("hgflange"));
+        EXPECT_EQ(seen.title, u"hgflange"_s);
         EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
         EXPECT_EQ(seen.buttons, QMessageBox::Ok);
         EXPECT_TRUE(seen.modal);
@@ -194,7 +196,7 @@ TEST(UnitOptions, ReloadTheirPageListsAndLeaveTheOtherPageAlone) {
         SCOPED_TRACE(prefix);
         EXPECT_EQ(Items(Named<QComboBox>(window, (std::string(prefix) + "PN").c_str())), ratings);
         EXPECT_EQ(Items(Named<QComboBox>(window, (std::string(prefix) + "DN").c_str())), sizes);
-        EXPECT_EQ(Items(Named<QComboBox>(window, (std::string(prefix) + "FACING").c_str())), QStringList{"RF"});
+        EXPECT_EQ(Items(Named<QComboBox>(window, (std::string(prefix) + "FACING").c_str())), QStringList{u"RF"_s});
     };
 
     open.showPage("Flange");
@@ -263,13 +265,13 @@ TEST_F(FacingDrawings, AMissingFileKeepsThePictureShown) {
     wqmain2& window = open.window();
     open.showPage("Flange");
     open.click("FLUnit_mm");
-    open.choose("FlangePN", "2.0");
+    open.choose("FlangePN", u"2.0"_s);
     ASSERT_EQ(Shown(window, "FlangePic").size(), sizeOf("FlangeRF1.jpg"));
-    open.choose("FlangePN", "11.0");
+    open.choose("FlangePN", u"11.0"_s);
     EXPECT_EQ(Shown(window, "FlangePic").size(), sizeOf("FlangeRF1.jpg"));
 
     open.showPage("blind");
-    open.choose("BLinDPN", "2.0");
+    open.choose("BLinDPN", u"2.0"_s);
     EXPECT_EQ(Shown(window, "BlindPic"), DesignDrawing(":/drawings/BlindDesign.png"));
     EXPECT_TRUE(open.messages().empty());
 }
@@ -280,7 +282,7 @@ std::map<QString, QString> Snapshot(wqmain2& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const QString name = control->objectName();
         if (auto* list = qobject_cast<QComboBox*>(control)) {
-            state[name] = list->currentText() + " | " + Items(*list).join(",");
+            state[name] = list->currentText() + u" | "_s + Items(*list).join(u","_s);
         } else if (auto* box = qobject_cast<QLineEdit*>(control); box && !name.isEmpty()) {
             state[name] = box->text();
         } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
@@ -296,16 +298,16 @@ TEST(MainWindow, SwitchingPagesChangesNothing) {
     OpenWindow open;
     wqmain2& window = open.window();
     open.click("BLUnit_mm");
-    open.choose("BLinDPN", "2.0");
-    open.choose("BLinDDN", "15");
-    open.choose("BLinDFACING", "RF");
+    open.choose("BLinDPN", u"2.0"_s);
+    open.choose("BLinDDN", u"15"_s);
+    open.choose("BLinDFACING", u"RF"_s);
     open.click("Blindfind");
     open.showPage("Flange");
     EXPECT_TRUE(Named<QWidget>(window, "Flange").isVisible());
     EXPECT_FALSE(Named<QWidget>(window, "blind").isVisible());
     open.click("FLUnit_in");
-    open.type("FlangeDN", "3/");
-    Named<QLineEdit>(window, "FLD").setText("typed by the user");
+    open.type("FlangeDN", u"3/"_s);
+    Named<QLineEdit>(window, "FLD").setText(u"typed by the user"_s);
 
     const auto before = Snapshot(window);
     open.showPage("blind");
@@ -321,7 +323,7 @@ TEST(MainWindow, WithoutADatabaseReportsOnceAndOpensWithOnlyTheFacingLists) {
     ASSERT_EQ(open.messages().size(), 1u);
     const SeenMessage& seen = open.messages().front();
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
-    EXPECT_EQ(seen.title, QString("ADOCode.ConnectToDatabase"));
+    EXPECT_EQ(seen.title, u"ADOCode.ConnectToDatabase"_s);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
     EXPECT_TRUE(seen.modal);
     EXPECT_FALSE(seen.text.isEmpty());
@@ -332,7 +334,7 @@ TEST(MainWindow, WithoutADatabaseReportsOnceAndOpensWithOnlyTheFacingLists) {
         EXPECT_EQ(Named<QComboBox>(window, list).count(), 0) << list;
     }
     for (const char* list : {"FlangeFACING", "BLinDFACING"}) {
-        EXPECT_EQ(Items(Named<QComboBox>(window, list)), QStringList{"RF"}) << list;
+        EXPECT_EQ(Items(Named<QComboBox>(window, list)), QStringList{u"RF"_s}) << list;
     }
 }
 
