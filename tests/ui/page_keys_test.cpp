@@ -111,12 +111,12 @@ TEST(PageKeys, AnEnterOverATextOfNoRowSaysNoFindAsTheButtonDoes) {
 // What the in option changes (the designations in the lists) and what it does not (the values, in mm).
 TEST(PageKeys, UnitOptionsAndFindButtonsSayWhatTheyDo) {
     const std::pair<const char*, QStringList> cases[] = {
-        {"FLUnit_in", {"PN", "Class", "DN", "NPS", "values stay in mm"}},
-        {"BLUnit_in", {"PN", "Class", "DN", "NPS", "values stay in mm"}},
-        {"FLUnit_mm", {"PN", "DN", "in mm"}},
-        {"BLUnit_mm", {"PN", "DN", "in mm"}},
-        {"Flangefind", {"weld-neck flange", "Enter"}},
-        {"Blindfind", {"blind flange", "Enter"}},
+        {"FLUnit_in", {u"PN"_s, u"Class"_s, u"DN"_s, u"NPS"_s, u"values stay in mm"_s}},
+        {"BLUnit_in", {u"PN"_s, u"Class"_s, u"DN"_s, u"NPS"_s, u"values stay in mm"_s}},
+        {"FLUnit_mm", {u"PN"_s, u"DN"_s, u"in mm"_s}},
+        {"BLUnit_mm", {u"PN"_s, u"DN"_s, u"in mm"_s}},
+        {"Flangefind", {u"weld-neck flange"_s, u"Enter"_s}},
+        {"Blindfind", {u"blind flange"_s, u"Enter"_s}},
     };
     OpenWindow open;
     for (const auto& [button, words] : cases) {
