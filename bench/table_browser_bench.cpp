@@ -1,5 +1,5 @@
-// The table browser through the real window and dialog: opening it by its action over the rows of wqmat.mdb beside
-// this executable, until it has been laid out and painted; and one keystroke into a measurement box over a
+// The table browser through the real window and dialog: opening it by its action over the rows of every type's
+// table of wqmat.mdb beside this executable, until it has been laid out and painted; and one keystroke into a measurement box over a
 // synthetic table of 10,000 rows, from the key until the view has been filtered, sorted by deviation and repainted;
 // and one keystroke into the size filter over the same rows.
 #include <benchmark/benchmark.h>
@@ -15,9 +15,8 @@
 #include <vector>
 
 #include "bench/window_benchmarks.h"
-#include "data/hg20615_table.h"
 #include "data/wqcon_ado.h"
-#include "lookup/column_names.h"
+#include "data/hg20615_table.h"
 #include "lookup/flange_table.h"
 #include "ui/table_browser.h"
 #include "ui/wqmain2.h"
@@ -33,9 +32,11 @@ void OpenBrowser(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.PauseTiming();
         auto& browser = NamedChild<QDialog>(*window, "tableBrowser");
-        if (NamedChild<QTableView>(browser, "tableView").model()->rowCount() == 0) {
+        const int rows = NamedChild<QTableView>(browser, "tableView").model()->rowCount();
+        if (rows == 0) {
             state.SkipWithError("the browser shows no rows: is wqmat.mdb beside the benchmark?");
         }
+        state.counters["rows"] = rows;
         // Closed, it goes with its rows.
         browser.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -49,7 +50,7 @@ void OpenBrowser(benchmark::State& state) {
 // 100 ratings of 100 sizes each, their dimensions spread as over the real classes and sizes.
 lookup::FlangeTable SyntheticTable() {
     std::vector<std::vector<db::Value>> rows;
-    const auto columns = lookup::ColumnNames();
+    const auto columns = lookup::FlangeTable::columns();
     for (int rating = 0; rating < 100; ++rating) {
         for (int size = 0; size < 100; ++size) {
             std::vector<db::Value> row(columns.size());
@@ -145,7 +146,7 @@ int main(int argc, char** argv) {
     return RunWindowBenchmarks(argc, argv, [](wqmain2& mainWindow) {
         window = &mainWindow;
         for (auto* run : {
-                 benchmark::RegisterBenchmark("open the table browser/109 rows", OpenBrowser),
+                 benchmark::RegisterBenchmark("open the table browser/every type's rows", OpenBrowser),
                  benchmark::RegisterBenchmark("identification keystroke/10000 rows", IdentificationKeystroke),
                  benchmark::RegisterBenchmark("filter keystroke/10000 rows", FilterKeystroke),
              }) {

@@ -38,6 +38,11 @@ const Query& MarksOfRow() {
     return query;
 }
 
+const Query& AllMarks() {
+    static const Query query{hg20615marks::kName, "SELECT * FROM " + QuotedIdentifier(hg20615marks::kName)};
+    return query;
+}
+
 std::vector<Query> AllQueries() {
     std::vector<Query> all;
     for (const hg20615::Queries* queries :
@@ -46,6 +51,7 @@ std::vector<Query> AllQueries() {
         all.insert(all.end(), ofTable.begin(), ofTable.end());
     }
     all.push_back(MarksOfRow());
+    all.push_back(AllMarks());
     return all;
 }
 

@@ -16,6 +16,8 @@ const hg20615::Queries& LapJointQueries();
 
 // The marks of one row of a type's table: MarkTable, FLClass and FLDN bound as ?1, ?2 and ?3.
 const Query& MarksOfRow();
+// Every mark of every type's table.
+const Query& AllMarks();
 
 // Every query of the four tables and of their marks.
 std::vector<Query> AllQueries();

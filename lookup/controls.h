@@ -34,6 +34,8 @@ public:
 class ReadoutBox : public Described {
 public:
     virtual void setText(const std::string& text) = 0;
+    // A remark on the value shown, which the box's tooltip gives after the box's description; empty for none.
+    virtual void setRemark(const std::string& remark) = 0;
 };
 
 class OptionButton {

@@ -13,6 +13,9 @@ void WindowBehaviour::BLinDPN_Change() { ratingChanged(IndexOf(Page::Blind)); }
 
 void WindowBehaviour::ratingChanged(std::size_t pageIndex) {
     const PageControls& page = controls_.pages.at(pageIndex);
+    if (rules_.drawingFollowsFoundRow) {
+        return;
+    }
     const Facing& facing = DrawnFacing();
     std::optional<double> rating;
     RunStep([&] { rating = db::ParseNumber(page.rating.value()); });

@@ -19,6 +19,10 @@ constexpr int RaisedFaceDrawing(std::optional<double> rating, std::string_view u
     return !rating || (*rating < 11.0 && unitType == "mm") || (*rating < 600.0 && unitType == "in") ? 1 : 2;
 }
 
+// The raised face's drawing for the face's height: the first, of the low face of the lower ratings (2 mm), or the
+// second, of the high face of Class 600 and above (7 mm); a height between the two goes to the nearer.
+constexpr int RaisedFaceDrawingOfHeight(double height) { return height < 4.5 ? 1 : 2; }
+
 // A facing of the flanges: its code, which is its name as the facing lists offer it and the tables' FLFACING
 // holds it; how many drawings each page has of it and which one a rating shows; and the columns of its
 // dimensions, which every part drawing of it leaves a blank for.

@@ -1,11 +1,17 @@
 #include "lookup/flange_table.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "data/ascii_case.h"
+#include "data/connection.h"
 #include "data/db_error.h"
+#include "data/flange_type_queries.h"
 #include "data/format_weight.h"
+#include "data/hg20615_marks_table.h"
 #include "data/hg20615_queries.h"
 #include "data/hg20615_table.h"
 #include "data/number_text.h"
@@ -13,6 +19,7 @@
 #include "lookup/column_names.h"
 #include "lookup/fraction_number.h"
 #include "lookup/page_description.h"
+#include "lookup/row_types.h"
 
 namespace lookup {
 
@@ -99,36 +106,55 @@ bool RowSortsBefore(const FlangeTable& table, std::size_t a, std::size_t b, std:
     return false;
 }
 
-FlangeTable::FlangeTable(const std::vector<std::vector<db::Value>>& rows) : rowCount_(rows.size()) {
-    const auto columns = ColumnNames();
-    cells_.reserve(rows.size() * columns.size());
+FlangeTable::FlangeTable(const std::vector<std::vector<db::Value>>& rows, std::size_t type)
+    : types_(rows.size(), type) {
+    const auto all = columns();
+    cells_.reserve(rows.size() * all.size());
     const db::Value missing;
     for (const auto& row : rows) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            cells_.push_back(MakeCell(columns[c].column, c < row.size() ? row[c] : missing));
+        for (std::size_t c = 0; c < all.size(); ++c) {
+            cells_.push_back(MakeCell(all[c].column, c < row.size() ? row[c] : missing));
         }
     }
+    groupByKeys();
 }
 
 FlangeTable FlangeTable::Read(const db::Connection& connection) {
-    return Read(connection, db::hg20615::TheQueries().allRows);
+    FlangeTable table({});
+    for (std::size_t type = 0; type < kRowTypes.size(); ++type) {
+        const PageDescription& page = kRowTypes[type].front();
+        // HG20615 is read whatever the file holds, so that a file without it says so; a type's table that cannot
+        // be read leaves the others' rows.
+        if (type == 0) {
+            table.append(Read(connection, page.queries().allRows, {}, type));
+        } else if (connection.hasTable(page.table)) {
+            try {
+                table.append(Read(connection, page.queries().allRows, {}, type));
+            } catch (const db::Error& error) {
+                table.unread_.push_back(std::string(page.table) + ": " + error.description());
+            }
+        }
+    }
+    table.readMarks(connection);
+    table.groupByKeys();
+    return table;
 }
 
 FlangeTable FlangeTable::Read(const db::Connection& connection, const db::Query& query,
-                              std::span<const std::string> parameters) {
+                              std::span<const std::string> parameters, std::size_t type) {
     db::Recordset cursor;
     cursor.open(query, connection, parameters);
-    const auto columns = ColumnNames();
-    std::vector<bool> present(columns.size(), true);
+    const auto all = columns();
+    std::vector<bool> present(all.size(), true);
     std::vector<std::vector<db::Value>> rows;
     for (; !cursor.isEof(); cursor.moveNext()) {
-        std::vector<db::Value>& row = rows.emplace_back(columns.size());
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        std::vector<db::Value>& row = rows.emplace_back(all.size());
+        for (std::size_t c = 0; c < all.size(); ++c) {
             if (!present[c]) {
                 continue;
             }
             try {
-                row[c] = cursor.value(columns[c].column);
+                row[c] = cursor.value(all[c].column);
             } catch (const db::Error& error) {
                 if (error.number() != db::kErrColumnNotFound) {
                     throw;
@@ -137,19 +163,101 @@ FlangeTable FlangeTable::Read(const db::Connection& connection, const db::Query&
             }
         }
     }
-    return FlangeTable(rows);
+    return FlangeTable(rows, type);
 }
 
-std::size_t FlangeTable::columnCount() { return ColumnNames().size(); }
+std::span<const lookup::ColumnName> FlangeTable::columns() {
+    static const std::vector<lookup::ColumnName> all = [] {
+        std::vector<lookup::ColumnName> names(lookup::ColumnNames().begin(), lookup::ColumnNames().end());
+        names.insert(names.end(), lookup::TypeColumnNames().begin(), lookup::TypeColumnNames().end());
+        return names;
+    }();
+    return all;
+}
+
+std::size_t FlangeTable::columnCount() { return columns().size(); }
 
 std::size_t FlangeTable::columnIndex(std::string_view column) {
-    const auto columns = ColumnNames();
+    const auto all = columns();
     const auto found = std::ranges::find_if(
-        columns, [column](const ColumnName& name) { return db::EqualsIgnoringCase(name.column, column); });
-    if (found == columns.end()) {
-        throw std::out_of_range("the table has no column " + std::string(column));
+        all, [column](const lookup::ColumnName& name) { return db::EqualsIgnoringCase(name.column, column); });
+    if (found == all.end()) {
+        throw std::out_of_range("the tables have no column " + std::string(column));
     }
-    return static_cast<std::size_t>(found - columns.begin());
+    return static_cast<std::size_t>(found - all.begin());
+}
+
+const CellMark* FlangeTable::markOf(std::size_t row, std::size_t column) const {
+    const std::int32_t mark = cell(row, column).mark;
+    return mark < 0 ? nullptr : &marks_[static_cast<std::size_t>(mark)];
+}
+
+void FlangeTable::append(FlangeTable&& rows) {
+    cells_.insert(cells_.end(), std::make_move_iterator(rows.cells_.begin()),
+                  std::make_move_iterator(rows.cells_.end()));
+    types_.insert(types_.end(), rows.types_.begin(), rows.types_.end());
+}
+
+void FlangeTable::readMarks(const db::Connection& connection) {
+    using namespace db::hg20615marks;
+    if (!connection.hasTable(kName)) {
+        return;
+    }
+    // The rows by their table, class and DN, as the marks name them.
+    const auto key = [](std::string_view table, std::string_view flangeClass, std::string_view dn) {
+        return db::LowerAscii(std::string(table) + '\n' + std::string(db::TrimSpaces(flangeClass)) + '\n' +
+                              std::string(db::TrimSpaces(dn)));
+    };
+    const std::size_t classColumn = columnIndex(db::hg20615::kFLClass);
+    const std::size_t dnColumn = columnIndex(db::hg20615::kFLDN);
+    std::unordered_multimap<std::string, std::size_t> rows;
+    for (std::size_t row = 0; row < rowCount(); ++row) {
+        rows.emplace(key(kRowTypes[type(row)].front().table, cell(row, classColumn).text, cell(row, dnColumn).text),
+                     row);
+    }
+    try {
+        db::Recordset marks;
+        for (marks.open(db::flange_types::AllMarks(), connection); !marks.isEof(); marks.moveNext()) {
+            const auto column = std::ranges::find_if(columns(), [&](const lookup::ColumnName& name) {
+                return db::EqualsIgnoringCase(name.column, marks.value(kMarkColumn).toText());
+            });
+            if (column == columns().end()) {
+                continue;
+            }
+            const auto [first, last] = rows.equal_range(key(marks.value(kMarkTable).toText(),
+                                                            marks.value(db::hg20615::kFLClass).toText(),
+                                                            marks.value(db::hg20615::kFLDN).toText()));
+            for (auto marked = first; marked != last; ++marked) {
+                mark(marked->second, static_cast<std::size_t>(column - columns().begin()),
+                     CellMark{marks.value(kMarkKind).toText(), marks.value(kMarkReason).toText()});
+            }
+        }
+    } catch (const db::Error&) {
+        // Marks that cannot be read mark nothing, as on the pages.
+        marks_.clear();
+        for (TableCell& cell : cells_) {
+            cell.mark = -1;
+        }
+    }
+}
+
+void FlangeTable::mark(std::size_t row, std::size_t column, CellMark mark) {
+    cells_[row * stride_ + column].mark = static_cast<std::int32_t>(marks_.size());
+    marks_.push_back(std::move(mark));
+}
+
+void FlangeTable::groupByKeys() {
+    std::array<std::size_t, db::hg20615::kKeyColumns.size()> keyColumns{};
+    std::ranges::transform(db::hg20615::kKeyColumns, keyColumns.begin(), columnIndex);
+    std::unordered_map<std::string, std::size_t> firstRows;
+    groups_.resize(rowCount());
+    for (std::size_t row = 0; row < rowCount(); ++row) {
+        std::string keys;
+        for (std::size_t column : keyColumns) {
+            keys.append(db::TrimSpaces(cell(row, column).text)).push_back('\n');
+        }
+        groups_[row] = firstRows.try_emplace(db::LowerAscii(keys), row).first->second;
+    }
 }
 
 }  // namespace lookup

@@ -60,7 +60,11 @@ std::vector<Match> Identify(const FlangeTable& table, const Measurements& measur
             matches.push_back({row, *largest});
         }
     }
-    std::ranges::stable_sort(matches, {}, &Match::deviation);
+    // The rows of one flange's types deviate alike; they rank together, in table order.
+    std::ranges::stable_sort(matches, [&](const Match& a, const Match& b) {
+        return a.deviation != b.deviation ? a.deviation < b.deviation
+                                          : table.keysGroup(a.row) < table.keysGroup(b.row);
+    });
     return matches;
 }
 

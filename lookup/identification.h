@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lookup/column_names.h"
 #include "lookup/flange_table.h"
 
 namespace lookup {
@@ -33,9 +34,13 @@ struct Match {
 };
 
 // The rows whose every measured length lies within the tolerance and whose every measured count is equal;
-// a row without a value in a measured column does not fit. Ordered by deviation, smallest first, rows of the
-// same deviation in table order. Nothing measured: no rows.
+// a row without a value in a measured column does not fit. Ordered by deviation, smallest first; of the same
+// deviation the rows of one rating, size and facing together (the types of one flange), in table order, the
+// groups in the order of their first rows. Nothing measured: no rows.
 std::vector<Match> Identify(const FlangeTable& table, const Measurements& measurements);
+
+// The names of a row's deviation from the measurements, as a heading names it.
+inline constexpr lookup::Names kDeviationNames{"", "偏差", "deviation", "mm"};
 
 // A deviation as the table browser shows it: rounded to 0.01 mm, without trailing zeros ("0", "0.3", "1.25").
 std::string DeviationText(double deviation);

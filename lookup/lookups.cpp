@@ -1,7 +1,21 @@
+#include "data/hg20615_table.h"
+#include "lookup/cell_marks.h"
+#include "lookup/facings.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
 
 namespace lookup {
+
+namespace {
+
+// What a box's tooltip says of a marked value after the box's description: the sign the box shows, unless the
+// value is unknown and the box empty, the kind of the mark and its reason.
+std::string RemarkOf(const CellMark& mark) {
+    const std::string sign = mark.kind == kUnknownMark ? "" : std::string(kMarkSign) + " ";
+    return sign + mark.kind + ": " + mark.reason;
+}
+
+}  // namespace
 
 void WindowBehaviour::Flangefind_Click() { SHOWFlange(); }
 
@@ -38,20 +52,45 @@ void WindowBehaviour::lookUp(std::size_t pageIndex) {
     FoundRow row = ReadFoundRow(*cursor, page.page, standard);
     const db::Connection* connection = ado_.openConnection();
     row.table = connection ? connection->tableState(page.page.table) : db::TableState::Unverified;
+    if (connection && rules_.marksValues) {
+        MarkFoundRow(row, *connection, page.page.table);
+    }
     for (std::size_t i = 0; i < page.readouts.size(); ++i) {
-        std::optional<std::string>& shown = row.values[i].shown;
-        bool set = false;
-        if (shown) {
-            RunStep([&] {
-                page.readouts[i].get().setText(*shown);
-                set = true;
-            });
-        }
-        if (!set) {
-            shown.reset();
-        }
+        showValue(page.readouts[i].get(), row.values[i]);
+    }
+    if (rules_.drawingFollowsFoundRow) {
+        ShowDrawingOf(page, *cursor, row);
     }
     lastFound_[pageIndex] = std::move(row);
+}
+
+void WindowBehaviour::showValue(ReadoutBox& box, FoundValue& value) const {
+    const bool unknown = value.mark && value.mark->kind == kUnknownMark;
+    if (unknown || (!value.shown && rules_.lackingValueEmptiesBox)) {
+        value.shown = "";
+    }
+    bool set = false;
+    if (value.shown) {
+        const std::string sign = value.mark && !unknown ? std::string(kMarkSign) : "";
+        RunStep([&] {
+            box.setText(*value.shown + sign);
+            set = true;
+        });
+    }
+    if (!set) {
+        value.shown.reset();
+    }
+    RunStep([&] { box.setRemark(value.mark ? RemarkOf(*value.mark) : ""); });
+}
+
+void WindowBehaviour::ShowDrawingOf(const PageControls& page, const db::Recordset& cursor, FoundRow& row) {
+    std::optional<double> height;
+    RunStep([&] { height = cursor.value(db::hg20615::kFLf1).toNumber(); });
+    const Facing* facing = FindFacing(row.facing);
+    if (facing && height) {
+        row.drawing = FacingDrawingFile(page.page, *facing, RaisedFaceDrawingOfHeight(*height));
+    }
+    RunStep([&] { page.picture.loadPicture(row.drawing); });
 }
 
 const FoundRow* WindowBehaviour::lastFoundRow(std::size_t page) const {

@@ -10,6 +10,7 @@
 #include "data/number_text.h"
 #include "lookup/column_names.h"
 #include "lookup/designation_reading.h"
+#include "lookup/row_types.h"
 
 namespace lookup {
 
@@ -24,9 +25,9 @@ std::array<std::string_view, 3> KeyColumns(bool imperial) {
                : std::array<std::string_view, 3>{db::hg20615::kFLPN, db::hg20615::kFLDN, db::hg20615::kFLFACING};
 }
 
-// "Class 150, NPS 3, RF"
+// "Class 150, NPS 3, RF"; a row of another type than HG20615's with its type first: "SO, Class 150, NPS 3, RF".
 std::string KeysText(const FlangeTable& table, std::size_t row, bool imperial) {
-    std::string text;
+    std::string text = table.type(row) == 0 ? std::string() : TypeCode(table.type(row));
     for (std::string_view column : KeyColumns(imperial)) {
         const std::string& key = table.cell(row, column).text;
         const std::string name = column == db::hg20615::kFLFACING ? key : KeyName(column, key);
@@ -35,7 +36,7 @@ std::string KeysText(const FlangeTable& table, std::size_t row, bool imperial) {
     return text;
 }
 
-// The groups of rows of the same keys, each in table order, the groups in the order of their first rows.
+// The groups of rows of the same type and keys, each in table order, the groups in the order of their first rows.
 std::vector<std::vector<std::size_t>> RowsOfTheSameKeys(const FlangeTable& table, bool imperial) {
     const auto columns = KeyColumns(imperial);
     std::vector<std::size_t> rows;
@@ -48,7 +49,9 @@ std::vector<std::vector<std::size_t>> RowsOfTheSameKeys(const FlangeTable& table
     }
     std::array<std::size_t, 3> indices{};
     std::ranges::transform(columns, indices.begin(), FlangeTable::columnIndex);
-    const auto before = [&](std::size_t a, std::size_t b) { return RowSortsBefore(table, a, b, indices); };
+    const auto before = [&](std::size_t a, std::size_t b) {
+        return table.type(a) != table.type(b) ? table.type(a) < table.type(b) : RowSortsBefore(table, a, b, indices);
+    };
     std::ranges::stable_sort(rows, before);
     std::vector<std::vector<std::size_t>> groups;
     for (std::size_t i = 0; i < rows.size();) {
@@ -69,7 +72,7 @@ std::vector<std::vector<std::size_t>> RowsOfTheSameKeys(const FlangeTable& table
 // The first value in which two rows differ, as "D 165" and "D 999".
 std::optional<std::pair<std::string, std::string>> FirstDifference(const FlangeTable& a, std::size_t rowA,
                                                                    const FlangeTable& b, std::size_t rowB) {
-    const auto columns = ColumnNames();
+    const auto columns = FlangeTable::columns();
     for (std::size_t column = 0; column < columns.size(); ++column) {
         const TableCell& left = a.cell(rowA, column);
         const TableCell& right = b.cell(rowB, column);
@@ -112,14 +115,14 @@ std::string DuplicateKeysWarning(const FlangeTable& table) {
 std::optional<std::string> WhyLookupMissesRow(const db::Connection& connection, const FlangeTable& table,
                                               std::size_t row, bool imperial) {
     const auto columns = KeyColumns(imperial);
-    const db::hg20615::Queries& queries = db::hg20615::TheQueries();
+    const db::hg20615::Queries& queries = kRowTypes[table.type(row)].front().queries();
     // The keys as the page's look-up binds them, without the spaces around them.
     std::array<std::string, 3> keys;
     std::ranges::transform(columns, keys.begin(), [&](std::string_view column) {
         return std::string(db::TrimSpaces(table.cell(row, column).text));
     });
-    const FlangeTable found =
-        FlangeTable::Read(connection, imperial ? queries.rowsByClassAndNps : queries.rowsByPnAndDn, keys);
+    const FlangeTable found = FlangeTable::Read(
+        connection, imperial ? queries.rowsByClassAndNps : queries.rowsByPnAndDn, keys, table.type(row));
     const std::string named = KeysText(table, row, imperial);
     if (found.rowCount() == 0) {
         return "页面查不到这一行 The page's look-up finds no row of this row's keys as they stand (" + named +

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lookup/facings.h"
+#include "lookup/missing_tables.h"
 #include "lookup/row_loop.h"
 #include "lookup/skip_on_failure.h"
 #include "lookup/window_behaviour.h"
@@ -17,6 +18,17 @@ void WindowBehaviour::UserForm_Initialize() {
         controls_.messages.show(message->text, icon, "ADOCode.ConnectToDatabase", message->details);
     }
     fillLists();
+}
+
+void WindowBehaviour::initialiseFromOpenDatabase() {
+    fillLists();
+    std::vector<PageDescription> pages;
+    for (const PageControls& page : controls_.pages) {
+        pages.push_back(page.page);
+    }
+    if (const std::optional<std::string> message = MissingTablesMessage(ado_.openConnection(), pages)) {
+        RunStep([&] { controls_.messages.show(*message, MessageIcon::Warning, ""); });
+    }
 }
 
 void WindowBehaviour::fillLists() {

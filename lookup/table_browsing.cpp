@@ -8,6 +8,7 @@
 #include "data/number_text.h"
 #include "lookup/column_names.h"
 #include "lookup/rating_name.h"
+#include "lookup/row_types.h"
 
 namespace lookup {
 
@@ -46,7 +47,7 @@ public:
         if (ambiguous != named.end()) {
             std::ranges::stable_sort(*ambiguous, {}, [](const auto& key) { return key.first; });
             for (const auto& [column, key] : *ambiguous) {
-                outcome_.readings.push_back(KeyName(ColumnNames()[column].column, key->text));
+                outcome_.readings.push_back(KeyName(FlangeTable::columns()[column].column, key->text));
             }
         }
     }
@@ -65,9 +66,20 @@ private:
 BrowsedRows Browse(const FlangeTable& table, const BrowseChoice& choice) {
     const FilterCheck rating(table, choice.rating);
     const FilterCheck size(table, choice.size);
-    const auto passes = [&](std::size_t row) { return rating.passes(row) && size.passes(row); };
+    std::array<bool, kRowTypes.size()> typeNamed{};
+    for (std::size_t type = 0; type < kRowTypes.size(); ++type) {
+        typeNamed[type] = NamesType(choice.type, type);
+    }
+    const auto passes = [&](std::size_t row) {
+        return typeNamed[table.type(row)] && rating.passes(row) && size.passes(row);
+    };
 
     BrowsedRows browsed;
+    const std::vector<std::size_t> types = DistinctTypes(table);
+    browsed.typeNamesNothing =
+        !db::TrimSpaces(choice.type).empty() && std::ranges::none_of(types, [&](std::size_t type) {
+            return typeNamed[type];
+        });
     browsed.rating = rating.outcome();
     browsed.size = size.outcome();
     browsed.rows.resize(table.rowCount());
@@ -86,6 +98,20 @@ BrowsedRows Browse(const FlangeTable& table, const BrowseChoice& choice) {
         }
     }
     return browsed;
+}
+
+std::vector<std::size_t> DistinctTypes(const FlangeTable& table) {
+    std::array<bool, kRowTypes.size()> present{};
+    for (std::size_t row = 0; row < table.rowCount(); ++row) {
+        present[table.type(row)] = true;
+    }
+    std::vector<std::size_t> types;
+    for (std::size_t type = 0; type < present.size(); ++type) {
+        if (present[type]) {
+            types.push_back(type);
+        }
+    }
+    return types;
 }
 
 std::vector<std::string> DistinctTexts(const FlangeTable& table, std::string_view column) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the table browser shows of the dimension table: the rows that pass its two designation filters and,
-// when something is measured, fit the measurements, in the identification's order.
+// What the table browser shows of the dimension tables: the rows that pass its type filter and its two designation
+// filters and, when something is measured, fit the measurements, in the identification's order.
 
 #include <array>
 #include <cstddef>
@@ -36,6 +36,8 @@ struct BrowseChoice {
     DesignationFilter rating = {};
     DesignationFilter size = {};
     Measurements measurements = {};
+    // A type filter's text, read by NamesType.
+    std::string type = {};
     bool operator==(const BrowseChoice&) const = default;
 };
 
@@ -56,6 +58,8 @@ struct FilterOutcome {
 };
 
 struct BrowsedRows {
+    // A type was given and no row of the table is of it.
+    bool typeNamesNothing = false;
     FilterOutcome rating = {};
     FilterOutcome size = {};
     bool identifying = false;
@@ -65,6 +69,9 @@ struct BrowsedRows {
 };
 
 BrowsedRows Browse(const FlangeTable& table, const BrowseChoice& choice);
+
+// The types of the table's rows, their places in kRowTypes, in that order.
+std::vector<std::size_t> DistinctTypes(const FlangeTable& table);
 
 // The distinct texts of a key column, letter case merged, in sort order (SortsBefore).
 std::vector<std::string> DistinctTexts(const FlangeTable& table, std::string_view column);

@@ -21,20 +21,25 @@
 #include "data/wqcon_ado.h"
 #include "lookup/found_row.h"
 #include "lookup/window_controls.h"
+#include "lookup/window_rules.h"
 
 namespace lookup {
 
 class WindowBehaviour {
 public:
-    WindowBehaviour(const WindowControls& controls, db::WqconAdo& ado)
-        : controls_(controls), ado_(ado), lastFound_(controls_.pages.size()) {}
+    WindowBehaviour(const WindowControls& controls, db::WqconAdo& ado, WindowRules rules = kSpecifiedWindowRules)
+        : controls_(controls), ado_(ado), rules_(rules), lastFound_(controls_.pages.size()) {}
 
     // Opens the database and fills the rating, size and facing lists of every page.
     void UserForm_Initialize();
+    // Fills the lists of every page from the database another window opened, and says once, in one message,
+    // which pages' tables the database lacks or cannot give.
+    void initialiseFromOpenDatabase();
     // Fills the rating, size and facing lists of every page from the open database.
     void fillLists();
 
-    // The page's lookup: its find button's click.
+    // The page's lookup: its find button's click. Where the window marks values, a marked value shows the mark's
+    // sign in its box and the mark in the box's tooltip, and an unknown value empties its box.
     void lookUp(std::size_t page);
     // The click of a page's unit option, "mm" or "in": sets UnitType and reloads the page's lists in it.
     void unitClicked(std::size_t page, const std::string& unit);
@@ -75,11 +80,16 @@ private:
                                      const std::string& size, const std::string& facing);
     // False for an empty result, and when the flags cannot be read (the query did not open).
     static bool FoundRows(const db::Recordset& cursor);
+    // Shows a value of the found row in its box, or leaves the box as it was and forgets the value.
+    void showValue(ReadoutBox& box, FoundValue& value) const;
+    // Shows the drawing of the found row's raised-face height, and keeps its name in the row.
+    static void ShowDrawingOf(const PageControls& page, const db::Recordset& cursor, FoundRow& row);
     void loadDesignations(const db::hg20615::Queries& queries, const std::string& unitType, PickList& ratingList,
                           PickList& sizeList);
 
     WindowControls controls_;
     db::WqconAdo& ado_;
+    WindowRules rules_;
     std::string UnitType;
     // One a page.
     std::vector<std::optional<FoundRow>> lastFound_;

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "lookup/cell_marks.h"
 #include "lookup/column_names.h"
 #include "lookup/identification.h"
+#include "lookup/row_types.h"
 #include "ui/qt_text.h"
 
 namespace ui {
@@ -48,7 +50,7 @@ QString OneLineHeading(const QStringList& lines) {
            (lines[2].isEmpty() ? QString() : QStringLiteral(" (") + lines[2] + QStringLiteral(")"));
 }
 
-const lookup::Names kDeviationNames{"", "偏差", "deviation", "mm"};
+std::size_t TableColumn(int column) { return static_cast<std::size_t>(column - FlangeTableModel::kFirstTableColumn); }
 
 }  // namespace
 
@@ -60,7 +62,7 @@ int FlangeTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int FlangeTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lookup::FlangeTable::columnCount()) + 1;
+    return parent.isValid() ? 0 : static_cast<int>(lookup::FlangeTable::columnCount()) + kFirstTableColumn;
 }
 
 QVariant FlangeTableModel::data(const QModelIndex& index, int role) const {
@@ -80,10 +82,24 @@ QVariant FlangeTableModel::data(const QModelIndex& index, int role) const {
         }
         return role == Qt::TextAlignmentRole ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     }
-    const lookup::TableCell& cell = table_.cell(row, static_cast<std::size_t>(index.column() - 1));
+    if (index.column() == kTypeColumn) {
+        const std::size_t type = table_.type(row);
+        switch (role) {
+            case Qt::DisplayRole:
+                return ToQString(lookup::TypeName(type));
+            case Qt::ToolTipRole:
+                return ToQString(lookup::TypeDescription(type));
+            default:
+                return {};
+        }
+    }
+    const lookup::TableCell& cell = table_.cell(row, TableColumn(index.column()));
+    const lookup::CellMark* mark = table_.markOf(row, TableColumn(index.column()));
     switch (role) {
         case Qt::DisplayRole:
-            return ToQString(cell.text);
+            return ToQString(mark && !cell.text.empty() ? cell.text + std::string(lookup::kMarkSign) : cell.text);
+        case Qt::ToolTipRole:
+            return mark ? ToQString(mark->kind + ": " + mark->reason) : QVariant();
         case Qt::TextAlignmentRole:
             return cell.kind == lookup::TableCell::Kind::Number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                                 : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -97,8 +113,9 @@ QVariant FlangeTableModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     const bool deviation = section == kDeviationColumn;
-    const lookup::Names& names =
-        deviation ? kDeviationNames : lookup::ColumnNames()[static_cast<std::size_t>(section - 1)].names;
+    const lookup::Names& names = deviation                ? lookup::kDeviationNames
+                             : section == kTypeColumn ? lookup::NameOf(lookup::Subject::Type)
+                                                      : lookup::FlangeTable::columns()[TableColumn(section)].names;
     switch (role) {
         case Qt::DisplayRole:
             return Heading(HeadingLines(names));
@@ -129,12 +146,15 @@ bool FlangeTableModel::sortsBefore(int column, int leftRow, int rightRow) const 
         // Only shown rows are sorted.
         return browsed_.rows[left]->place < browsed_.rows[right]->place;
     }
-    const auto tableColumn = static_cast<std::size_t>(column - 1);
+    if (column == kTypeColumn) {
+        return table_.type(left) < table_.type(right);
+    }
+    const std::size_t tableColumn = TableColumn(column);
     return lookup::SortsBefore(table_.cell(left, tableColumn), table_.cell(right, tableColumn));
 }
 
 int FlangeTableModel::columnOf(std::string_view tableColumn) {
-    return static_cast<int>(lookup::FlangeTable::columnIndex(tableColumn)) + 1;
+    return static_cast<int>(lookup::FlangeTable::columnIndex(tableColumn)) + kFirstTableColumn;
 }
 
 }  // namespace ui

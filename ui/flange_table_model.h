@@ -7,15 +7,19 @@
 
 namespace ui {
 
-// The rows of the dimension table for a view: the deviation from the measurements first, then every column of
-// the table, headed by its symbol (or Chinese name where it has none), English name and unit, the full name in the
-// heading's tooltip. Which rows are shown
+// The rows of the dimension tables for a view: the deviation from the measurements first, the row's type, then every
+// column of the tables, headed by its symbol (or Chinese name where it has none), English name and unit, the full
+// name in the heading's tooltip. A marked value carries the mark's sign, its reason in the cell's tooltip; an
+// unknown value is empty, its reason in the tooltip. Which rows are shown
 // and in which order while identifying is the lookup::BrowsedRows of the last browse().
 class FlangeTableModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     static constexpr int kDeviationColumn = 0;
+    static constexpr int kTypeColumn = 1;
+    // The view's column of the tables' first column; the others follow in lookup::FlangeTable::columns() order.
+    static constexpr int kFirstTableColumn = 2;
     // A heading on one line, as a copy of rows names its column: "D outside diameter (mm)".
     static constexpr int kOneLineHeadingRole = Qt::UserRole;
 
@@ -36,7 +40,7 @@ public:
     bool sortsBefore(int column, int leftRow, int rightRow) const;
 
     const lookup::FlangeTable& table() const { return table_; }
-    // The view's column of a table column, lookup::ColumnNames() order.
+    // The view's column of a table column, named as lookup::FlangeTable::columns() names it.
     static int columnOf(std::string_view tableColumn);
 
 private:

@@ -7,7 +7,8 @@
 
 namespace ui {
 
-// A single-line box the lookups write into. The user may type into it too; nothing reads it back.
+// A single-line box the lookups write into. The user may type into it too; nothing reads it back. Its tooltip
+// is its description, and the remark on its value below it where there is one.
 class ReadoutEdit final : public QLineEdit, public lookup::ReadoutBox {
     Q_OBJECT
 
@@ -16,6 +17,13 @@ public:
     using QLineEdit::setText;
     void setText(const std::string& text) override;
     void setDescription(const std::string& text) override;
+    void setRemark(const std::string& remark) override;
+
+private:
+    void showToolTip();
+
+    std::string description_;
+    std::string remark_;
 };
 
 }  // namespace ui

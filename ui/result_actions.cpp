@@ -6,13 +6,11 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 #include "lookup/result_text.h"
 #include "ui/data_sheet.h"
@@ -30,20 +28,6 @@ namespace {
 
 SheetStamp Stamp(const TitleBlock& titleBlock, QDate day, const lookup::JointSheet& joint) {
     return {ProgramNameAndVersion(), day, titleBlock, joint};
-}
-
-// The first of the documents folder, the home folder and the temporary folder that exists; a HOME that is unset
-// or names no folder is passed over, so that a proposal never lands in the working folder or in /.
-QString ProposalFolder() {
-    const QString home = qEnvironmentVariable("HOME");
-    const QStringList candidates = {
-        home.isEmpty() ? QString() : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), home};
-    for (const QString& folder : candidates) {
-        if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir()) {
-            return folder;
-        }
-    }
-    return QDir::tempPath();
 }
 
 // The sheet's file name in ProposalFolder().

@@ -1,8 +1,10 @@
 #include "ui/sheet_save_dialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "ui/generic_file_icons.h"
 #include "ui/output_problem.h"
@@ -10,13 +12,26 @@
 
 namespace ui {
 
-SheetSaveDialog::SheetSaveDialog(QWidget& parent, const QString& caption, const QString& proposedFile)
+QString ProposalFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    const QStringList candidates = {
+        home.isEmpty() ? QString() : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), home};
+    for (const QString& folder : candidates) {
+        if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    return QDir::tempPath();
+}
+
+SheetSaveDialog::SheetSaveDialog(QWidget& parent, const QString& caption, const QString& proposedFile,
+                                 const QString& suffix)
     : QFileDialog(&parent, caption) {
     setOption(QFileDialog::DontUseNativeDialog);
     setIconProvider(&GenericFileIcons());
     setAcceptMode(QFileDialog::AcceptSave);
-    setNameFilter(QStringLiteral("PDF (*.pdf)"));
-    setDefaultSuffix(QStringLiteral("pdf"));
+    setNameFilter(suffix.toUpper() + QStringLiteral(" (*.") + suffix + QStringLiteral(")"));
+    setDefaultSuffix(suffix);
     setDirectory(QFileInfo(proposedFile).absolutePath());
     selectFile(proposedFile);
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -26,18 +28,23 @@
 #include "data/number_text.h"
 #include "data/short_message.h"
 #include "data/wqcon_ado.h"
-#include "lookup/column_names.h"
+#include "lookup/cell_marks.h"
 #include "lookup/designation_reading.h"
 #include "lookup/identification.h"
 #include "lookup/row_keys.h"
+#include "lookup/row_types.h"
+#include "lookup/table_csv.h"
 #include "ui/beside_window.h"
 #include "ui/copied_rows.h"
 #include "ui/dialog_message_box.h"
 #include "ui/flange_table_model.h"
 #include "ui/flange_table_proxy.h"
+#include "ui/output_problem.h"
 #include "ui/page_widgets.h"
 #include "ui/qt_text.h"
+#include "ui/sheet_save_dialog.h"
 #include "ui/show_row_on_page.h"
+#include "ui/whole_file.h"
 
 namespace ui {
 
@@ -134,6 +141,12 @@ TableBrowser::TableBrowser(QWidget& window, const WindowPages& pages, const db::
                    Qt::WindowCloseButtonHint);
     model_ = new FlangeTableModel(std::move(table), this);
     proxy_ = new FlangeTableProxy(*model_, this);
+    exportAction_ = new QAction(QStringLiteral("导出 CSV…"), this);
+    exportAction_->setObjectName("exportTableCsv");
+    exportAction_->setToolTip(QStringLiteral("导出 CSV — the rows shown, in their order, as a CSV file (Ctrl+S)"));
+    exportAction_->setShortcut(QKeySequence::Save);
+    connect(exportAction_, &QAction::triggered, this, &TableBrowser::exportCsv);
+    addAction(exportAction_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buildFilters());
@@ -154,7 +167,7 @@ TableBrowser::TableBrowser(QWidget& window, const WindowPages& pages, const db::
 TableBrowser::~TableBrowser() {
     // QDialog hides itself as it goes; the list that loses the focus then may settle on the item of its text and
     // signal a change, which is no longer to reach this dialog.
-    for (QComboBox* list : {filterRating_, filterSize_}) {
+    for (QComboBox* list : {filterType_, filterRating_, filterSize_}) {
         disconnect(list, nullptr, this, nullptr);
     }
 }
@@ -195,10 +208,18 @@ void TableBrowser::fitColumns() {
             QFont bold = view_->font();
             bold.setBold(true);
             width = std::max(width, QFontMetrics(bold).horizontalAdvance(QStringLiteral("00.00")) + margins);
+        } else if (column == FlangeTableModel::kTypeColumn) {
+            for (std::size_t type : lookup::DistinctTypes(table)) {
+                width = std::max(width, metrics.horizontalAdvance(ToQString(lookup::TypeName(type))) + margins);
+            }
         }
         std::set<std::string> shapes;
-        for (std::size_t row = 0; column != FlangeTableModel::kDeviationColumn && row < table.rowCount(); ++row) {
-            const std::string& text = table.cell(row, static_cast<std::size_t>(column - 1)).text;
+        for (std::size_t row = 0; column >= FlangeTableModel::kFirstTableColumn && row < table.rowCount(); ++row) {
+            const auto tableColumn = static_cast<std::size_t>(column - FlangeTableModel::kFirstTableColumn);
+            std::string text = table.cell(row, tableColumn).text;
+            if (!text.empty() && table.markOf(row, tableColumn)) {
+                text += lookup::kMarkSign;
+            }
             std::string shape = text;
             std::ranges::replace_if(
                 shape, [](char c) { return c >= '1' && c <= '9'; }, '0');
@@ -239,6 +260,28 @@ void TableBrowser::placeBesideWindow() {
 QLayout* TableBrowser::buildFilters() {
     auto* row = new QHBoxLayout;
     const lookup::FlangeTable& table = model_->table();
+    // A filter's list beside its label, which shares its tooltip.
+    const auto addFilter = [&](QComboBox* list, const QString& label, const QString& tooltip) {
+        auto* name = new QLabel(label, this);
+        name->setBuddy(list);
+        list->setToolTip(tooltip);
+        name->setToolTip(tooltip);
+        row->addWidget(name);
+        row->addWidget(list);
+        row->addSpacing(12);
+        connect(list, &QComboBox::editTextChanged, this, &TableBrowser::browse);
+        connect(list, &QComboBox::currentIndexChanged, this, &TableBrowser::browse);
+    };
+    std::vector<std::string> types;
+    QStringList codes;
+    for (std::size_t type : lookup::DistinctTypes(table)) {
+        types.push_back(lookup::TypeName(type));
+        codes << ToQString(lookup::TypeCode(type));
+    }
+    filterType_ = DesignationList("filterType", {types}, this);
+    const lookup::Names& type = lookup::NameOf(lookup::Subject::Type);
+    addFilter(filterType_, ToQString(lookup::BothNames(type)),
+              ToQString(lookup::DescribeColumn(type)) + QStringLiteral("\n") + codes.join(QStringLiteral(", ")));
     filterRating_ = DesignationList("filterRating", {lookup::DistinctRatings(table)}, this);
     filterSize_ = DesignationList(
         "filterSize", {SizeNames(table, lookup::kSizeColumns[0]), SizeNames(table, lookup::kSizeColumns[1])}, this);
@@ -246,16 +289,9 @@ QLayout* TableBrowser::buildFilters() {
          {std::pair{filterRating_, lookup::kRatingColumns}, std::pair{filterSize_, lookup::kSizeColumns}}) {
         const lookup::Names& metric = lookup::NameOfColumn(columns[0]);
         const lookup::Names& imperial = lookup::NameOfColumn(columns[1]);
-        auto* label = new QLabel(ToQString(metric.symbol) + QStringLiteral(" / ") + ToQString(imperial.symbol), this);
-        label->setBuddy(list);
-        list->setToolTip(ToQString(lookup::DescribeDesignations(metric, imperial)) + QStringLiteral("\n") +
-                         (list == filterRating_ ? kRatingForms : kSizeForms));
-        label->setToolTip(list->toolTip());
-        row->addWidget(label);
-        row->addWidget(list);
-        row->addSpacing(12);
-        connect(list, &QComboBox::editTextChanged, this, &TableBrowser::browse);
-        connect(list, &QComboBox::currentIndexChanged, this, &TableBrowser::browse);
+        addFilter(list, ToQString(metric.symbol) + QStringLiteral(" / ") + ToQString(imperial.symbol),
+                  ToQString(lookup::DescribeDesignations(metric, imperial)) + QStringLiteral("\n") +
+                      (list == filterRating_ ? kRatingForms : kSizeForms));
     }
     row->addStretch(1);
     return row;
@@ -276,6 +312,9 @@ QLayout* TableBrowser::buildShowOn() {
         showOn_[front < showOn_.size() ? front : 0]->setChecked(true);
     }
     row->addStretch(1);
+    auto* exportButton = new QToolButton(this);
+    exportButton->setDefaultAction(exportAction_);
+    row->addWidget(exportButton);
     return row;
 }
 
@@ -332,6 +371,7 @@ QWidget* TableBrowser::buildTableView() {
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, &TableBrowser::copyRows);
     view_->addAction(copy);
+    view_->addAction(exportAction_);
     view_->setContextMenuPolicy(Qt::ActionsContextMenu);
     return view_;
 }
@@ -351,7 +391,8 @@ lookup::Measurements TableBrowser::measurements() const {
 
 void TableBrowser::browse() {
     lookup::BrowseChoice choice{FilterOf(*filterRating_, lookup::kRatingColumns),
-                                FilterOf(*filterSize_, lookup::kSizeColumns), measurements()};
+                                FilterOf(*filterSize_, lookup::kSizeColumns), measurements(),
+                                filterType_->currentText().toStdString()};
     // A pick from a list raises two signals, and a list settles on the item of a typed text when it loses the
     // focus: the view is filtered again only when the choice has changed.
     if (choice == choice_) {
@@ -386,6 +427,10 @@ void TableBrowser::showStatus() {
     const auto shown = static_cast<qulonglong>(browsed.shownCount);
     const auto all = static_cast<qulonglong>(model_->rowCount());
     QStringList unread;
+    if (browsed.typeNamesNothing) {
+        unread << QStringLiteral("no type of the table is “") + filterType_->currentText().trimmed() +
+                      QStringLiteral("”");
+    }
     if (browsed.rating.namesNothing) {
         unread << QStringLiteral("no rating of the table is “") + filterRating_->currentText().trimmed() +
                       QStringLiteral("”");
@@ -418,6 +463,13 @@ void TableBrowser::showStatus() {
             text += QStringLiteral(" — ") + ReadingsNote(*list, *readings);
         }
     }
+    if (!model_->table().unread().empty()) {
+        QStringList unreadTables;
+        for (const std::string& table : model_->table().unread()) {
+            unreadTables << ToQString(table);
+        }
+        text += QStringLiteral(" — 未能读取 Not read: ") + unreadTables.join(QStringLiteral("; "));
+    }
     status_->setText(text);
     if (status_->font().bold() != (shown == 0)) {
         QFont font = status_->font();
@@ -432,11 +484,34 @@ void TableBrowser::copyRows() {
     }
 }
 
+void TableBrowser::exportCsv() {
+    SheetSaveDialog dialog(*this, QStringLiteral("导出 CSV Export CSV"),
+                           QDir(ProposalFolder()).filePath(QStringLiteral("HG20615-table.csv")), QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    std::vector<std::size_t> rows;
+    for (int row = 0; row < proxy_->rowCount(); ++row) {
+        rows.push_back(static_cast<std::size_t>(proxy_->mapToSource(proxy_->index(row, 0)).row()));
+    }
+    const std::string csv = lookup::TableCsv(model_->table(), model_->browsed(), rows);
+    const QString file = dialog.file();
+    if (const std::optional<QString> problem = ReplaceFileWith(file, QByteArray::fromStdString(csv))) {
+        ShowCannotWrite(*this, file, *problem);
+    }
+}
+
 void TableBrowser::showRow(const QModelIndex& index) {
     if (!index.isValid()) {
         return;
     }
     const auto row = static_cast<std::size_t>(proxy_->mapToSource(index).row());
+    if (const std::size_t type = model_->table().type(row); type != 0) {
+        // The weld-neck and blind pages would look up HG20615's row of the same keys instead.
+        warn("这一行不能显示于此页面 A row of " + lookup::TypeName(type) +
+             " is not shown on the weld-neck or the blind page; the pages are left as they were.");
+        return;
+    }
     const auto chosen = std::ranges::find_if(showOn_, &QRadioButton::isChecked);
     if (chosen == showOn_.end()) {
         return;

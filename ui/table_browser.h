@@ -9,6 +9,7 @@
 #include "lookup/flange_table.h"
 #include "lookup/table_browsing.h"
 
+class QAction;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -27,10 +28,11 @@ struct WindowPages;
 class FlangeTableModel;
 class FlangeTableProxy;
 
-// The whole dimension table in a non-modal dialog: a view sortable by any column, filters for a rating and a
-// size in either designation, and identification of a flange from measured dimensions. Activating a row
-// (double-click or Enter) shows it on the chosen page of the main window, through the window's own controls, when
-// the page's look-up gives that very row; Ctrl+C copies the selected rows.
+// The dimension tables of every flange type in a non-modal dialog: a view sortable by any column, filters for a
+// type and for a rating and a size in either designation, and identification of a flange from measured
+// dimensions. Activating a row (double-click or Enter) shows it on the chosen page of the main window, through the
+// window's own controls, when the page's look-up gives that very row; Ctrl+C copies the selected rows, and
+// exportTableCsv writes the shown rows, in the shown order, to a CSV file.
 // The dialog holds the rows it was given and reaches nothing of the window but its pages' bound controls.
 class TableBrowser final : public QDialog {
     Q_OBJECT
@@ -60,6 +62,7 @@ private:
     void followIdentification(bool identifying);
     void showStatus();
     void copyRows();
+    void exportCsv();
     // A modal warning over the dialog, shortened to fit its box, the whole text behind it.
     void warn(const std::string& text);
     void showRow(const QModelIndex& index);
@@ -71,6 +74,8 @@ private:
     std::string duplicateKeys_;
     FlangeTableModel* model_;
     FlangeTableProxy* proxy_;
+    QAction* exportAction_ = nullptr;
+    QComboBox* filterType_ = nullptr;
     QComboBox* filterRating_ = nullptr;
     QComboBox* filterSize_ = nullptr;
     std::array<QLineEdit*, lookup::kMeasuredColumns.size()> measured_{};

@@ -17,6 +17,7 @@
 #include "lookup/fraction_number.h"
 #include "lookup/identification.h"
 #include "lookup/row_keys.h"
+#include "lookup/table_csv.h"
 #include "tests/support/fixture_database.h"
 
 namespace {
@@ -308,4 +309,19 @@ TEST(DuplicateKeysWarning, NamesEveryKeyOfMoreThanOneRowInBothDesignations) {
     EXPECT_EQ(warning.find("DN 50"), std::string::npos) << warning;
     EXPECT_EQ(warning.find("150X"), std::string::npos) << warning;
     EXPECT_EQ(lookup::DuplicateKeysWarning(FlangeTable({})), "");
+}
+
+TEST(TableCsv, QuotesTheFieldsThatHoldACommaAQuoteOrALineBreakAndEndsEachLineWithCrLf) {
+    using V = db::Value;
+    const std::vector<std::vector<V>> rows = {
+        {V("2.0"), V("150"), V("50"), V("2"), V("RF\nx"), V(152.5), V(120.7), V(std::int64_t{4}), V(19.1), V(), V(), V(),
+         V("5/8\", UNC")},
+    };
+    const FlangeTable table(rows);
+    const std::string csv = lookup::TableCsv(table, lookup::Browse(table, {}), std::vector<std::size_t>{0});
+    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF" "型式 — type,PN — 公称压力 — nominal pressure (MPa),"));
+    const std::size_t firstRow = csv.find("\r\n") + 2;
+    EXPECT_EQ(csv.substr(firstRow),
+              "WN/BL 带颈对焊法兰/法兰盖,2.0,150,50,2,\"RF\nx\",152.5,120.7,4,19.1,,,,\"5/8\"\", UNC\"" +
+                  std::string(17, ',') + "\r\n");
 }

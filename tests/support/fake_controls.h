@@ -54,8 +54,10 @@ struct FakePickList : lookup::PickList {
 struct FakeReadoutBox : lookup::ReadoutBox {
     std::string text;
     std::string description;
+    std::string remark;
     void setText(const std::string& t) override { text = t; }
     void setDescription(const std::string& t) override { description = t; }
+    void setRemark(const std::string& r) override { remark = r; }
 };
 
 struct FakeOptionButton : lookup::OptionButton {

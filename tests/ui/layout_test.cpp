@@ -197,20 +197,6 @@ QStringList ExpectedTabStops(const char* page) {
     return stops;
 }
 
-// The named controls of a page that take the focus by Tab, in the window's focus chain.
-QStringList FocusChain(QWidget& window, const QWidget& page) {
-    QStringList chain;
-    QWidget* widget = &window;
-    do {
-        widget = widget->nextInFocusChain();
-        if (page.isAncestorOf(widget) && !widget->objectName().isEmpty() && (widget->focusPolicy() & Qt::TabFocus) &&
-            widget->isVisibleTo(&page) && !chain.contains(widget->objectName())) {
-            chain << widget->objectName();
-        }
-    } while (widget != &window);
-    return chain;
-}
-
 TEST(MainWindowLayout, WindowAndTabControl) {
     OpenWindow open;
     wqmain2& window = open.window();

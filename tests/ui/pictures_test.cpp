@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -25,36 +26,48 @@ int ScaleOf(const QWidget& window) {
 
 bool Inked(QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 64; }
 
-// Each read-out box over a drawing lies on one of its blanks: the picture as the window paints it shows nothing
-// under the box, and its line work comes up to the box's edge.
+// Checks that each read-out box over the named picture lies on one of its drawing's blanks: the picture as the
+// window paints it shows nothing under the box, and its line work comes up to the box's edge. Returns how many
+// boxes lie over the drawing.
+int BoxesOnBlanks(QWidget& window, const char* name, int scale) {
+    auto& picture = Named<ui::PictureView>(window, name);
+    const QImage shown = picture.grab().toImage();
+    EXPECT_EQ(shown.size(), picture.size() * scale) << name;
+    const QRect drawing = picture.contentsRect();
+    int boxes = 0;
+    for (const QLineEdit* box : picture.parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        const QRect over = box->geometry().translated(-picture.pos()) & drawing;
+        if (over.isEmpty()) {
+            continue;
+        }
+        ++boxes;
+        int inkUnder = 0;
+        int inkAround = 0;
+        const QRect around = over.adjusted(-2, -2, 2, 2) & drawing;
+        for (int y = around.top() * scale; y < (around.bottom() + 1) * scale; ++y) {
+            for (int x = around.left() * scale; x < (around.right() + 1) * scale; ++x) {
+                const bool under = over.contains(x / scale, y / scale);
+                (under ? inkUnder : inkAround) += Inked(shown.pixel(x, y)) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(inkUnder, 0) << name << ", " << box->objectName().toStdString();
+        EXPECT_GT(inkAround, 0) << name << ", " << box->objectName().toStdString();
+    }
+    return boxes;
+}
+
 TEST(Pictures, ReadoutBoxesCoverTheBlanksOfTheirDrawings) {
     OpenWindow open;
     const int scale = ScaleOf(open.window());
-    for (const char* name : {"FlangePic", "BlindPic"}) {
-        auto& picture = Named<ui::PictureView>(open.window(), name);
-        const QImage shown = picture.grab().toImage();
-        ASSERT_EQ(shown.size(), picture.size() * scale);
-        const QRect drawing = picture.contentsRect();
-        int boxes = 0;
-        for (const QLineEdit* box : picture.parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
-            const QRect over = box->geometry().translated(-picture.pos()) & drawing;
-            if (over.isEmpty()) {
-                continue;
-            }
-            ++boxes;
-            int inkUnder = 0;
-            int inkAround = 0;
-            const QRect around = over.adjusted(-2, -2, 2, 2) & drawing;
-            for (int y = around.top() * scale; y < (around.bottom() + 1) * scale; ++y) {
-                for (int x = around.left() * scale; x < (around.right() + 1) * scale; ++x) {
-                    const bool under = over.contains(x / scale, y / scale);
-                    (under ? inkUnder : inkAround) += Inked(shown.pixel(x, y)) ? 1 : 0;
-                }
-            }
-            EXPECT_EQ(inkUnder, 0) << name << ", " << box->objectName().toStdString();
-            EXPECT_GT(inkAround, 0) << name << ", " << box->objectName().toStdString();
-        }
-        EXPECT_EQ(boxes, std::string(name) == "FlangePic" ? 11 : 7);
+    EXPECT_EQ(BoxesOnBlanks(open.window(), "FlangePic", scale), 11);
+    EXPECT_EQ(BoxesOnBlanks(open.window(), "BlindPic", scale), 7);
+
+    // The other window's pages, opened as the user opens it, by its shortcut.
+    QTest::keyClick(&open.window(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget& other = Named<QWidget>(open.window(), "otherFlangesWindow");
+    const std::map<std::string, int> boxesOver = {{"SOPic", 10}, {"SWPic", 11}, {"THPic", 11}, {"LJPic", 9}};
+    for (const auto& [picture, boxes] : boxesOver) {
+        EXPECT_EQ(BoxesOnBlanks(other, picture.c_str(), scale), boxes) << picture;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +16,14 @@
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <fstream>
 #include <map>
 #include <span>
 #include <string>
@@ -27,8 +31,11 @@
 
 #include "data/number_text.h"
 #include "lookup/designation_reading.h"
+#include "lookup/cell_marks.h"
 #include "lookup/page_description.h"
+#include "lookup/row_types.h"
 #include "tests/access/access_test_support.h"
+#include "tests/ui/message_answerer.h"
 #include "tests/ui/window_probe.h"
 #include "tools/table_check/table_text.h"
 #include "ui/flange_table_model.h"
@@ -55,28 +62,39 @@ QTableView& View(QDialog& browser) { return Named<QTableView>(browser, "tableVie
 
 QString Status(QDialog& browser) { return Named<QLabel>(browser, "tableStatus").text(); }
 
-// The texts of a column as the view shows them, top to bottom; "deviation" names the deviation's column.
-QStringList Shown(QDialog& browser, std::string_view column) {
+// The view's column of a table column; "deviation" and "type" name the deviation's and the type's column.
+int ViewColumn(std::string_view column) {
+    return column == "deviation" ? FlangeTableModel::kDeviationColumn
+           : column == "type"    ? FlangeTableModel::kTypeColumn
+                                 : FlangeTableModel::columnOf(column);
+}
+
+// The texts of a column as the view shows them, top to bottom, or another role of its cells.
+QStringList Shown(QDialog& browser, std::string_view column, int role = Qt::DisplayRole) {
     const QAbstractItemModel& model = *View(browser).model();
-    const int index = column == "deviation" ? FlangeTableModel::kDeviationColumn : FlangeTableModel::columnOf(column);
     QStringList texts;
     for (int row = 0; row < model.rowCount(); ++row) {
-        texts << model.index(row, index).data().toString();
+        texts << model.index(row, ViewColumn(column)).data(role).toString();
     }
     return texts;
 }
 
-// Each shown row as "Class NPS", with its deviation when identifying.
-QStringList ShownFlanges(QDialog& browser, bool withDeviation) {
+// Each shown row as "Class NPS", with its deviation when identifying, after its type's code when asked.
+QStringList ShownFlanges(QDialog& browser, bool withDeviation, bool withType = false) {
+    const QStringList types = Shown(browser, "type");
     const QStringList classes = Shown(browser, "FLClass");
     const QStringList sizes = Shown(browser, "FLNPS");
     const QStringList deviations = Shown(browser, "deviation");
     QStringList flanges;
     for (qsizetype i = 0; i < classes.size(); ++i) {
-        flanges << classes[i] + " " + sizes[i] + (withDeviation ? " " + deviations[i] : QString());
+        flanges << (withType ? types[i].section(' ', 0, 0) + " " : QString()) + classes[i] + " " + sizes[i] +
+                       (withDeviation ? " " + deviations[i] : QString());
     }
     return flanges;
 }
+
+// Leaves the rows of HG20615's weld-neck and blind flanges alone in the view.
+void ShowWeldNeckRowsOnly(OpenWindow& open) { open.type("filterType", "WN"); }
 
 QStringList WithoutRepeats(const QStringList& texts) {
     QStringList distinct;
@@ -99,7 +117,7 @@ void DoubleClick(QTableView& view, const QModelIndex& index) {
 
 void ClickHeading(QDialog& browser, std::string_view column) {
     QTableView& view = View(browser);
-    const int section = FlangeTableModel::columnOf(column);
+    const int section = ViewColumn(column);
     view.scrollTo(view.model()->index(0, section));
     QHeaderView& header = *view.horizontalHeader();
     const QPoint middle(header.sectionViewportPosition(section) + header.sectionSize(section) / 2, header.height() / 2);
@@ -134,24 +152,50 @@ void Measure(QDialog& browser, const std::map<std::string, QString>& measured, d
 
 db::TableText ShippedRows() { return testing_support::ShippedTable(); }
 
-// The shipped table's cells as the browser shows them: the same text, or for a number the same value.
-void ExpectEveryRowOfTheShippedTable(QDialog& browser) {
-    const db::TableText shipped = ShippedRows();
-    ASSERT_EQ(View(browser).model()->rowCount(), static_cast<int>(shipped.rows.size()));
-    for (std::size_t c = 0; c < shipped.columns.size(); ++c) {
-        SCOPED_TRACE(shipped.columns[c]);
-        const QStringList shown = Shown(browser, shipped.columns[c]);
-        for (std::size_t r = 0; r < shipped.rows.size(); ++r) {
-            const std::string& stored = shipped.rows[r][c];
-            const std::string text = shown[static_cast<qsizetype>(r)].toStdString();
-            const auto number = db::ParseNumber(stored);
-            if (number && text != stored) {
-                EXPECT_NEAR(db::ParseNumber(text).value_or(-1), *number, 0.0005) << "row " << r;
-            } else {
-                EXPECT_EQ(text, stored) << "row " << r;
+// The shipped source of a type's table, its place in kRowTypes.
+db::TableText ShippedRowsOfType(std::size_t type) {
+    if (type == 0) {
+        return ShippedRows();
+    }
+    std::ifstream in(std::string(HGFLANGE_ASSETS_FOLDER "/") + std::string(lookup::kRowTypes[type].front().table) +
+                     ".csv");
+    return db::ReadTableCsv(in);
+}
+
+// The shipped tables' cells as the browser shows them, HG20615's rows first, then each type's in the order of
+// kRowTypes, each row under its type: the same text, or for a number the same value, a marked value with the
+// mark's sign.
+void ExpectEveryRowOfTheShippedTables(QDialog& browser, std::size_t types) {
+    const QStringList typeNames = Shown(browser, "type");
+    int first = 0;
+    for (std::size_t type = 0; type < types; ++type) {
+        const db::TableText shipped = ShippedRowsOfType(type);
+        SCOPED_TRACE(lookup::kRowTypes[type].front().table);
+        for (std::size_t c = 0; c < shipped.columns.size(); ++c) {
+            SCOPED_TRACE(shipped.columns[c]);
+            const QStringList shown = Shown(browser, shipped.columns[c]);
+            const QStringList marks = Shown(browser, shipped.columns[c], Qt::ToolTipRole);
+            for (std::size_t r = 0; r < shipped.rows.size(); ++r) {
+                const auto place = first + static_cast<qsizetype>(r);
+                ASSERT_LT(place, shown.size());
+                EXPECT_EQ(typeNames[place].toStdString(), lookup::TypeName(type));
+                const std::string& stored = shipped.rows[r][c];
+                std::string text = shown[place].toStdString();
+                if (!marks[place].isEmpty() && !stored.empty()) {
+                    ASSERT_TRUE(text.ends_with(lookup::kMarkSign)) << "row " << r << ": " << text;
+                    text.resize(text.size() - lookup::kMarkSign.size());
+                }
+                const auto number = db::ParseNumber(stored);
+                if (number && text != stored) {
+                    EXPECT_NEAR(db::ParseNumber(text).value_or(-1), *number, 0.0005) << "row " << r;
+                } else {
+                    EXPECT_EQ(text, stored) << "row " << r;
+                }
             }
         }
+        first += static_cast<int>(shipped.rows.size());
     }
+    EXPECT_EQ(View(browser).model()->rowCount(), first);
 }
 
 TEST(TableBrowser, OpensByItsShortcutOverEveryRowUnderNamedHeadings) {
@@ -160,19 +204,21 @@ TEST(TableBrowser, OpensByItsShortcutOverEveryRowUnderNamedHeadings) {
     QDialog& browser = OpenBrowser(open);
     EXPECT_FALSE(browser.isModal());
     EXPECT_NE(qobject_cast<QSortFilterProxyModel*>(View(browser).model()), nullptr);
-    ExpectEveryRowOfTheShippedTable(browser);
-    EXPECT_EQ(Status(browser), QString("109 / 109 行 rows"));
+    ExpectEveryRowOfTheShippedTables(browser, lookup::kRowTypes.size());
+    const int rows = View(browser).model()->rowCount();
+    EXPECT_EQ(Status(browser), QString("%1 / %1 行 rows").arg(rows));
 
     const QAbstractItemModel& model = *View(browser).model();
     const auto heading = [&](const char* column, int role) {
-        return model.headerData(FlangeTableModel::columnOf(column), Qt::Horizontal, role).toString();
+        return model.headerData(ViewColumn(column), Qt::Horizontal, role).toString();
     };
     // Symbol (or Chinese name), English name in short lines, unit.
     const std::vector<std::pair<const char*, QString>> headings = {
         {"FLPN", "PN\nnominal pressure\nMPa"},   {"FLClass", "Class\npressure class\n"},
         {"FLDN", "DN\nnominal size\n"},          {"FLNPS", "NPS\nnominal pipe\nsize\nin"},
         {"FLD", "D\noutside diameter\nmm"},      {"FLn", "n\nnumber of bolt\nholes\n"},
-        {"LZRWT", "螺柱重量\nweight of one\nstud bolt\nkg"}};
+        {"LZRWT", "螺柱重量\nweight of one\nstud bolt\nkg"}, {"type", "型式\ntype\n"},
+        {"HubN", "N\nhub diameter\nmm"},          {"Bore", "B\nbore\nmm"}};
     for (const auto& [column, text] : headings) {
         EXPECT_EQ(heading(column, Qt::DisplayRole), text) << column;
     }
@@ -204,6 +250,7 @@ TEST(TableBrowser, SortsAColumnByValueOnAClickOfItsHeading) {
     };
     OpenWindow open(OpenWindow::Database::Shipped);
     QDialog& browser = OpenBrowser(open);
+    ShowWeldNeckRowsOnly(open);
     for (const SortCase& sort : cases) {
         SCOPED_TRACE(sort.column);
         ClickHeading(browser, sort.column);
@@ -251,6 +298,7 @@ TEST(TableBrowser, FiltersByRatingAndSizeInEitherDesignation) {
     };
     OpenWindow open(OpenWindow::Database::Shipped);
     QDialog& browser = OpenBrowser(open);
+    ShowWeldNeckRowsOnly(open);
     for (const FilterCase& filter : cases) {
         SCOPED_TRACE(filter.name);
         open.type("filterRating", filter.typedRating);
@@ -303,6 +351,7 @@ TEST(TableBrowser, ReadsTheFormsOfARatingAndASizeAsTyped) {
     };
     OpenWindow open(OpenWindow::Database::Shipped);
     QDialog& browser = OpenBrowser(open);
+    ShowWeldNeckRowsOnly(open);
     for (const FormCase& form : cases) {
         SCOPED_TRACE(std::string(form.rating) + " | " + form.size);
         open.type("filterRating", form.rating);
@@ -453,6 +502,7 @@ TEST(TableBrowser, IdentifiesRealFlangesFromTheirMeasurementsClosestFirst) {
     };
     OpenWindow open(OpenWindow::Database::Shipped);
     QDialog& browser = OpenBrowser(open);
+    ShowWeldNeckRowsOnly(open);
     ClickHeading(browser, "FLDN");
     for (const IdentifyCase& identify : cases) {
         SCOPED_TRACE(identify.name);
@@ -480,6 +530,174 @@ TEST(TableBrowser, IdentifiesRealFlangesFromTheirMeasurementsClosestFirst) {
     EXPECT_TRUE(View(browser).isColumnHidden(FlangeTableModel::kDeviationColumn));
     EXPECT_EQ(WithoutRepeats(Shown(browser, "FLDN")).mid(0, 3), QStringList({"15", "20", "25"}));
     EXPECT_TRUE(open.messages().empty());
+}
+
+struct TypeCase {
+    const char* typed;
+    // The types of the rows shown, their places in kRowTypes.
+    std::vector<std::size_t> types;
+};
+
+TEST(TableBrowser, FiltersByTypeByItsCodeOrNameOrByThoseOfOneOfItsParts) {
+    const TypeCase cases[] = {
+        {"", {0, 1, 2, 3, 4}},
+        {"SO", {1}},
+        {" so ", {1}},
+        {"BL", {0}},
+        {"wn", {0}},
+        {"WN/BL 带颈对焊法兰/法兰盖", {0}},
+        {"承插焊法兰", {2}},
+        {"Th", {3}},
+        {"lap-joint flange", {4}},
+        {"XX", {}},
+    };
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QDialog& browser = OpenBrowser(open);
+    // Each type the database holds is an item of the list, after the empty one.
+    auto& list = Named<QComboBox>(browser, "filterType");
+    QStringList items;
+    for (int item = 0; item < list.count(); ++item) {
+        items << list.itemText(item);
+    }
+    EXPECT_EQ(items, QStringList({"", "WN/BL 带颈对焊法兰/法兰盖", "SO 带颈平焊法兰", "SW 承插焊法兰", "Th 螺纹法兰",
+                                  "LJ 对焊环松套法兰"}));
+    for (const TypeCase& filter : cases) {
+        SCOPED_TRACE(filter.typed);
+        // Key clicks type ASCII only.
+        list.setEditText(QString::fromUtf8(filter.typed));
+        std::size_t expected = 0;
+        QStringList names;
+        for (std::size_t type : filter.types) {
+            expected += ShippedRowsOfType(type).rows.size();
+            names << QString::fromStdString(lookup::TypeName(type));
+        }
+        const QStringList shown = Shown(browser, "type");
+        EXPECT_EQ(static_cast<std::size_t>(shown.size()), expected);
+        EXPECT_EQ(WithoutRepeats(shown), names);
+        EXPECT_EQ(Status(browser).startsWith("没有找到"), filter.types.empty()) << Status(browser).toStdString();
+    }
+    EXPECT_TRUE(Status(browser).contains("no type of the table is “XX”")) << Status(browser).toStdString();
+
+    // The type filter and the designation filters together.
+    list.setCurrentIndex(list.findText("Th 螺纹法兰"));
+    open.type("filterRating", "Class 150");
+    open.type("filterSize", "NPS 2");
+    EXPECT_EQ(ShownFlanges(browser, false, true), QStringList{"Th 150 2"});
+    EXPECT_TRUE(open.messages().empty());
+}
+
+// D, K, n, L and C are the weld-neck's at every type but the lap-joint's thickness of Class 150 and 300.
+TEST(TableBrowser, IdentifiesAFlangeAmongEveryTypeTheTypesOfOneSizeTogether) {
+    const IdentifyCase cases[] = {
+        {"Class 150 NPS 4, of four types",
+         {{"measuredD", "230"}, {"measuredK", "190.5"}, {"measuredn", "8"}, {"measuredL", "19.1"}},
+         2,
+         {"WN/BL 150 4 0", "SO 150 4 0", "Th 150 4 0", "LJ 150 4 0"}},
+        {"NPS 1/2 of Classes 300 and 600, each of five types",
+         {{"measuredD", "95"}, {"measuredK", "66.7"}, {"measuredn", "4"}, {"measuredL", "15.9"}},
+         2,
+         {"WN/BL 300 1/2 0", "SO 300 1/2 0", "SW 300 1/2 0", "Th 300 1/2 0", "LJ 300 1/2 0", "WN/BL 600 1/2 0",
+          "SO 600 1/2 0", "SW 600 1/2 0", "Th 600 1/2 0", "LJ 600 1/2 0"}},
+        {"the thickness of a Class 300 lap-joint flange is that of Class 600",
+         {{"measuredD", "95"}, {"measuredK", "66.7"}, {"measuredn", "4"}, {"measuredC", "14.3"}},
+         1,
+         {"LJ 300 1/2 0", "WN/BL 600 1/2 0", "SO 600 1/2 0", "SW 600 1/2 0", "Th 600 1/2 0", "LJ 600 1/2 0"}},
+    };
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QDialog& browser = OpenBrowser(open);
+    for (const IdentifyCase& identify : cases) {
+        SCOPED_TRACE(identify.name);
+        Measure(browser, identify.measured, identify.tolerance);
+        EXPECT_EQ(ShownFlanges(browser, true, true), identify.flanges);
+    }
+}
+
+struct MarkCase {
+    const char* type;
+    const char* rating;
+    const char* size;
+    const char* column;
+    // The first row's cell and the start of its tooltip.
+    const char* shown;
+    const char* tooltip;
+};
+
+TEST(TableBrowser, ShowsAMarkedValueWithItsSignAndAnUnknownOneEmptyTheirReasonsInTheirTooltips) {
+    const MarkCase cases[] = {
+        {"SO", "Class 150", "DN 20", "Bore", "", "unknown: HG20615's pipe at DN 20 is 26.9 mm"},
+        {"SO", "Class 150", "DN 20", "FlangeWT", "", "unknown: the weight needs the bore"},
+        {"SO", "Class 150", "DN 20", "FLD", "100", ""},
+        {"LJ", "Class 300", "DN 600", "FLC", "69.9*", "unresolved: 69.9 mm kept against 68.8 mm in a second reading"},
+        {"SW", "Class 900", "DN 15", "LZR", "110*", "unresolved: 110 mm kept against 108 mm"},
+        {"WN", "Class 900", "DN 15", "LZR", "110", ""},
+    };
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QDialog& browser = OpenBrowser(open);
+    for (const MarkCase& mark : cases) {
+        SCOPED_TRACE(std::string(mark.type) + " " + mark.size + " " + mark.column);
+        open.type("filterType", mark.type);
+        open.type("filterRating", mark.rating);
+        open.type("filterSize", mark.size);
+        ASSERT_EQ(View(browser).model()->rowCount(), 1);
+        EXPECT_EQ(Shown(browser, mark.column).front(), QString(mark.shown));
+        const QString tooltip = Shown(browser, mark.column, Qt::ToolTipRole).front();
+        EXPECT_EQ(tooltip.left(static_cast<qsizetype>(QString(mark.tooltip).size())), QString(mark.tooltip));
+        EXPECT_EQ(tooltip.isEmpty(), QString(mark.tooltip).isEmpty());
+    }
+}
+
+TEST(TableBrowser, ExportsTheShownRowsInTheirOrderAsCsvWithTheirMarksInAColumnOfTheirOwn) {
+    QTemporaryDir folder;
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QDialog& browser = OpenBrowser(open);
+    open.type("filterType", "LJ");
+    open.type("filterRating", "Class 300");
+    ClickHeading(browser, "FLD");
+    ClickHeading(browser, "FLD");
+    const QString target = folder.filePath("lap-joint.csv");
+    WhenDialogOpens<QFileDialog> answer([&](QFileDialog& dialog) {
+        dialog.selectFile(target);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    QTest::keyClick(&View(browser), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(answer.ran());
+    EXPECT_TRUE(open.messages().empty());
+
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+    ASSERT_EQ(lines.takeLast(), QString());
+    const QStringList headings = lines.takeFirst().split(',');
+    EXPECT_EQ(headings.front(), QString("型式 — type"));
+    EXPECT_EQ(headings.back(), QString("标记 — marks"));
+    const auto field = [&](const QStringList& fields, const char* heading) {
+        const qsizetype at = headings.indexOf(QString(heading));
+        return at < 0 ? QString("no heading ") + heading : fields.value(at);
+    };
+    // The rows the dialog shows, in its order, largest D first.
+    const QStringList outside = Shown(browser, "FLD");
+    ASSERT_EQ(lines.size(), outside.size());
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const QStringList fields = lines[row].split(',');
+        EXPECT_EQ(fields.size(), headings.size()) << lines[row].toStdString();
+        EXPECT_EQ(fields.front(), QString("LJ 对焊环松套法兰"));
+        EXPECT_EQ(field(fields, "D — 法兰外径 — outside diameter (mm)"), outside[row]);
+    }
+    // NPS 24: its thickness without the sign, the mark beside; NPS 3/4: no bore, and why.
+    const QStringList first = lines.front().split(',');
+    EXPECT_EQ(field(first, "NPS — 公称管径 — nominal pipe size (in)"), QString("24"));
+    EXPECT_EQ(field(first, "C — 法兰厚度 — flange thickness (mm)"), QString("69.9"));
+    EXPECT_EQ(headings.back(), QString("标记 — marks"));
+    EXPECT_EQ(first.back(), QString("C unresolved: 69.9 mm kept against 68.8 mm in a second reading"));
+    const auto small = std::ranges::find_if(lines, [&](const QString& line) {
+        return field(line.split(','), "NPS — 公称管径 — nominal pipe size (in)") == "3/4";
+    });
+    ASSERT_NE(small, lines.end());
+    const QStringList fields = small->split(',');
+    EXPECT_EQ(field(fields, "B — 法兰内径 — bore (mm)"), QString());
+    EXPECT_TRUE(fields.back().startsWith("B unknown: HG20615's pipe at DN 20")) << fields.back().toStdString();
 }
 
 struct ShowCase {
@@ -533,6 +751,7 @@ TEST_P(ShowOnPage, LooksTheRowUpThroughThePagesOwnControls) {
     if (show.chosenPage) {
         QTest::mouseClick(&Named<QRadioButton>(browser, show.chosenPage), Qt::LeftButton);
     }
+    ShowWeldNeckRowsOnly(open);
     open.type("filterRating", show.ratingTyped);
     ChooseItem(browser, "filterSize", show.size, show.sizeColumn);
     QTableView& view = View(browser);
@@ -724,6 +943,41 @@ TEST(TableBrowser, ShowsARowOnAPageOnlyWhenThePagesLookUpGivesThatVeryRow) {
     }
 }
 
+// The main window's pages look rows up in HG20615, which would give its row of the same keys.
+TEST(TableBrowser, RefusesToShowARowOfAnotherTypeOnTheMainWindowsPages) {
+    OpenWindow open(OpenWindow::Database::Shipped);
+    QDialog& browser = OpenBrowser(open);
+    open.type("filterType", "SO");
+    open.type("filterRating", "Class 150");
+    open.type("filterSize", "NPS 4");
+    QTableView& view = View(browser);
+    ASSERT_EQ(view.model()->rowCount(), 1);
+    const QStringList before = PageState(open.window());
+    view.setFocus(Qt::OtherFocusReason);
+    DoubleClick(view, view.model()->index(0, FlangeTableModel::columnOf("FLD")));
+    ASSERT_EQ(open.messages().size(), 1u);
+    EXPECT_TRUE(open.messages().front().text.contains("SO 带颈平焊法兰 is not shown on the weld-neck or the blind page"))
+        << open.messages().front().text.toStdString();
+    EXPECT_EQ(PageState(open.window()), before);
+}
+
+// A slip-on table without the facing among its keys, beside a weld-neck row of its own.
+constexpr const char* kBrokenTypeTableScript =
+    "CREATE TABLE HG20615 (FLPN TEXT, FLClass TEXT, FLDN TEXT, FLNPS TEXT, FLFACING TEXT, FLD REAL);"
+    "INSERT INTO HG20615 VALUES ('2.0','150','50','2','RF',150);"
+    "CREATE TABLE HG20615SO (FLPN TEXT, FLClass TEXT, FLDN TEXT, FLNPS TEXT, FLD REAL);"
+    "INSERT INTO HG20615SO VALUES ('2.0','150','50','2',150);";
+
+TEST(TableBrowser, ShowsTheRowsOfTheTablesItCanReadAndNamesTheOneItCannot) {
+    OpenWindow open{std::string(kBrokenTypeTableScript)};
+    QDialog& browser = OpenBrowser(open);
+    EXPECT_EQ(Shown(browser, "type"), QStringList{"WN/BL 带颈对焊法兰/法兰盖"});
+    EXPECT_EQ(Shown(browser, "FLD"), QStringList{"150"});
+    const QString status = Status(browser);
+    EXPECT_TRUE(status.startsWith("1 / 1 行 rows — 未能读取 Not read: HG20615SO: ")) << status.toStdString();
+    EXPECT_TRUE(open.messages().empty());
+}
+
 TEST(TableBrowser, ReadsAnAccessDatabaseAsTheWindowDoes) {
     if (testing_support::AccessReader().empty()) {
         GTEST_SKIP() << "built without the Access reader";
@@ -731,7 +985,8 @@ TEST(TableBrowser, ReadsAnAccessDatabaseAsTheWindowDoes) {
     OpenWindow open(OpenWindow::Database::ShippedAsAccess);
     ASSERT_TRUE(open.messages().empty());
     QDialog& browser = OpenBrowser(open);
-    ExpectEveryRowOfTheShippedTable(browser);
+    // The Access form holds HG20615 alone.
+    ExpectEveryRowOfTheShippedTables(browser, 1);
     Measure(browser, {{"measuredD", "230"}, {"measuredK", "190.5"}, {"measuredn", "8"}, {"measuredL", "19.1"}}, 2);
     EXPECT_EQ(ShownFlanges(browser, true), QStringList{"150 4 0"});
 

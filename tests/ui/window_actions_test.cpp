@@ -35,6 +35,7 @@ const QStringList kWindowActions = {"复制结果 Copy results",
                                     "导出 PDF… Export PDF…",
                                     "垫片与螺栓 Gasket & bolting…",
                                     "数据表 Table…",
+                                    "其他法兰 Other flanges…",
                                     "关于 About"};
 
 QAction& Action(wqmain2& window, const char* name) { return Named<QAction>(window, name); }
@@ -91,6 +92,7 @@ TEST(WindowActions, HaveTheirShortcutsAndWaitForTheirPagesFirstFind) {
         {"exportSheetPdf", "导出 PDF… Export PDF…", "Ctrl+Shift+E", true},
         {"jointDetails", "垫片与螺栓 Gasket & bolting…", "Ctrl+J", true},
         {"tableBrowser", "数据表 Table…", "Ctrl+T", false},
+        {"otherFlanges", "其他法兰 Other flanges…", "Ctrl+Shift+O", false},
         {"about", "关于 About", "F1", false},
     };
     OpenWindow open;

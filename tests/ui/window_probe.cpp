@@ -39,6 +39,19 @@ QString NamedOwner(const QWidget* widget) {
     return widget ? widget->objectName() : QString();
 }
 
+QStringList FocusChain(QWidget& window, const QWidget& page) {
+    QStringList chain;
+    QWidget* widget = &window;
+    do {
+        widget = widget->nextInFocusChain();
+        if (page.isAncestorOf(widget) && !widget->objectName().isEmpty() && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->isVisibleTo(&page) && !chain.contains(widget->objectName())) {
+            chain << widget->objectName();
+        }
+    } while (widget != &window);
+    return chain;
+}
+
 QStringList ContextMenuAt(QWidget& widget, QPoint at) {
     QStringList texts;
     QTimer poll;

@@ -43,6 +43,9 @@ QString OutputOf(const QString& program, const QStringList& arguments);
 // The nearest widget at or above this one that carries a name, as the layout names controls.
 QString NamedOwner(const QWidget* widget);
 
+// The named controls of a page that take the focus by Tab, in the window's focus chain, as the Tab key walks them.
+QStringList FocusChain(QWidget& window, const QWidget& page);
+
 // Makes the folder the process's current working directory, where the window reads its drawings, for as long
 // as it lives.
 class ScopedWorkingDirectory {
