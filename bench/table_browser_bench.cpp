@@ -104,7 +104,9 @@ void KeystrokesOverSyntheticRows(benchmark::State& state, const std::vector<std:
                                  const char* counter) {
     // No row is shown on a page, so the browser needs no database of its own.
     const db::WqconAdo unopened(".");
-    auto* browser = new ui::TableBrowser(*window, window->pages(), unopened, SyntheticTable());
+    auto* browser = new ui::TableBrowser(
+        *window, window->pages(), [] () -> const ui::WindowPages& { return window->otherPages(); }, unopened,
+        SyntheticTable());
     browser->show();
     QCoreApplication::processEvents();
     QLineEdit* box = nullptr;

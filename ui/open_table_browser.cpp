@@ -11,17 +11,20 @@ namespace ui {
 namespace {
 
 // A browser over the window's rows, or an empty one that says why they could not be read.
-TableBrowser* NewTableBrowser(QWidget& window, const WindowPages& pages, const db::WqconAdo& data) {
+TableBrowser* NewTableBrowser(QWidget& window, const WindowPages& pages, const TableBrowser::OtherPages& otherPages,
+                              const db::WqconAdo& data) {
     try {
-        return new TableBrowser(window, pages, data, lookup::FlangeTable::Read(data.connection()));
+        return new TableBrowser(window, pages, otherPages, data, lookup::FlangeTable::Read(data.connection()));
     } catch (const db::Error& error) {
-        return new TableBrowser(window, pages, data, lookup::FlangeTable({}), ToQString(error.description()));
+        return new TableBrowser(window, pages, otherPages, data, lookup::FlangeTable({}),
+                                ToQString(error.description()));
     }
 }
 
 }  // namespace
 
-void OpenTableBrowser(QWidget& window, const WindowPages& pages, const db::WqconAdo& data) {
+void OpenTableBrowser(QWidget& window, const WindowPages& pages, const TableBrowser::OtherPages& otherPages,
+                      const db::WqconAdo& data) {
     TableBrowser* open = nullptr;
     // A closed browser may wait to be deleted; it is not the open one.
     for (TableBrowser* browser : window.findChildren<TableBrowser*>()) {
@@ -31,7 +34,7 @@ void OpenTableBrowser(QWidget& window, const WindowPages& pages, const db::Wqcon
     }
     const bool opening = !open;
     if (opening) {
-        open = NewTableBrowser(window, pages, data);
+        open = NewTableBrowser(window, pages, otherPages, data);
         // Closed by its title bar or by Escape, the browser goes with its rows.
         QObject::connect(open, &QDialog::finished, open, &QObject::deleteLater);
     }

@@ -130,9 +130,14 @@ QString ReadingsNote(const QComboBox& list, const std::vector<std::string>& read
 
 }  // namespace
 
-TableBrowser::TableBrowser(QWidget& window, const WindowPages& pages, const db::WqconAdo& data,
-                           lookup::FlangeTable table, const QString& problem)
-    : QDialog(&window), window_(window), pages_(pages), data_(data), problem_(problem) {
+TableBrowser::TableBrowser(QWidget& window, const WindowPages& pages, OtherPages otherPages,
+                           const db::WqconAdo& data, lookup::FlangeTable table, const QString& problem)
+    : QDialog(&window),
+      window_(window),
+      pages_(pages),
+      otherPages_(std::move(otherPages)),
+      data_(data),
+      problem_(problem) {
     setObjectName("tableBrowser");
     setWindowTitle(QStringLiteral("数据表 Table — HG20615"));
     // A window of its own beside the main one, with its own buttons to maximise it, and never held above the
@@ -299,7 +304,11 @@ QLayout* TableBrowser::buildFilters() {
 
 QLayout* TableBrowser::buildShowOn() {
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("双击显示于 Show on"), this));
+    auto* showOn = new QLabel(QStringLiteral("双击显示于 Show on"), this);
+    showOn->setToolTip(QStringLiteral("A double-click shows a row of %1 on the page chosen here, a row of another "
+                                      "type on its own page of the window of the other flanges")
+                           .arg(ToQString(lookup::TypeCode(0))));
+    row->addWidget(showOn);
     for (const PageWidgets& page : pages_.pages) {
         auto* option = new QRadioButton(ToQString(lookup::BothNames(lookup::NameOf(page.page.part))), this);
         // Named after the page's drawing: showOnFlange, showOnBlind.
@@ -506,20 +515,27 @@ void TableBrowser::showRow(const QModelIndex& index) {
         return;
     }
     const auto row = static_cast<std::size_t>(proxy_->mapToSource(index).row());
-    if (const std::size_t type = model_->table().type(row); type != 0) {
-        // The weld-neck and blind pages would look up HG20615's row of the same keys instead.
-        warn("这一行不能显示于此页面 A row of " + lookup::TypeName(type) +
-             " is not shown on the weld-neck or the blind page; the pages are left as they were.");
-        return;
+    const WindowPages* windowPages = &pages_;
+    const PageWidgets* page = nullptr;
+    if (const std::size_t type = model_->table().type(row); type == 0) {
+        const auto chosen = std::ranges::find_if(showOn_, &QRadioButton::isChecked);
+        if (chosen == showOn_.end()) {
+            return;
+        }
+        page = &pages_.pages[static_cast<std::size_t>(chosen - showOn_.begin())];
+    } else {
+        windowPages = &otherPages_();
+        const std::string_view name = lookup::kRowTypes[type].front().name;
+        const auto own = std::ranges::find_if(
+            windowPages->pages, [name](const PageWidgets& widgets) { return widgets.page.name == name; });
+        if (own == windowPages->pages.end()) {
+            return;
+        }
+        page = &*own;
     }
-    const auto chosen = std::ranges::find_if(showOn_, &QRadioButton::isChecked);
-    if (chosen == showOn_.end()) {
-        return;
-    }
-    const PageWidgets& page = pages_.pages[static_cast<std::size_t>(chosen - showOn_.begin())];
     std::optional<std::string> problem;
     try {
-        problem = lookup::WhyLookupMissesRow(data_.connection(), model_->table(), row, LooksUpInInches(page));
+        problem = lookup::WhyLookupMissesRow(data_.connection(), model_->table(), row, LooksUpInInches(*page));
     } catch (const db::Error& error) {
         problem = "页面无法查找 The page cannot look the row up: " + error.description();
     }
@@ -527,9 +543,9 @@ void TableBrowser::showRow(const QModelIndex& index) {
         warn(*problem);
         return;
     }
-    ShowRowOnPage(pages_, page, model_->table(), row);
+    ShowRowOnPage(*windowPages, *page, model_->table(), row);
     // The page is to be seen with the row, above this dialog where they overlap.
-    window_.raise();
+    page->pageWidget.window()->raise();
 }
 
 }  // namespace ui

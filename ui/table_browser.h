@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,18 +31,22 @@ class FlangeTableProxy;
 
 // The dimension tables of every flange type in a non-modal dialog: a view sortable by any column, filters for a
 // type and for a rating and a size in either designation, and identification of a flange from measured
-// dimensions. Activating a row (double-click or Enter) shows it on the chosen page of the main window, through the
-// window's own controls, when the page's look-up gives that very row; Ctrl+C copies the selected rows, and
-// exportTableCsv writes the shown rows, in the shown order, to a CSV file.
-// The dialog holds the rows it was given and reaches nothing of the window but its pages' bound controls.
+// dimensions. Activating a row (double-click or Enter) shows it on its page, through the page's own controls, when
+// the page's look-up gives that very row: a row of HG20615 on the chosen page of the main window, a row of another
+// type on its type's page of the other window. Ctrl+C copies the selected rows, and exportTableCsv writes the shown
+// rows, in the shown order, to a CSV file.
+// The dialog holds the rows it was given and reaches nothing of the windows but their pages' bound controls.
 class TableBrowser final : public QDialog {
     Q_OBJECT
 
 public:
+    // Gives the pages of the other flange types, their window opened and in front.
+    using OtherPages = std::function<const WindowPages&()>;
+
     // `problem` says why there are no rows, when the table could not be read. A row is shown on a page only when
     // the page's look-up in `data` gives that very row.
-    TableBrowser(QWidget& window, const WindowPages& pages, const db::WqconAdo& data, lookup::FlangeTable table,
-                 const QString& problem = {});
+    TableBrowser(QWidget& window, const WindowPages& pages, OtherPages otherPages, const db::WqconAdo& data,
+                 lookup::FlangeTable table, const QString& problem = {});
     ~TableBrowser() override;
 
     // Names the keys that more than one row of the table holds, in one modal warning over the dialog; nothing
@@ -69,6 +74,7 @@ private:
 
     QWidget& window_;
     const WindowPages& pages_;
+    OtherPages otherPages_;
     const db::WqconAdo& data_;
     QString problem_;
     std::string duplicateKeys_;

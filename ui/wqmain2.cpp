@@ -35,4 +35,6 @@ const ui::WindowPages& wqmain2::otherPages() {
     return other_->pages();
 }
 
-void wqmain2::openTableBrowser() { ui::OpenTableBrowser(*this, pages(), ado_); }
+void wqmain2::openTableBrowser() {
+    ui::OpenTableBrowser(*this, pages(), [this]() -> const ui::WindowPages& { return otherPages(); }, ado_);
+}

@@ -32,6 +32,7 @@
 #include "data/number_text.h"
 #include "lookup/designation_reading.h"
 #include "lookup/cell_marks.h"
+#include "lookup/other_pages.h"
 #include "lookup/page_description.h"
 #include "lookup/row_types.h"
 #include "tests/access/access_test_support.h"
@@ -39,6 +40,7 @@
 #include "tests/ui/window_probe.h"
 #include "tools/table_check/table_text.h"
 #include "ui/flange_table_model.h"
+#include "ui/page_switcher.h"
 #include "ui/picture_view.h"
 
 namespace ui_testing {
@@ -860,6 +862,57 @@ INSTANTIATE_TEST_SUITE_P(
                  "BlindRF2.jpg"}),
     [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
 
+struct TypeRowCase {
+    const char* type;
+    const char* unitBefore;  // a unit option of the page clicked first, in the other window, if any
+    const char* rating;      // typed into the rating filter
+    const char* size;        // typed into the size filter, to leave one row
+    std::size_t page;        // the page of the other window, its place in kOtherPages
+    QStringList lists;       // its rating and size lists afterwards
+};
+
+// A row of another type shows on its own page of the other window, which opens for it, whichever page of the main
+// window the dialog's choice names.
+TEST(TableBrowser, ShowsARowOfAnotherTypeOnItsOwnPageOfTheOtherWindow) {
+    const TypeRowCase cases[] = {
+        {"SO", nullptr, "Class 150", "DN 20", 0, {"2.0", "20"}},
+        {"SW", nullptr, "Class 1500", "NPS 1/2", 1, {"26.0", "15"}},
+        {"Th", "THUnit_in", "Class 300", "NPS 2", 2, {"300", "2"}},
+        {"LJ", nullptr, "Class 300", "DN 600", 3, {"5.0", "600"}},
+    };
+    OpenWindow open(OpenWindow::Database::Shipped);
+    wqmain2& window = open.window();
+    QDialog& browser = OpenBrowser(open);
+    for (const TypeRowCase& show : cases) {
+        const lookup::PageDescription& description = lookup::kOtherPages[show.page];
+        SCOPED_TRACE(description.name);
+        if (show.unitBefore) {
+            const ui::PageWidgets& page = window.otherPages().pages[show.page];
+            window.otherPages().switcher.setCurrentIndex(page.tab);
+            QTest::mouseClick(&page.inchOption, Qt::LeftButton);
+        }
+        open.type("filterType", show.type);
+        open.type("filterRating", show.rating);
+        open.type("filterSize", show.size);
+        QTableView& view = View(browser);
+        ASSERT_EQ(view.model()->rowCount(), 1);
+        view.setFocus(Qt::OtherFocusReason);
+        DoubleClick(view, view.model()->index(0, FlangeTableModel::columnOf("FLD")));
+
+        EXPECT_TRUE(open.messages().empty());
+        auto& other = Named<QWidget>(window, "otherFlangesWindow");
+        EXPECT_TRUE(other.isVisible());
+        const ui::PageWidgets& page = window.otherPages().pages[show.page];
+        EXPECT_TRUE(page.pageWidget.isVisible());
+        EXPECT_EQ(QStringList({page.rating.currentText(), page.size.currentText()}), show.lists);
+        for (const lookup::ReadoutColumn& readout : description.readouts) {
+            EXPECT_EQ(Named<QLineEdit>(other, std::string(readout.box).c_str()).text(),
+                      Shown(browser, readout.column).front())
+                << readout.box;
+        }
+    }
+}
+
 // A user's table: a row of its own, two rows of the same keys in both designations (D 190 first, then D 999), and a
 // row keyed Class "150X" / NPS "3X" whose metric keys are those two rows' too.
 constexpr const char* kSharedKeysScript =
@@ -941,24 +994,6 @@ TEST(TableBrowser, ShowsARowOnAPageOnlyWhenThePagesLookUpGivesThatVeryRow) {
             EXPECT_EQ(PageState(window), before);
         }
     }
-}
-
-// The main window's pages look rows up in HG20615, which would give its row of the same keys.
-TEST(TableBrowser, RefusesToShowARowOfAnotherTypeOnTheMainWindowsPages) {
-    OpenWindow open(OpenWindow::Database::Shipped);
-    QDialog& browser = OpenBrowser(open);
-    open.type("filterType", "SO");
-    open.type("filterRating", "Class 150");
-    open.type("filterSize", "NPS 4");
-    QTableView& view = View(browser);
-    ASSERT_EQ(view.model()->rowCount(), 1);
-    const QStringList before = PageState(open.window());
-    view.setFocus(Qt::OtherFocusReason);
-    DoubleClick(view, view.model()->index(0, FlangeTableModel::columnOf("FLD")));
-    ASSERT_EQ(open.messages().size(), 1u);
-    EXPECT_TRUE(open.messages().front().text.contains("SO 带颈平焊法兰 is not shown on the weld-neck or the blind page"))
-        << open.messages().front().text.toStdString();
-    EXPECT_EQ(PageState(open.window()), before);
 }
 
 // A slip-on table without the facing among its keys, beside a weld-neck row of its own.
