@@ -64,4 +64,9 @@ std::optional<JointRow> DatabaseJointSource::ringRow(std::string_view ringNo) co
     return FirstRow(*ado_.openConnection(), db::joint::RingByNumber(), keys);
 }
 
+db::TableState DatabaseJointSource::tableState(std::string_view table) const {
+    const db::Connection* connection = ado_.openConnection();
+    return connection ? connection->tableState(table) : db::TableState::Unverified;
+}
+
 }  // namespace lookup

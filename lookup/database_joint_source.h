@@ -15,6 +15,7 @@ public:
     std::optional<JointRow> sizeRow(std::string_view table, std::string_view flangeClass,
                                     std::string_view nps) const override;
     std::optional<JointRow> ringRow(std::string_view ringNo) const override;
+    db::TableState tableState(std::string_view table) const override;
 
 private:
     const db::WqconAdo& ado_;

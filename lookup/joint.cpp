@@ -30,6 +30,11 @@ const JointValue* JointPart::value(std::string_view column) const {
 
 Joint LookupJoint(const JointSource& source, std::string_view flangeClass, std::string_view nps) {
     Joint joint;
+    const auto read = [&](std::string_view table, const JointRow& row, std::span<const std::string_view> columns,
+                          std::optional<JointPart>& part) {
+        part = PartOf(table, row, columns);
+        if (source.tableState(table) == db::TableState::ChangedSinceBuilt) joint.changedTables.push_back(table);
+    };
     const auto sized = [&](std::string_view table, std::span<const std::string_view> columns,
                            std::optional<JointPart>& part) {
         if (!source.hasTable(table)) {
@@ -37,7 +42,7 @@ Joint LookupJoint(const JointSource& source, std::string_view flangeClass, std::
             return;
         }
         if (const std::optional<JointRow> row = source.sizeRow(table, flangeClass, nps))
-            part = PartOf(table, *row, columns);
+            read(table, *row, columns, part);
     };
     using namespace db::joint;
     sized(kFlatGasket, kFlatGasketValues, joint.flatGasket);
@@ -47,7 +52,7 @@ Joint LookupJoint(const JointSource& source, std::string_view flangeClass, std::
         joint.missingTables.push_back(kRJRing);
     } else if (const JointValue* ringNo = joint.groove ? joint.groove->value(kRingNo) : nullptr) {
         if (const std::optional<JointRow> row = source.ringRow(ringNo->text))
-            joint.ring = PartOf(kRJRing, *row, kRJRingValues);
+            read(kRJRing, *row, kRJRingValues, joint.ring);
     }
     sized(kStudLength, kStudLengthValues, joint.studLength);
     return joint;

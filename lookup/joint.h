@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/table_digest.h"
 #include "lookup/trust_marks.h"
 
 namespace lookup {
@@ -24,6 +25,8 @@ public:
                                             std::string_view nps) const = 0;
     // The row of RJRing for a ring number.
     virtual std::optional<JointRow> ringRow(std::string_view ringNo) const = 0;
+    // Whether the table matches the digest its file carries, no longer does, or the file carries none.
+    virtual db::TableState tableState(std::string_view table) const = 0;
 };
 
 // One value of the joint, as a table gives it, with its mark.
@@ -51,6 +54,8 @@ struct Joint {
     std::optional<JointPart> studLength;
     // The tables the database lacks, in the order above.
     std::vector<std::string_view> missingTables;
+    // The tables a part above was read from that no longer match their digest, in the order above.
+    std::vector<std::string_view> changedTables;
 
     // A ring-joint facing exists for the size: the groove table has its row.
     bool hasGroove() const { return groove.has_value(); }

@@ -9,6 +9,7 @@
 #include "data/hg20615_table.h"
 #include "data/joint_tables.h"
 #include "data/number_text.h"
+#include "lookup/column_names.h"
 #include "lookup/result_text.h"
 
 namespace lookup {
@@ -59,7 +60,9 @@ std::string Millimetres(const std::string& text) { return text + " mm"; }
 // With three decimals, as the outputs give every weight.
 std::string Weight(double kilograms) { return WeightText(db::ShortestNumberText(kilograms)) + " kg"; }
 
-void AddPart(std::vector<JointLine>& lines, std::string_view section, const JointPart& part) {
+void AddPart(std::vector<JointLine>& lines, std::vector<std::string_view>& shownTables, std::string_view section,
+             const JointPart& part) {
+    shownTables.push_back(part.table);
     for (const JointValue& value : part.values) {
         const bool length = value.column != db::joint::kRingNo;
         lines.push_back({std::string(section), NameOf(part.table, value.column),
@@ -73,7 +76,8 @@ const FoundValue* FoundColumn(const FoundRow& row, std::string_view column) {
     return nullptr;
 }
 
-void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint& joint, JointFacing facing) {
+// Returns whether the stud length is the stud table's.
+bool AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint& joint, JointFacing facing) {
     const std::string section(kBoltingSection);
     const std::optional<BoltingSet> set = BoltingSetOf(row);
     const FoundValue* thread = FoundColumn(row, db::hg20615::kFLth);
@@ -109,6 +113,7 @@ void AddBolting(std::vector<JointLine>& lines, const FoundRow& row, const Joint&
         lines.push_back(
             {section, "螺栓组重 weight of the set", Weight(set->studs * stud + set->nuts * *row.nutWeight), {}});
     }
+    return tableLength != nullptr;
 }
 
 }  // namespace
@@ -135,18 +140,27 @@ std::string TorqueNumberText(double value) {
 
 std::vector<JointLine> JointValueLines(const FoundRow& row, const Joint& joint, JointFacing facing) {
     std::vector<JointLine> lines;
+    std::vector<std::string_view> shownTables;
     if (facing == JointFacing::RaisedFace) {
-        if (joint.flatGasket) AddPart(lines, kFlatSection, *joint.flatGasket);
-        if (joint.spiralWound) AddPart(lines, kSpiralSection, *joint.spiralWound);
+        if (joint.flatGasket) AddPart(lines, shownTables, kFlatSection, *joint.flatGasket);
+        if (joint.spiralWound) AddPart(lines, shownTables, kSpiralSection, *joint.spiralWound);
     } else {
-        if (joint.groove) AddPart(lines, kGrooveSection, *joint.groove);
-        if (joint.ring) AddPart(lines, kRingSection, *joint.ring);
+        if (joint.groove) AddPart(lines, shownTables, kGrooveSection, *joint.groove);
+        if (joint.ring) AddPart(lines, shownTables, kRingSection, *joint.ring);
     }
-    AddBolting(lines, row, joint, facing);
+    if (AddBolting(lines, row, joint, facing)) shownTables.push_back(db::joint::kStudLength);
+    const StateNames changed = NamesOfTableState(db::TableState::ChangedSinceBuilt);
+    for (const std::string_view table : joint.changedTables)
+        if (std::ranges::find(shownTables, table) != shownTables.end())
+            lines.push_back({JointTableCheckSection(), std::string(table),
+                             std::string(changed.chinese) + " " + std::string(changed.english),
+                             {}});
     for (const std::string_view table : joint.missingTables)
         lines.push_back({std::string(kMissingSection), std::string(table), "the database lacks this table", {}});
     return lines;
 }
+
+std::string JointTableCheckSection() { return BothNames(NameOf(Subject::TableCheck)); }
 
 std::vector<JointLine> TorqueLines(const FoundRow& row, const JointChoices& choices) {
     const std::optional<Torque> torque = TorqueOf(row, choices);

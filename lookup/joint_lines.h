@@ -44,9 +44,11 @@ std::optional<Torque> TorqueOf(const FoundRow& row, const JointChoices& choices)
 std::string TorqueNumberText(double value);
 
 // The joint of the found row for a facing: for a raised face the flat and the spiral-wound gasket, for a ring joint
-// the groove and its ring; then the stud set (n studs of the facing's length, 2n nuts, their weights) and the tables
-// the database lacks.
+// the groove and its ring; then the stud set (n studs of the facing's length, 2n nuts, their weights), the tables
+// of the values shown that changed since they were built, and the tables the database lacks.
 std::vector<JointLine> JointValueLines(const FoundRow& row, const Joint& joint, JointFacing facing);
+// The section of the lines naming a table that changed since it was built: "数据校验 table check".
+std::string JointTableCheckSection();
 // The torque per stud and its assumptions; none when the row's thread cannot be read.
 std::vector<JointLine> TorqueLines(const FoundRow& row, const JointChoices& choices);
 // Both, the torque's lines before the missing tables.

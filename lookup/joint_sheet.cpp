@@ -5,6 +5,7 @@
 #include "data/joint_tables.h"
 #include "lookup/cell_marks.h"
 #include "lookup/joint_lines.h"
+#include "lookup/result_text.h"
 
 namespace lookup {
 
@@ -44,7 +45,10 @@ JointSheet JointSheetOf(const FoundRow& row, const Joint& joint, const JointChoi
         part(kRingSection, joint.ring);
     }
     std::string bolting;
+    std::string changedTables;
     for (const JointLine& line : JointValueLines(row, joint, choices.facing)) {
+        if (line.section == JointTableCheckSection())
+            changedTables += (changedTables.empty() ? "" : ", ") + line.name;
         if (line.section != kBoltingSection) continue;
         bolting +=
             (bolting.empty() ? "" : "; ") + line.name + " " + line.value + (line.mark ? std::string(kMarkSign) : "");
@@ -60,6 +64,11 @@ JointSheet JointSheetOf(const FoundRow& row, const Joint& joint, const JointChoi
         sheet.assumptions = torque->assumptions;
     }
     for (const std::string& reason : reasons) sheet.lines.push_back(std::string(kMarkSign) + " " + reason);
+    if (!changedTables.empty()) {
+        const StateNames changed = NamesOfTableState(db::TableState::ChangedSinceBuilt);
+        sheet.lines.push_back(JointTableCheckSection() + " (" + changedTables + "): " + std::string(changed.chinese) +
+                              " / " + std::string(changed.english));
+    }
     if (!joint.missingTables.empty()) {
         std::string missing;
         for (const std::string_view table : joint.missingTables)

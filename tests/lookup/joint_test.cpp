@@ -1,12 +1,18 @@
 #include "lookup/joint.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
+#include "data/wqcon_ado.h"
+#include "lookup/database_joint_source.h"
 #include "lookup/joint_lines.h"
+#include "lookup/joint_sheet.h"
 #include "lookup/trust_marks.h"
+#include "tests/support/fixture_database.h"
 #include "tests/support/fixture_joint.h"
 
 namespace {
@@ -112,6 +118,63 @@ TEST(JointLines, ShowTheFacingsPartsStudsAndTorque) {
     const std::string assumptions = rj.at("扭矩 Torque per stud / 假定 assumptions").value;
     for (const char* words : {"50 ksi", "root area", "0.16", "non-coated", "lubricated", "chosen for each joint"})
         EXPECT_NE(assumptions.find(words), std::string::npos) << words;
+}
+
+// A joint table changed by another program after the database was built, through SQLite so that the file stays
+// sound, is named where its values are shown: in the dialog's and the copy's lines and on the sheet.
+TEST(JointLines, NameAJointTableChangedSinceItWasBuiltWhereItsValuesShow) {
+    struct Case {
+        const char* table;  // nullptr: the shipped tables, unchanged
+        const char* change;
+        lookup::JointFacing facing;
+        bool named;
+    };
+    const Case cases[] = {
+        {nullptr, "", lookup::JointFacing::RaisedFace, false},
+        {nullptr, "", lookup::JointFacing::RingJoint, false},
+        {"FlatGasket", "OD = OD + 1", lookup::JointFacing::RaisedFace, true},
+        {"SpiralWound", "d4 = d4 + 1", lookup::JointFacing::RaisedFace, true},
+        {"RJGroove", "E = E + 1", lookup::JointFacing::RingJoint, true},
+        {"RJRing", "A = A + 1", lookup::JointFacing::RingJoint, true},
+        {"StudLength", "RF = RF + 5", lookup::JointFacing::RaisedFace, true},
+        // The ring's values are not shown for a raised face, so its table is not named there.
+        {"RJRing", "A = A + 1", lookup::JointFacing::RaisedFace, false},
+    };
+    const lookup::FoundRow row = testing_support::Class300Nps2AndHalfRow();
+    for (const Case& c : cases) {
+        const std::string table = c.table ? c.table : "";
+        testing_support::ScratchFolder folder;
+        const std::filesystem::path copy = folder.path() / "wqmat.mdb";
+        std::filesystem::copy_file(SHIPPED_DATABASE, copy);
+        if (c.table) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(copy.c_str(), &db), SQLITE_OK);
+            const std::string update = "UPDATE " + table + " SET " + c.change + " WHERE rowid = 1";
+            EXPECT_EQ(sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << update;
+            sqlite3_close(db);
+        }
+        db::WqconAdo ado(folder.path());
+        ado.ConnectToDatabase();
+        const lookup::DatabaseJointSource source(ado);
+        const lookup::Joint joint = lookup::LookupJoint(source, "300", "2-1/2");
+        lookup::JointChoices choices = lookup::DefaultJointChoices(*lookup::ThreadOf(row));
+        choices.facing = c.facing;
+
+        const std::string text = lookup::JointText(lookup::JointLines(row, joint, choices));
+        const std::string named = "数据校验 table check\t" + table +
+                                  "\t已改动：数据表与建库时的摘要不符 changed since it was built: the table no longer "
+                                  "matches its digest\n";
+        EXPECT_EQ(text.find(c.named ? named : "数据校验 table check") != std::string::npos, c.named)
+            << table << "\n" << text;
+
+        std::string sheet;
+        for (const std::string& line : lookup::JointSheetOf(row, joint, choices, false).lines) sheet += line + "\n";
+        const std::string sheetLine = "数据校验 table check (" + table +
+                                      "): 已改动：数据表与建库时的摘要不符 / changed since it was built: the table no "
+                                      "longer matches its digest\n";
+        EXPECT_EQ(sheet.find(c.named ? sheetLine : "数据校验 table check") != std::string::npos, c.named)
+            << table << "\n" << sheet;
+    }
 }
 
 }  // namespace

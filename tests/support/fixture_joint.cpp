@@ -15,6 +15,10 @@ std::optional<lookup::JointRow> FixtureJoint::ringRow(std::string_view ringNo) c
     return sizeRow("RJRing", ringNo, "");
 }
 
+db::TableState FixtureJoint::tableState(std::string_view table) const {
+    return changed.contains(table) ? db::TableState::ChangedSinceBuilt : db::TableState::Verified;
+}
+
 FixtureJoint Class300Nps2AndHalfJoint() {
     FixtureJoint source;
     source.rows[{"FlatGasket", "300", "2-1/2"}] = {{"ID", "73"}, {"OD", "149"}, {"Marks", ""}};

@@ -15,12 +15,15 @@ namespace testing_support {
 class FixtureJoint : public lookup::JointSource {
 public:
     std::set<std::string, std::less<>> tables{"FlatGasket", "SpiralWound", "RJGroove", "RJRing", "StudLength"};
+    // The tables that no longer match their digest; the others match theirs.
+    std::set<std::string, std::less<>> changed;
     std::map<std::tuple<std::string, std::string, std::string>, lookup::JointRow, std::less<>> rows;
 
     bool hasTable(std::string_view table) const override;
     std::optional<lookup::JointRow> sizeRow(std::string_view table, std::string_view flangeClass,
                                             std::string_view nps) const override;
     std::optional<lookup::JointRow> ringRow(std::string_view ringNo) const override;
+    db::TableState tableState(std::string_view table) const override;
 };
 
 // Class 300 NPS 2-1/2 as the reference data gives it (its K unresolved, its ring-joint stud length marked single
