@@ -35,9 +35,10 @@ struct OpenedOver {
     qint64 milliseconds;
 };
 
-// Limits short enough that a test does not wait out the program's own.
+// Limits short enough that a test does not wait out the program's own; memory enough that on a fast machine the
+// time limit, not the memory limit, stops a view that never ends.
 constexpr db::OpenLimits kQuickLimits{std::chrono::milliseconds(100), std::chrono::milliseconds(300),
-                                      32u * 1024 * 1024};
+                                      std::size_t{1024} * 1024 * 1024};
 
 OpenedOver OpenWindowOver(const std::function<void(const fs::path&)>& makeDatabase) {
     const ScratchProgramFolder folder;
