@@ -16,13 +16,21 @@ ConnectMessage Shortened(ConnectMessage::Kind kind, const std::string& text) {
 
 }  // namespace
 
-WqconAdo::WqconAdo(std::filesystem::path programFolder, OpenLimits limits)
-    : WqconAdo(std::move(programFolder), ProgramDatabase(), limits) {}
+WqconAdo::WqconAdo(std::filesystem::path programFolder, OpenLimits limits, Start start)
+    : WqconAdo(std::move(programFolder), ProgramDatabase(), limits, start) {}
 
-WqconAdo::WqconAdo(std::filesystem::path programFolder, DatabaseDescription database, OpenLimits limits)
-    : programFolder_(std::move(programFolder)), database_(std::move(database)), limits_(limits) {}
+WqconAdo::WqconAdo(std::filesystem::path programFolder, DatabaseDescription database, OpenLimits limits, Start start)
+    : programFolder_(std::move(programFolder)), database_(std::move(database)), limits_(limits) {
+    if (start == Start::AtOnceInBackground) {
+        connecting_ = std::async(std::launch::async, [this] { return connect(); });
+    }
+}
 
 std::optional<ConnectMessage> WqconAdo::ConnectToDatabase() {
+    return connecting_.valid() ? connecting_.get() : connect();
+}
+
+std::optional<ConnectMessage> WqconAdo::connect() {
     const std::filesystem::path file = programFolder_ / kDatabaseFileName;
     try {
         dbConnection_ = std::make_unique<Connection>(AccessReaderIn(programFolder_), limits_);

@@ -9,6 +9,7 @@
 #include "drawings/blind_drawing.h"
 #include "drawings/flange_drawing.h"
 #include "drawings/lap_joint_drawing.h"
+#include "drawings/palette.h"
 #include "drawings/slip_on_drawing.h"
 #include "drawings/socket_weld_drawing.h"
 #include "drawings/threaded_drawing.h"
@@ -28,12 +29,8 @@ struct PartDrawingRow {
 };
 
 constexpr PartDrawingRow kPartDrawings[] = {
-    {"Flange", WeldNeckFlangeDrawing},
-    {"Blind", BlindFlangeDrawing},
-    {"SlipOn", SlipOnFlangeDrawing},
-    {"SocketWeld", SocketWeldFlangeDrawing},
-    {"Threaded", ThreadedFlangeDrawing},
-    {"LapJoint", LapJointFlangeDrawing},
+    {"Flange", WeldNeckFlangeDrawing},       {"Blind", BlindFlangeDrawing},       {"SlipOn", SlipOnFlangeDrawing},
+    {"SocketWeld", SocketWeldFlangeDrawing}, {"Threaded", ThreadedFlangeDrawing}, {"LapJoint", LapJointFlangeDrawing},
 };
 
 // What each of a facing's drawings shows, by the facing's code, in the order of the facing's drawings.
@@ -107,11 +104,14 @@ QImage Draw(const NamedDrawing& drawing) { return Rasterise(drawing.part(), draw
 
 void WriteDrawing(const QImage& drawing, const QString& path) {
     QImageWriter writer(path);
-    // The writer only settles the format from the suffix when it writes; a PNG takes its default compression.
-    if (QFileInfo(path).suffix().compare(QLatin1StringView("jpg"), Qt::CaseInsensitive) == 0) {
+    // The writer only settles the format from the suffix when it writes. A PNG is a design-time drawing, which
+    // the window decodes as it starts: it takes a palette.
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1StringView("jpg"), Qt::CaseInsensitive) == 0) {
         writer.setQuality(kJpegQuality);
     }
-    if (!writer.write(drawing)) {
+    const bool paletted = suffix.compare(QLatin1StringView("png"), Qt::CaseInsensitive) == 0;
+    if (!writer.write(paletted ? WithPalette(drawing) : drawing)) {
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
     }
 }

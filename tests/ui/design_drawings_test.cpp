@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "drawings/drawing_set.h"
+#include "drawings/palette.h"
 #include "layout/window_layout.h"
 
 namespace ui_testing {
@@ -33,7 +34,7 @@ TEST(DesignDrawings, EveryPictureBoxNamesItsBuiltInDrawing) {
                     ASSERT_NE(drawing, nullptr) << name;
                     const QImage built(QString::fromStdString(std::string(kPrefix) + name));
                     ASSERT_FALSE(built.isNull()) << name;
-                    EXPECT_EQ(built.convertToFormat(QImage::Format_RGB32), drawings::Draw(*drawing)) << name;
+                    EXPECT_EQ(built, drawings::WithPalette(drawings::Draw(*drawing))) << name;
                 }
             }
         }
