@@ -19,25 +19,45 @@ inline constexpr std::string_view kFLDN = "FLDN";
 inline constexpr std::string_view kRingNo = "RingNo";
 inline constexpr std::string_view kMarks = "Marks";
 
+// The value columns, by the symbols of their sources: the groove's and the ring's pitch diameter share P.
+inline constexpr std::string_view kP = "P";
+inline constexpr std::string_view kE = "E";
+inline constexpr std::string_view kF = "F";
+inline constexpr std::string_view kR = "R";
+inline constexpr std::string_view kK = "K";
+inline constexpr std::string_view kS = "S";
+inline constexpr std::string_view kA = "A";
+inline constexpr std::string_view kB = "B";
+inline constexpr std::string_view kH = "H";
+inline constexpr std::string_view kC = "C";
+inline constexpr std::string_view kR1 = "R1";
+inline constexpr std::string_view kID = "ID";
+inline constexpr std::string_view kOD = "OD";
+inline constexpr std::string_view kD1 = "d1";
+inline constexpr std::string_view kD2 = "d2";
+inline constexpr std::string_view kD3 = "d3";
+inline constexpr std::string_view kD4 = "d4";
+inline constexpr std::string_view kRF = "RF";
+inline constexpr std::string_view kRJ = "RJ";
+inline constexpr std::string_view kMFTG = "MFTG";
+
 inline constexpr std::array<std::string_view, 3> kSizeKeys = {kFLClass, kFLNPS, kFLDN};
 inline constexpr std::array<std::string_view, 1> kRingKeys = {kRingNo};
 
 inline constexpr std::string_view kRJGroove = "RJGroove";
-inline constexpr std::array<std::string_view, 7> kRJGrooveValues = {kRingNo, "P", "E", "F", "R", "K", "S"};
+inline constexpr std::array<std::string_view, 7> kRJGrooveValues = {kRingNo, kP, kE, kF, kR, kK, kS};
 
 inline constexpr std::string_view kRJRing = "RJRing";
-inline constexpr std::array<std::string_view, 6> kRJRingValues = {"P", "A", "B", "H", "C", "R1"};
+inline constexpr std::array<std::string_view, 6> kRJRingValues = {kP, kA, kB, kH, kC, kR1};
 
 inline constexpr std::string_view kFlatGasket = "FlatGasket";
-inline constexpr std::array<std::string_view, 2> kFlatGasketValues = {"ID", "OD"};
+inline constexpr std::array<std::string_view, 2> kFlatGasketValues = {kID, kOD};
 
 inline constexpr std::string_view kSpiralWound = "SpiralWound";
-inline constexpr std::array<std::string_view, 4> kSpiralWoundValues = {"d1", "d2", "d3", "d4"};
+inline constexpr std::array<std::string_view, 4> kSpiralWoundValues = {kD1, kD2, kD3, kD4};
 
 inline constexpr std::string_view kStudLength = "StudLength";
-inline constexpr std::string_view kRF = "RF";
-inline constexpr std::string_view kRJ = "RJ";
-inline constexpr std::array<std::string_view, 3> kStudLengthValues = {kRF, kRJ, "MFTG"};
+inline constexpr std::array<std::string_view, 3> kStudLengthValues = {kRF, kRJ, kMFTG};
 
 // Every column of each table, keys first, in the order of its source in assets/joint/.
 inline constexpr std::array<ColumnSpec, 11> kRJGrooveColumns = {{
@@ -45,40 +65,40 @@ inline constexpr std::array<ColumnSpec, 11> kRJGrooveColumns = {{
     {kFLNPS, ColumnType::Text},
     {kFLDN, ColumnType::Text},
     {kRingNo, ColumnType::Text},
-    {"P", ColumnType::Real},
-    {"E", ColumnType::Real},
-    {"F", ColumnType::Real},
-    {"R", ColumnType::Real},
-    {"K", ColumnType::Real},
-    {"S", ColumnType::Real},
+    {kP, ColumnType::Real},
+    {kE, ColumnType::Real},
+    {kF, ColumnType::Real},
+    {kR, ColumnType::Real},
+    {kK, ColumnType::Real},
+    {kS, ColumnType::Real},
     {kMarks, ColumnType::Text},
 }};
 inline constexpr std::array<ColumnSpec, 8> kRJRingColumns = {{
     {kRingNo, ColumnType::Text},
-    {"P", ColumnType::Real},
-    {"A", ColumnType::Real},
-    {"B", ColumnType::Real},
-    {"H", ColumnType::Real},
-    {"C", ColumnType::Real},
-    {"R1", ColumnType::Real},
+    {kP, ColumnType::Real},
+    {kA, ColumnType::Real},
+    {kB, ColumnType::Real},
+    {kH, ColumnType::Real},
+    {kC, ColumnType::Real},
+    {kR1, ColumnType::Real},
     {kMarks, ColumnType::Text},
 }};
 inline constexpr std::array<ColumnSpec, 6> kFlatGasketColumns = {{
     {kFLClass, ColumnType::Text},
     {kFLNPS, ColumnType::Text},
     {kFLDN, ColumnType::Text},
-    {"ID", ColumnType::Real},
-    {"OD", ColumnType::Real},
+    {kID, ColumnType::Real},
+    {kOD, ColumnType::Real},
     {kMarks, ColumnType::Text},
 }};
 inline constexpr std::array<ColumnSpec, 8> kSpiralWoundColumns = {{
     {kFLClass, ColumnType::Text},
     {kFLNPS, ColumnType::Text},
     {kFLDN, ColumnType::Text},
-    {"d1", ColumnType::Real},
-    {"d2", ColumnType::Real},
-    {"d3", ColumnType::Real},
-    {"d4", ColumnType::Real},
+    {kD1, ColumnType::Real},
+    {kD2, ColumnType::Real},
+    {kD3, ColumnType::Real},
+    {kD4, ColumnType::Real},
     {kMarks, ColumnType::Text},
 }};
 inline constexpr std::array<ColumnSpec, 7> kStudLengthColumns = {{
@@ -87,7 +107,7 @@ inline constexpr std::array<ColumnSpec, 7> kStudLengthColumns = {{
     {kFLDN, ColumnType::Text},
     {kRF, ColumnType::Real},
     {kRJ, ColumnType::Real},
-    {"MFTG", ColumnType::Real},
+    {kMFTG, ColumnType::Real},
     {kMarks, ColumnType::Text},
 }};
 
