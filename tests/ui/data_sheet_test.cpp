@@ -88,10 +88,10 @@ public:
             ui::WriteSheetPdf(file_, row, {u"hgflange 9.9.9"_s, QDate(2026, 12, 30), titleBlock, joint});
         EXPECT_FALSE(problem) << problem->toStdString();
         const QString info = OutputOf(u"pdfinfo"_s, {file_});
-        EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(uR"(Pages:\s+1\n)"_s))) << info.toStdString();
 
         const QRegularExpression word(
-            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+            uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
         const QString html = OutputOf(u"pdftotext"_s, {u"-bbox"_s, file_, u"-"_s});
         for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
             words_.push_back({Unescaped(match.captured(5)),
@@ -127,7 +127,7 @@ public:
                 lines.append(w.text);
                 lineCentre = w.box.center().y();
             } else {
-                lines.last() += " " + w.text;
+                lines.last() += u" "_s + w.text;
             }
         }
         return lines;
@@ -175,17 +175,17 @@ TEST(DataSheet, NamesTheStandardAndRatingAndFollowsItsDrawingFromDrawingToTable)
         bool weldNeck;
     };
     // The rows both parts share: the ring's dimensions first, the bolting last.
-    const QStringList ring = {"^D 法兰外径 outside diameter 165 mm$",
-                              "^K .* 127 mm$",
-                              "^n .* 8$",
-                              "^L .* 19 mm$",
-                              "^C .* 22.4 mm$",
-                              "^d .* 92 mm$",
-                              "^f1 .* 2 mm$"};
+    const QStringList ring = {u"^D 法兰外径 outside diameter 165 mm$"_s,
+                              u"^K .* 127 mm$"_s,
+                              u"^n .* 8$"_s,
+                              u"^L .* 19 mm$"_s,
+                              u"^C .* 22.4 mm$"_s,
+                              u"^d .* 92 mm$"_s,
+                              u"^f1 .* 2 mm$"_s};
     const QStringList bolting = {
-        "^螺柱重量 weight of one stud bolt 0.040 kg$", "^螺母重量 weight of one nut 0.046 kg$",
-        "^螺纹 stud bolt thread 5/8 in$", "^螺柱长度 stud bolt length 90 mm$",
-        R"(^螺栓组 \(8 螺柱 \+ 16 螺母 ?\) bolting set \(8 stud bolts \+ 16 nuts\) 1.056 kg$)"};
+        u"^螺柱重量 weight of one stud bolt 0.040 kg$"_s, u"^螺母重量 weight of one nut 0.046 kg$"_s,
+        u"^螺纹 stud bolt thread 5/8 in$"_s, u"^螺柱长度 stud bolt length 90 mm$"_s,
+        uR"(^螺栓组 \(8 螺柱 \+ 16 螺母 ?\) bolting set \(8 stud bolts \+ 16 nuts\) 1.056 kg$)"_s};
     const QStringList weldNeckTable =
         ring +
         QStringList{u"^N .* 84 mm$"_s, u"^A .* 60.3 mm$"_s, u"^H .* 68 mm$"_s, u"^法兰重量 weld-neck flange weight 3.200 kg$"_s} +
@@ -193,14 +193,15 @@ TEST(DataSheet, NamesTheStandardAndRatingAndFollowsItsDrawingFromDrawingToTable)
     const QStringList blindTable = ring + QStringList{u"^法兰盖重量 blind flange weight 259.020 kg$"_s} + bolting;
     const Case cases[] = {
         {lookup::Subject::WeldNeckFlange,
-         {"D 165", "K 127", "n 8", "L 19", "C 22.4", "d 92", "f1 2", "N 84", "A 60.3", "H 68"},
+         {u"D 165"_s, u"K 127"_s, u"n 8"_s, u"L 19"_s, u"C 22.4"_s, u"d 92"_s, u"f1 2"_s, u"N 84"_s, u"A 60.3"_s,
+          u"H 68"_s},
          {},
          weldNeckTable,
          true},
         // The blind flange's own drawing: the weld-neck flange's would carry its hub and fillets instead.
         {lookup::Subject::BlindFlange,
-         {"D 165", "K 127", "n 8", "L 19", "C 22.4", "d 92", "f1 2"},
-         {"N 84", "A 60.3", "H 68", "R≥3", "R≥4.5"},
+         {u"D 165"_s, u"K 127"_s, u"n 8"_s, u"L 19"_s, u"C 22.4"_s, u"d 92"_s, u"f1 2"_s},
+         {u"N 84"_s, u"A 60.3"_s, u"H 68"_s, u"R≥3"_s, u"R≥4.5"_s},
          blindTable,
          false},
     };
@@ -211,11 +212,11 @@ TEST(DataSheet, NamesTheStandardAndRatingAndFollowsItsDrawingFromDrawingToTable)
         const QStringList above = sheet.lines(0, heading - 1);
         ASSERT_GE(above.size(), 2);
         EXPECT_TRUE(above[0].startsWith(u"HG/T 20615-2009 "_s)) << above[0].toStdString();
-        EXPECT_EQ(above[1], "PN 50 (5.0 MPa) / Class 300 DN 50 / NPS 2 RF");
+        EXPECT_EQ(above[1], u"PN 50 (5.0 MPa) / Class 300 DN 50 / NPS 2 RF"_s);
 
         const QString drawing = above.mid(2).join(u"\n"_s);
         for (const QString& dimension : c.drawing) {
-            const QRegularExpression alone("(^|\\s)" + QRegularExpression::escape(dimension) + u"(\\s|$)"_s);
+            const QRegularExpression alone(u"(^|\\s)"_s + QRegularExpression::escape(dimension) + u"(\\s|$)"_s);
             EXPECT_TRUE(drawing.contains(alone)) << dimension.toStdString() << " in\n" << drawing.toStdString();
         }
         for (const QString& absent : c.notOnDrawing) {
@@ -306,11 +307,11 @@ TEST(DataSheet, PrintsTheTitleBlockFieldsOrBlankLinesForAPen) {
         const QImage page = sheet.picture();
         ASSERT_FALSE(page.isNull());
         for (const Field& field : fields) {
-            const Word& label = sheet.word(field.label);
+            const Word& label = sheet.word(QString::fromUtf8(field.label));
             // What stands in the field: under its label, above the next row's labels, before the next field.
             double right = 1000;
             for (const Field& other : fields) {
-                const Word& next = sheet.word(other.label);
+                const Word& next = sheet.word(QString::fromUtf8(other.label));
                 if (std::abs(next.box.top() - label.box.top()) < 1 && next.box.left() > label.box.left()) {
                     right = std::min(right, next.box.left());
                 }
@@ -319,13 +320,13 @@ TEST(DataSheet, PrintsTheTitleBlockFieldsOrBlankLinesForAPen) {
             for (const Word& word : sheet.words()) {
                 if (word.box.top() > label.box.bottom() && word.box.top() < label.box.bottom() + 16 &&
                     word.box.left() > label.box.left() - 2 && word.box.left() < right) {
-                    written += (written.isEmpty() ? "" : " ") + word.text;
+                    written += (written.isEmpty() ? u""_s : u" "_s) + word.text;
                 }
             }
             EXPECT_TRUE(written.startsWith(empty ? QString() : field.value))
                 << field.label << ": " << written.toStdString();
             if (empty) {
-                EXPECT_FALSE(written.contains(QRegularExpression("[A-Za-z0-9]")))
+                EXPECT_FALSE(written.contains(QRegularExpression(u"[A-Za-z0-9]"_s)))
                     << field.label << ": " << written.toStdString();
             }
             // The field's line: a dark row of pixels under the label, as long as a written word.
@@ -346,11 +347,11 @@ TEST(DataSheet, PrintsTheTitleBlockFieldsOrBlankLinesForAPen) {
 TEST(DataSheet, PrintsTheTablesStateBesideItsSource) {
     const std::pair<db::TableState, QString> cases[] = {
         {db::TableState::Verified,
-         "table check: 已校验：数据表与建库时的摘要一致 / verified: the table matches the digest"},
+         u"table check: 已校验：数据表与建库时的摘要一致 / verified: the table matches the digest"_s},
         {db::TableState::ChangedSinceBuilt,
-         "table check: 已改动：数据表与建库时的摘要不符 / changed since it was built: the table no longer matches its"},
+         u"table check: 已改动：数据表与建库时的摘要不符 / changed since it was built: the table no longer matches its"_s},
         {db::TableState::Unverified,
-         "table check: 未校验：文件不带摘要（用户自己的数据表） / unverified: the file carries no digest"},
+         u"table check: 未校验：文件不带摘要（用户自己的数据表） / unverified: the file carries no digest"_s},
     };
     for (const auto& [state, expected] : cases) {
         lookup::FoundRow row = Row(lookup::Subject::WeldNeckFlange);
@@ -382,22 +383,22 @@ TEST(DataSheet, CarriesTheGasketAndBoltingBelowTheValuesTable) {
          &source,
          lookup::JointFacing::RaisedFace,
          false,
-         {"^垫片与螺栓 Gasket and bolting$",
-          "^非金属平垫片 Non-metallic flat gasket \\(ASME B16.21\\): ID 73, OD 149 mm$",
-          "^缠绕垫片 Spiral-wound gasket \\(ASME B16.20\\): d1 63.5, d2 79.2, d3 98.6, d4 149.4 mm$",
-          "^螺栓 Bolting \\(RF 突面 raised face\\): n 螺柱数 number of studs 8; 螺纹 thread 5/8 in; .*",
-          "^扭矩 Torque per stud: [0-9.]+ N·m \\(at the reference defaults .*\\)$", "^Target bolt stress 50 ksi .*",
-          "^尺寸依据 HG/T 20615-2009 .*"}},
+         {u"^垫片与螺栓 Gasket and bolting$"_s,
+          u"^非金属平垫片 Non-metallic flat gasket \\(ASME B16.21\\): ID 73, OD 149 mm$"_s,
+          u"^缠绕垫片 Spiral-wound gasket \\(ASME B16.20\\): d1 63.5, d2 79.2, d3 98.6, d4 149.4 mm$"_s,
+          u"^螺栓 Bolting \\(RF 突面 raised face\\): n 螺柱数 number of studs 8; 螺纹 thread 5/8 in; .*"_s,
+          u"^扭矩 Torque per stud: [0-9.]+ N·m \\(at the reference defaults .*\\)$"_s,
+          u"^Target bolt stress 50 ksi .*"_s, u"^尺寸依据 HG/T 20615-2009 .*"_s}},
         {lookup::Subject::BlindFlange,
          &partial,
          lookup::JointFacing::RingJoint,
          true,
-         {"^垫片与螺栓 Gasket and bolting$",
-          "^环槽 Ring-joint groove \\(ASME B16.5\\): R26, P 101.6, E 7.92, F 11.91, R 0.8, K 127\\*, S 6 mm$",
-          "^R 型环垫 Type R ring gasket .* H 16, C 7.75, R1 1.5 mm$", ".*stud length, ring joint 115 mm\\*; .*",
-          "^扭矩 Torque per stud: [0-9.]+ N·m \\(as chosen in the joint dialog .*\\)$", "^\\* single source: .*",
-          "^\\* unresolved: the sources disagree \\(127 against 124\\)$", "^缺少数据 Missing data: SpiralWound$",
-          "^尺寸依据 HG/T 20615-2009 .*"}},
+         {u"^垫片与螺栓 Gasket and bolting$"_s,
+          u"^环槽 Ring-joint groove \\(ASME B16.5\\): R26, P 101.6, E 7.92, F 11.91, R 0.8, K 127\\*, S 6 mm$"_s,
+          u"^R 型环垫 Type R ring gasket .* H 16, C 7.75, R1 1.5 mm$"_s, u".*stud length, ring joint 115 mm\\*; .*"_s,
+          u"^扭矩 Torque per stud: [0-9.]+ N·m \\(as chosen in the joint dialog .*\\)$"_s, u"^\\* single source: .*"_s,
+          u"^\\* unresolved: the sources disagree \\(127 against 124\\)$"_s, u"^缺少数据 Missing data: SpiralWound$"_s,
+          u"^尺寸依据 HG/T 20615-2009 .*"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.part));
@@ -427,37 +428,40 @@ TEST(DataSheet, OfAnotherFlangeTypeMarksItsValuesAndSaysWhatItsWeightCounts) {
         {lookup::kOtherPages[0],
          "150",
          "3/4",
-         {"D 100", "K 69.9", "n 4", "L 15.9", "C 11.2", "d 42.9", "f1 2", "N 38", "H 14", "B —"},
-         {"^HG/T 20615-2009 带颈平焊法兰 slip-on flange$", "^f1 .* 2 mm$", "^N 法兰颈部直径 hub diameter 38 mm$",
-          "^H .* 14 mm$", "^B 法兰内径 bore — mm$", "^法兰重量 flange weight — kg$", "^螺栓组 .* 0.420 kg$",
-          "^— B 法兰内径 bore — 未知 unknown: HG20615's pipe at DN 20 is 26.9 mm .*",
-          "^— 法兰重量 flange weight — 未知 unknown: the weight needs the bore .*", "^带颈平焊法兰重量按尺寸计算.*",
-          "^The slip-on flange weight is computed from its dimensions, steel 7.85 .*"}},
+         {u"D 100"_s, u"K 69.9"_s, u"n 4"_s, u"L 15.9"_s, u"C 11.2"_s, u"d 42.9"_s, u"f1 2"_s, u"N 38"_s, u"H 14"_s,
+          u"B —"_s},
+         {u"^HG/T 20615-2009 带颈平焊法兰 slip-on flange$"_s, u"^f1 .* 2 mm$"_s,
+          u"^N 法兰颈部直径 hub diameter 38 mm$"_s, u"^H .* 14 mm$"_s, u"^B 法兰内径 bore — mm$"_s,
+          u"^法兰重量 flange weight — kg$"_s, u"^螺栓组 .* 0.420 kg$"_s,
+          u"^— B 法兰内径 bore — 未知 unknown: HG20615's pipe at DN 20 is 26.9 mm .*"_s,
+          u"^— 法兰重量 flange weight — 未知 unknown: the weight needs the bore .*"_s,
+          u"^带颈平焊法兰重量按尺寸计算.*"_s,
+          u"^The slip-on flange weight is computed from its dimensions, steel 7.85 .*"_s}},
         {lookup::kOtherPages[1],
          "300",
          "2",
-         {"D 165", "N 84", "H 32", "B 61.9", "17"},
-         {"^HG/T 20615-2009 承插焊法兰 socket-welding flange$", "^B 法兰内径 bore 61.9 mm$",
-          "^承插孔深度 socket depth 17 mm$", "^法兰重量 flange weight 3.008 kg$", "^螺栓组 .* kg$",
-          "^The socket-welding flange weight is computed .*"}},
+         {u"D 165"_s, u"N 84"_s, u"H 32"_s, u"B 61.9"_s, u"17"_s},
+         {u"^HG/T 20615-2009 承插焊法兰 socket-welding flange$"_s, u"^B 法兰内径 bore 61.9 mm$"_s,
+          u"^承插孔深度 socket depth 17 mm$"_s, u"^法兰重量 flange weight 3.008 kg$"_s, u"^螺栓组 .* kg$"_s,
+          u"^The socket-welding flange weight is computed .*"_s}},
         {lookup::kOtherPages[2],
          "900",
          "1/2",
-         {"D 120", "N 38", "H 32", "T 23", "Q 23.6"},
-         {"^HG/T 20615-2009 螺纹法兰 threaded flange$", "^T 螺纹长度 thread length 23 mm$",
-          "^Q 沉孔直径 counterbore diameter 23.6 mm$", "^法兰重量 flange weight 1.739 kg$",
-          "^螺柱长度 stud bolt length 110\\* mm$", "^螺栓组 .* kg$",
-          "^\\* 螺柱长度 stud bolt length — 存疑 unresolved: 110 mm kept against 108 mm in another source$",
-          "^The threaded flange weight is computed .*"}},
+         {u"D 120"_s, u"N 38"_s, u"H 32"_s, u"T 23"_s, u"Q 23.6"_s},
+         {u"^HG/T 20615-2009 螺纹法兰 threaded flange$"_s, u"^T 螺纹长度 thread length 23 mm$"_s,
+          u"^Q 沉孔直径 counterbore diameter 23.6 mm$"_s, u"^法兰重量 flange weight 1.739 kg$"_s,
+          u"^螺柱长度 stud bolt length 110\\* mm$"_s, u"^螺栓组 .* kg$"_s,
+          u"^\\* 螺柱长度 stud bolt length — 存疑 unresolved: 110 mm kept against 108 mm in another source$"_s,
+          u"^The threaded flange weight is computed .*"_s}},
         {lookup::kOtherPages[3],
          "300",
          "24",
-         {"D 915", "C 69.9*", "N 702", "H 152", "B 616", "r 13"},
-         {"^HG/T 20615-2009 对焊环松套法兰 lap-joint flange$", "^C 法兰厚度 flange thickness 69.9\\* mm$",
-          "^B 法兰内径 bore 616 mm$", "^r 内孔圆角半径 corner radius of the bore 13 mm$",
-          "^法兰重量 flange weight 237.012 kg$", "^螺栓组 .* kg$",
-          "^\\* C 法兰厚度 flange thickness — 存疑 unresolved: 69.9 mm kept against 68.8 mm in a second reading$",
-          "^The lap-joint flange weight is computed .*"}},
+         {u"D 915"_s, u"C 69.9*"_s, u"N 702"_s, u"H 152"_s, u"B 616"_s, u"r 13"_s},
+         {u"^HG/T 20615-2009 对焊环松套法兰 lap-joint flange$"_s, u"^C 法兰厚度 flange thickness 69.9\\* mm$"_s,
+          u"^B 法兰内径 bore 616 mm$"_s, u"^r 内孔圆角半径 corner radius of the bore 13 mm$"_s,
+          u"^法兰重量 flange weight 237.012 kg$"_s, u"^螺栓组 .* kg$"_s,
+          u"^\\* C 法兰厚度 flange thickness — 存疑 unresolved: 69.9 mm kept against 68.8 mm in a second reading$"_s,
+          u"^The lap-joint flange weight is computed .*"_s}},
     };
     db::Connection connection;
     connection.open(HGFLANGE_SHIPPED_DATABASE, db::ProgramDatabase());
@@ -468,7 +472,7 @@ TEST(DataSheet, OfAnotherFlangeTypeMarksItsValuesAndSaysWhatItsWeightCounts) {
         ExpectInOrder(lines, c.lines);
         const QString drawing = sheet.lines(0, sheet.word(u"Symbol"_s).box.top() - 1).mid(2).join(u"\n"_s);
         for (const QString& dimension : c.drawing) {
-            const QRegularExpression alone("(^|\\s)" + QRegularExpression::escape(dimension) + u"(\\s|$)"_s);
+            const QRegularExpression alone(u"(^|\\s)"_s + QRegularExpression::escape(dimension) + u"(\\s|$)"_s);
             EXPECT_TRUE(drawing.contains(alone)) << dimension.toStdString() << " in\n" << drawing.toStdString();
         }
         const QString all = lines.join(u" "_s);

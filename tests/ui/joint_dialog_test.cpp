@@ -16,6 +16,8 @@
 #include "tests/support/fixture_joint.h"
 #include "tests/ui/window_probe.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -47,34 +49,34 @@ struct FixtureDialog {
 
 TEST(JointDialog, ShowsTheFacingsOfTheSizeAndMarksWhatRestsOnOneSourceOrADisagreement) {
     FixtureDialog open;
-    EXPECT_EQ(open.dialog->windowTitle(), "垫片与螺栓 Gasket & bolting");
+    EXPECT_EQ(open.dialog->windowTitle(), u"垫片与螺栓 Gasket & bolting"_s);
     EXPECT_FALSE(open.dialog->isModal());
     auto& facing = open.named<QComboBox>("jointFacing");
-    EXPECT_EQ(Items(facing), (QStringList{"RF 突面", "RJ 环连接面"}));
-    EXPECT_EQ(open.valueOf("OD 外径 outside diameter")->text(), "149 mm");
-    EXPECT_EQ(open.valueOf("d4 定位环外径 centering ring outside diameter")->text(), "149.4 mm");
-    EXPECT_EQ(open.valueOf("螺柱长度 stud length, raised face")->text(), "100 mm");
-    EXPECT_EQ(open.valueOf("螺栓组重 weight of the set")->text(), "3.200 kg");
-    EXPECT_EQ(open.valueOf("P 节径 pitch diameter"), nullptr);
+    EXPECT_EQ(Items(facing), (QStringList{u"RF 突面"_s, u"RJ 环连接面"_s}));
+    EXPECT_EQ(open.valueOf(u"OD 外径 outside diameter"_s)->text(), u"149 mm"_s);
+    EXPECT_EQ(open.valueOf(u"d4 定位环外径 centering ring outside diameter"_s)->text(), u"149.4 mm"_s);
+    EXPECT_EQ(open.valueOf(u"螺柱长度 stud length, raised face"_s)->text(), u"100 mm"_s);
+    EXPECT_EQ(open.valueOf(u"螺栓组重 weight of the set"_s)->text(), u"3.200 kg"_s);
+    EXPECT_EQ(open.valueOf(u"P 节径 pitch diameter"_s), nullptr);
 
     facing.setCurrentIndex(1);
-    EXPECT_EQ(open.valueOf("环号 ring number")->text(), "R26");
-    QTableWidgetItem* k = open.valueOf("K 凸台直径 raised portion diameter");
-    EXPECT_EQ(k->text(), "127 mm *");
-    EXPECT_EQ(k->toolTip(), "unresolved: the sources disagree (127 against 124)");
-    EXPECT_EQ(open.valueOf("H 八角环高 octagonal height")->text(), "16 mm");
-    QTableWidgetItem* length = open.valueOf("螺柱长度 stud length, ring joint");
-    EXPECT_EQ(length->text(), "115 mm *");
-    EXPECT_TRUE(length->toolTip().startsWith("single source"));
-    EXPECT_EQ(open.valueOf("OD 外径 outside diameter"), nullptr);
+    EXPECT_EQ(open.valueOf(u"环号 ring number"_s)->text(), u"R26"_s);
+    QTableWidgetItem* k = open.valueOf(u"K 凸台直径 raised portion diameter"_s);
+    EXPECT_EQ(k->text(), u"127 mm *"_s);
+    EXPECT_EQ(k->toolTip(), u"unresolved: the sources disagree (127 against 124)"_s);
+    EXPECT_EQ(open.valueOf(u"H 八角环高 octagonal height"_s)->text(), u"16 mm"_s);
+    QTableWidgetItem* length = open.valueOf(u"螺柱长度 stud length, ring joint"_s);
+    EXPECT_EQ(length->text(), u"115 mm *"_s);
+    EXPECT_TRUE(length->toolTip().startsWith(u"single source"_s));
+    EXPECT_EQ(open.valueOf(u"OD 外径 outside diameter"_s), nullptr);
 
     // A find of a size without a groove: raised face only, and the dialog follows it.
     open.row.flangeClass = "150";
     open.row.nps = "1/2";
     open.dialog->follow();
-    EXPECT_EQ(Items(facing), QStringList{"RF 突面"});
-    EXPECT_EQ(open.valueOf("螺柱长度 stud length, raised face")->text(), "55 mm");
-    EXPECT_EQ(open.valueOf("环号 ring number"), nullptr);
+    EXPECT_EQ(Items(facing), QStringList{u"RF 突面"_s});
+    EXPECT_EQ(open.valueOf(u"螺柱长度 stud length, raised face"_s)->text(), u"55 mm"_s);
+    EXPECT_EQ(open.valueOf(u"环号 ring number"_s), nullptr);
 }
 
 TEST(JointDialog, SaysWhichTablesTheDatabaseLacks) {
@@ -83,8 +85,8 @@ TEST(JointDialog, SaysWhichTablesTheDatabaseLacks) {
     open.row.nps = "3";
     open.dialog->follow();
     for (const char* table : {"FlatGasket", "SpiralWound", "RJGroove", "RJRing"})
-        EXPECT_EQ(open.valueOf(table)->text(), "the database lacks this table") << table;
-    EXPECT_EQ(Items(open.named<QComboBox>("jointFacing")), QStringList{"RF 突面"});
+        EXPECT_EQ(open.valueOf(QString::fromUtf8(table))->text(), u"the database lacks this table"_s) << table;
+    EXPECT_EQ(Items(open.named<QComboBox>("jointFacing")), QStringList{u"RF 突面"_s});
 }
 
 // 3/4-10 UNC: root area 0.302001 in²; at 50 ksi F = 15100.0 lb. Friction 0.16 gives K = 0.218930 (lead 0.40425 mm,
@@ -99,10 +101,10 @@ TEST(JointDialog, ComputesTheTorqueInEveryUnitAtTheDefaultsAndAfterEdits) {
     auto& nutFactor = open.named<QDoubleSpinBox>("nutFactor");
     auto& unit = open.named<QComboBox>("torqueUnit");
     EXPECT_EQ(stress.value(), 50);
-    EXPECT_EQ(stress.suffix(), " ksi");
+    EXPECT_EQ(stress.suffix(), u" ksi"_s);
     EXPECT_EQ(coating.currentIndex(), 0);
     EXPECT_NEAR(nutFactor.value(), 0.219, 1e-9);
-    EXPECT_EQ(Items(unit), (QStringList{"N·m", "kgf·m", "lbf·ft"}));
+    EXPECT_EQ(Items(unit), (QStringList{u"N·m"_s, u"kgf·m"_s, u"lbf·ft"_s}));
 
     struct Step {
         std::function<void()> edit;
@@ -111,13 +113,13 @@ TEST(JointDialog, ComputesTheTorqueInEveryUnitAtTheDefaultsAndAfterEdits) {
         QString poundForceFeet;
     };
     const Step steps[] = {
-        {[] {}, "280.1", "28.57", "206.6"},
-        {[&] { coating.setCurrentIndex(1); }, "216.9", "22.12", "160.0"},
+        {[] {}, u"280.1"_s, u"28.57"_s, u"206.6"_s},
+        {[&] { coating.setCurrentIndex(1); }, u"216.9"_s, u"22.12"_s, u"160.0"_s},
         {[&] {
              stress.setValue(40);
              nutFactor.setValue(0.2);
          },
-         "204.7", "20.88", "151.0"},
+         u"204.7"_s, u"20.88"_s, u"151.0"_s},
     };
     for (const Step& step : steps) {
         step.edit();
@@ -131,10 +133,10 @@ TEST(JointDialog, ComputesTheTorqueInEveryUnitAtTheDefaultsAndAfterEdits) {
     // A typed nut factor is the user's own, and the assumptions say so.
     EXPECT_EQ(coating.currentIndex(), 2);
     const QString assumptions = open.named<QLabel>("torqueAssumptions").text();
-    EXPECT_TRUE(assumptions.contains("40 ksi")) << assumptions.toStdString();
-    EXPECT_TRUE(assumptions.contains("K = 0.200, as entered")) << assumptions.toStdString();
-    EXPECT_TRUE(assumptions.contains("lubricated")) << assumptions.toStdString();
-    EXPECT_TRUE(assumptions.contains("chosen for each joint")) << assumptions.toStdString();
+    EXPECT_TRUE(assumptions.contains(u"40 ksi"_s)) << assumptions.toStdString();
+    EXPECT_TRUE(assumptions.contains(u"K = 0.200, as entered"_s)) << assumptions.toStdString();
+    EXPECT_TRUE(assumptions.contains(u"lubricated"_s)) << assumptions.toStdString();
+    EXPECT_TRUE(assumptions.contains(u"chosen for each joint"_s)) << assumptions.toStdString();
 
     // Back to a friction: its nut factor again.
     coating.setCurrentIndex(0);
@@ -148,20 +150,21 @@ TEST(JointDialog, CopiesTheJointAsTextAndAsATable) {
     QApplication::setActiveWindow(open.dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(open.dialog));
     auto& copy = Named<QAction>(*open.dialog, "copyJoint");
-    EXPECT_EQ(copy.shortcut(), QKeySequence("Ctrl+Shift+C"));
+    EXPECT_EQ(copy.shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
     QTest::keyClick(open.dialog, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
-    const QStringList lines = data->text().split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.front(), "HG/T 20615-2009  PN 50 (5.0 MPa) / Class 300  DN 65 / NPS 2-1/2");
+    const QStringList lines = data->text().split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.front(), u"HG/T 20615-2009  PN 50 (5.0 MPa) / Class 300  DN 65 / NPS 2-1/2"_s);
     EXPECT_TRUE(
-        lines.contains("环槽 Ring-joint groove (ASME B16.5)\tK 凸台直径 raised portion diameter\t127 mm\t"
-                       "unresolved: the sources disagree (127 against 124)"))
+        lines.contains(u"环槽 Ring-joint groove (ASME B16.5)\tK 凸台直径 raised portion diameter\t127 mm\t"
+                       u"unresolved: the sources disagree (127 against 124)"_s))
         << data->text().toStdString();
-    EXPECT_TRUE(lines.contains("扭矩 Torque per stud\tT 扭矩 target torque\t280.1 N·m")) << data->text().toStdString();
+    EXPECT_TRUE(lines.contains(u"扭矩 Torque per stud\tT 扭矩 target torque\t280.1 N·m"_s))
+        << data->text().toStdString();
     EXPECT_TRUE(
-        data->html().contains("<td>R 型环垫 Type R ring gasket (ASME B16.20)</td><td>H 八角环高 octagonal "
-                              "height</td><td>16 mm</td><td></td>"))
+        data->html().contains(u"<td>R 型环垫 Type R ring gasket (ASME B16.20)</td><td>H 八角环高 octagonal "
+                              u"height</td><td>16 mm</td><td></td>"_s))
         << data->html().toStdString();
 }
 

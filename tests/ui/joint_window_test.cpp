@@ -18,6 +18,8 @@
 #include "tools/table_check/table_text.h"
 #include "ui/joint_dialog.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui_testing {
 namespace {
 
@@ -31,7 +33,8 @@ std::map<QString, std::map<QString, QString>> Source(std::string_view table) {
         std::map<QString, QString> cells;
         for (std::size_t c = 0; c < text.columns.size(); ++c)
             cells[QString::fromStdString(text.columns[c])] = QString::fromStdString(row[c]);
-        const QString key = table == db::joint::kRJRing ? cells["RingNo"] : cells["FLClass"] + " " + cells["FLNPS"];
+        const QString key =
+            table == db::joint::kRJRing ? cells[u"RingNo"_s] : cells[u"FLClass"_s] + u" "_s + cells[u"FLNPS"_s];
         rows[key] = cells;
     }
     return rows;
@@ -44,10 +47,10 @@ std::map<QString, QString> Shown(const QTableWidget& table) {
     QString section;
     for (int r = 0; r < table.rowCount(); ++r) {
         if (!table.item(r, 1)) {
-            section = table.item(r, 0)->text().section(' ', 0, 0);
+            section = table.item(r, 0)->text().section(u' ', 0, 0);
             continue;
         }
-        shown[section + " " + table.item(r, 0)->text().section(' ', 0, 0)] = table.item(r, 1)->text();
+        shown[section + u" "_s + table.item(r, 0)->text().section(u' ', 0, 0)] = table.item(r, 1)->text();
     }
     return shown;
 }
@@ -84,36 +87,43 @@ TEST(JointWindow, ShowsTheJointOfTheFoundRowOfEveryClassAsTheTablesGiveIt) {
     EXPECT_FALSE(Named<QAction>(open.window(), "jointDetails").isEnabled());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flangeClass);
-        const QString key = QString(c.flangeClass) + " " + c.nps;
-        open.chooseRow("Flange", c.pn, c.dn, "RF");
+        const QString key = QString::fromUtf8(c.flangeClass) + u" "_s + QString::fromUtf8(c.nps);
+        open.chooseRow("Flange", QString::fromUtf8(c.pn), QString::fromUtf8(c.dn), u"RF"_s);
         open.click("Flangefind");
         ui::JointDialog& dialog = OpenedJointDialog(open);
-        EXPECT_TRUE(Named<QLabel>(dialog, "jointHeading").text().contains("Class " + QString(c.flangeClass)));
+        EXPECT_TRUE(
+            Named<QLabel>(dialog, "jointHeading").text().contains(u"Class "_s + QString::fromUtf8(c.flangeClass)));
         auto& facing = Named<QComboBox>(dialog, "jointFacing");
         EXPECT_EQ(facing.count(), c.groove ? 2 : 1);
         facing.setCurrentIndex(0);
         auto shown = Shown(Named<QTableWidget>(dialog, "jointValues"));
-        const QString lowTrust = c.lowTrustSpiral ? " *" : "";
+        const QString lowTrust = c.lowTrustSpiral ? u" *"_s : u""_s;
         if (flat.contains(key)) {
-            EXPECT_EQ(shown["非金属平垫片 ID"], flat.at(key).at("ID") + " mm");
-            EXPECT_EQ(shown["非金属平垫片 OD"], flat.at(key).at("OD") + " mm");
+            EXPECT_EQ(shown[u"非金属平垫片 ID"_s], flat.at(key).at(u"ID"_s) + u" mm"_s);
+            EXPECT_EQ(shown[u"非金属平垫片 OD"_s], flat.at(key).at(u"OD"_s) + u" mm"_s);
         }
         for (const char* d : {"d1", "d2", "d3", "d4"})
-            EXPECT_EQ(shown[QString("缠绕垫片 ") + d], spiral.at(key).at(d) + " mm" + lowTrust) << d;
-        EXPECT_EQ(shown["螺栓 螺柱长度"], studs.at(key).at("RF") + " mm");
+            EXPECT_EQ(shown[u"缠绕垫片 "_s + QString::fromUtf8(d)],
+                      spiral.at(key).at(QString::fromUtf8(d)) + u" mm"_s + lowTrust)
+                << d;
+        EXPECT_EQ(shown[u"螺栓 螺柱长度"_s], studs.at(key).at(u"RF"_s) + u" mm"_s);
         if (!c.groove) continue;
 
         facing.setCurrentIndex(1);
         shown = Shown(Named<QTableWidget>(dialog, "jointValues"));
         const auto& groove = grooves.at(key);
-        EXPECT_EQ(shown["环槽 环号"], groove.at("RingNo"));
+        EXPECT_EQ(shown[u"环槽 环号"_s], groove.at(u"RingNo"_s));
         for (const char* column : {"P", "E", "F", "R", "K", "S"})
-            EXPECT_TRUE(shown[QString("环槽 ") + column].startsWith(groove.at(column) + " mm")) << column;
-        const auto& ring = rings.at(groove.at("RingNo"));
+            EXPECT_TRUE(shown[u"环槽 "_s + QString::fromUtf8(column)].startsWith(groove.at(QString::fromUtf8(column)) +
+                                                                                 u" mm"_s))
+                << column;
+        const auto& ring = rings.at(groove.at(u"RingNo"_s));
         for (const char* column : {"P", "A", "B", "H", "C", "R1"})
-            EXPECT_TRUE(shown[QString("R ") + column].startsWith(ring.at(column) + " mm")) << column;
-        EXPECT_TRUE(shown["螺栓 螺柱长度"].startsWith(studs.at(key).at("RJ") + " mm"));
-        EXPECT_EQ(shown.count("缺少数据 FlatGasket"), 0u);
+            EXPECT_TRUE(
+                shown[u"R "_s + QString::fromUtf8(column)].startsWith(ring.at(QString::fromUtf8(column)) + u" mm"_s))
+                << column;
+        EXPECT_TRUE(shown[u"螺栓 螺柱长度"_s].startsWith(studs.at(key).at(u"RJ"_s) + u" mm"_s));
+        EXPECT_EQ(shown.count(u"缺少数据 FlatGasket"_s), 0u);
     }
 }
 
@@ -121,25 +131,25 @@ TEST(JointWindow, FollowsItsPagesFindsAndSaysWhatADatabaseWithoutTheJointLacks) 
     // The small fixture table: the flange table alone.
     OpenWindow open;
     open.showPage("Flange");
-    open.chooseRow("Flange", "2.0", "15", "RF");
+    open.chooseRow("Flange", u"2.0"_s, u"15"_s, u"RF"_s);
     open.click("Flangefind");
     ui::JointDialog& dialog = OpenedJointDialog(open);
-    EXPECT_EQ(dialog.objectName(), "jointDialog");
+    EXPECT_EQ(dialog.objectName(), u"jointDialog"_s);
     const auto shown = Shown(Named<QTableWidget>(dialog, "jointValues"));
     for (const char* table : {"FlatGasket", "SpiralWound", "RJGroove", "RJRing", "StudLength"})
-        EXPECT_EQ(shown.at(QString("缺少数据 ") + table), "the database lacks this table") << table;
+        EXPECT_EQ(shown.at(u"缺少数据 "_s + QString::fromUtf8(table)), u"the database lacks this table"_s) << table;
     const QString first = Named<QLabel>(dialog, "jointHeading").text();
 
     // The fixture's studs are metric: the metric reference stress.
     EXPECT_EQ(Named<QDoubleSpinBox>(dialog, "boltStress").value(), 345);
-    EXPECT_EQ(Named<QDoubleSpinBox>(dialog, "boltStress").suffix(), " MPa");
+    EXPECT_EQ(Named<QDoubleSpinBox>(dialog, "boltStress").suffix(), u" MPa"_s);
 
     // Another find on the page: the open dialog shows its row.
-    open.chooseRow("Flange", "5.0", "15", "RF");
+    open.chooseRow("Flange", u"5.0"_s, u"15"_s, u"RF"_s);
     open.click("Flangefind");
     ASSERT_EQ(ui::OpenJointDialog(open.window()), &dialog);
     EXPECT_NE(Named<QLabel>(dialog, "jointHeading").text(), first);
-    EXPECT_TRUE(Named<QLabel>(dialog, "jointHeading").text().contains("Class 300"));
+    EXPECT_TRUE(Named<QLabel>(dialog, "jointHeading").text().contains(u"Class 300"_s));
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ QStringList ExpectedTabStops(const char* page) {
         if (row->kind == K::Frame) {
             stops << ExpectedTabStops(row->name);
         } else if (row->shown && row->kind != K::Label && row->kind != K::Picture) {
-            stops << row->name;
+            stops << QString::fromUtf8(row->name);
         }
     }
     return stops;
@@ -237,7 +237,7 @@ TEST(MainWindowLayout, EveryControlMatchesTheLayoutTables) {
         auto& control = Named<QWidget>(window, row.name);
         EXPECT_TRUE(HasKind(control, row.kind));
         ASSERT_TRUE(control.parentWidget());
-        EXPECT_EQ(control.parentWidget()->objectName(), QString(row.parent));
+        EXPECT_EQ(control.parentWidget()->objectName(), QString::fromUtf8(row.parent));
         const QPoint clientOrigin = IsFrame(row.parent) ? kFrameClientOrigin : QPoint(0, 0);
         EXPECT_EQ(control.geometry(), Pixels(row.place).translated(clientOrigin));
         EXPECT_EQ(Caption(control), QString::fromUtf8(row.caption));
@@ -251,7 +251,7 @@ TEST(MainWindowLayout, EveryControlMatchesTheLayoutTables) {
         QStringList expectedStacking;
         for (const ExpectedControl& row : kControls) {
             if (std::string_view(row.parent) == container) {
-                expectedStacking << row.name;
+                expectedStacking << QString::fromUtf8(row.name);
             }
         }
         QStringList stacking;
@@ -275,14 +275,16 @@ TEST(MainWindowLayout, TabKeyWalksEachPageInItsOrder) {
         QStringList stops;
     };
     const Walk walks[] = {
-        {"Flange", {"Flangefind", "FlangePN",    "FlangeDN",    "FlangeFACING",   "FlangeWT",    "Flangeth",
-                    "FlangeLZR",  "FlangeLZRWT", "FlangeNUTWT", "Flangestandard", "FLUnit_mm",   "FLUnit_in",
-                    "FLL",        "FLn",         "FLWNN",       "PIPEdo",         "FLC",         "Flfd",
-                    "FLK",        "FLD",         "FLWNH",       "FLf1",           "wqmain2page", "Flangefind"}},
+        {"Flange",
+         {u"Flangefind"_s, u"FlangePN"_s,    u"FlangeDN"_s,    u"FlangeFACING"_s,   u"FlangeWT"_s,    u"Flangeth"_s,
+          u"FlangeLZR"_s,  u"FlangeLZRWT"_s, u"FlangeNUTWT"_s, u"Flangestandard"_s, u"FLUnit_mm"_s,   u"FLUnit_in"_s,
+          u"FLL"_s,        u"FLn"_s,         u"FLWNN"_s,       u"PIPEdo"_s,         u"FLC"_s,         u"Flfd"_s,
+          u"FLK"_s,        u"FLD"_s,         u"FLWNH"_s,       u"FLf1"_s,           u"wqmain2page"_s, u"Flangefind"_s}},
         {"blind",
-         {"Blindfind",  "BLinDPN",    "BLinDDN",       "BLinDFACING", "BLinDWT",   "BLinDth",     "blindLZR",
-          "blindLZRWT", "blindNUTWT", "Blindstandard", "BLUnit_mm",   "BLUnit_in", "BLinDL",      "BLinDn",
-          "BlindD",     "BLinDK",     "BLinDC",        "BLinDfd",     "BLinDf1",   "wqmain2page", "Blindfind"}},
+         {u"Blindfind"_s, u"BLinDPN"_s,     u"BLinDDN"_s,    u"BLinDFACING"_s,   u"BLinDWT"_s,   u"BLinDth"_s,
+          u"blindLZR"_s,  u"blindLZRWT"_s,  u"blindNUTWT"_s, u"Blindstandard"_s, u"BLUnit_mm"_s, u"BLUnit_in"_s,
+          u"BLinDL"_s,    u"BLinDn"_s,      u"BlindD"_s,     u"BLinDK"_s,        u"BLinDC"_s,    u"BLinDfd"_s,
+          u"BLinDf1"_s,   u"wqmain2page"_s, u"Blindfind"_s}},
     };
     OpenWindow open;
     for (const Walk& walk : walks) {

@@ -48,7 +48,7 @@ std::vector<SourceRow> SourceRows(const QString& table) {
 
 SourceRow SourceRowOf(const QString& table, const QString& flangeClass, const QString& nps) {
     for (const SourceRow& row : SourceRows(table)) {
-        if (row.at("FLClass") == flangeClass && row.at("FLNPS") == nps && row.at("FLFACING") == u"RF"_s) {
+        if (row.at(u"FLClass"_s) == flangeClass && row.at(u"FLNPS"_s) == nps && row.at(u"FLFACING"_s) == u"RF"_s) {
             return row;
         }
     }
@@ -58,9 +58,9 @@ SourceRow SourceRowOf(const QString& table, const QString& flangeClass, const QS
 // The kind of the source's mark of a cell; empty for an unmarked one.
 QString MarkOf(const QString& table, const SourceRow& row, const QString& column) {
     for (const SourceRow& mark : SourceRows(QStringLiteral("HG20615Marks"))) {
-        if (mark.at("MarkTable") == table && mark.at("FLClass") == row.at("FLClass") &&
-            mark.at("FLDN") == row.at("FLDN") && mark.at("MarkColumn") == column) {
-            return mark.at("MarkKind");
+        if (mark.at(u"MarkTable"_s) == table && mark.at(u"FLClass"_s) == row.at(u"FLClass"_s) &&
+            mark.at(u"FLDN"_s) == row.at(u"FLDN"_s) && mark.at(u"MarkColumn"_s) == column) {
+            return mark.at(u"MarkKind"_s);
         }
     }
     return {};
@@ -91,20 +91,20 @@ void ShowOtherPage(QWidget& other, std::size_t page) {
 TEST(OtherWindow, IsBuiltWhenItsActionFirstOpensItAndHasTheFourPagesInOrder) {
     OpenWindow open(OpenWindow::Database::Shipped);
     wqmain2& window = open.window();
-    EXPECT_EQ(window.findChild<QWidget*>("otherFlangesWindow"), nullptr);
+    EXPECT_EQ(window.findChild<QWidget*>(u"otherFlangesWindow"_s), nullptr);
     QAction& action = Named<QAction>(window, "otherFlanges");
-    EXPECT_EQ(action.text(), "其他法兰 Other flanges…");
-    EXPECT_EQ(action.shortcut(), QKeySequence("Ctrl+Shift+O"));
+    EXPECT_EQ(action.text(), u"其他法兰 Other flanges…"_s);
+    EXPECT_EQ(action.shortcut(), QKeySequence(u"Ctrl+Shift+O"_s));
 
     QWidget& other = OpenOtherWindow(open);
     EXPECT_TRUE(other.isWindow());
     EXPECT_TRUE(other.isVisible());
     EXPECT_FALSE(other.isModal());
-    EXPECT_EQ(other.windowTitle(), "其他法兰");
+    EXPECT_EQ(other.windowTitle(), u"其他法兰"_s);
     EXPECT_EQ(other.size(), window.size());
     auto& tabs = *Named<QWidget>(other, "otherFlangesPages").findChild<QTabBar*>();
     ASSERT_EQ(tabs.count(), 4);
-    const QStringList captions = {"带颈平焊法兰", "承插焊法兰", "螺纹法兰", "对焊环松套法兰"};
+    const QStringList captions = {u"带颈平焊法兰"_s, u"承插焊法兰"_s, u"螺纹法兰"_s, u"对焊环松套法兰"_s};
     const ui::WindowPages& pages = window.otherPages();
     ASSERT_EQ(pages.pages.size(), 4u);
     for (int i = 0; i < 4; ++i) {
@@ -118,7 +118,7 @@ TEST(OtherWindow, IsBuiltWhenItsActionFirstOpensItAndHasTheFourPagesInOrder) {
     // Opened again, by either window's action, it is the same window.
     action.trigger();
     Named<QAction>(other, "otherFlanges").trigger();
-    EXPECT_EQ(window.findChildren<QWidget*>("otherFlangesWindow").size(), 1);
+    EXPECT_EQ(window.findChildren<QWidget*>(u"otherFlangesWindow"_s).size(), 1);
     EXPECT_EQ(&window.otherPages(), &pages);
 
     // Its pages offer the window's actions, its own acting on its own pages.
@@ -137,17 +137,18 @@ TEST(OtherWindow, EachPageTakesTheFocusInTheFlangePagesOrder) {
         bool raisedFace;
     };
     const Walk walks[] = {
-        {"SlipOn", "SO", {"B"}, true},
-        {"SocketWeld", "SW", {"B", "Depth"}, true},
-        {"Threaded", "TH", {"T", "Q"}, true},
-        {"LapJoint", "LJ", {"B", "r"}, false},
+        {"SlipOn", "SO", {u"B"_s}, true},
+        {"SocketWeld", "SW", {u"B"_s, u"Depth"_s}, true},
+        {"Threaded", "TH", {u"T"_s, u"Q"_s}, true},
+        {"LapJoint", "LJ", {u"B"_s, u"r"_s}, false},
     };
     OpenWindow open(OpenWindow::Database::Shipped);
     QWidget& other = OpenOtherWindow(open);
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.prefix);
-        QStringList stops = {"find",  "PN",       "DN",      "FACING",  "WT", "th", "LZR", "LZRWT",
-                             "NUTWT", "standard", "Unit_mm", "Unit_in", "L",  "n",  "N"};
+        QStringList stops = {u"find"_s,    u"PN"_s,      u"DN"_s,    u"FACING"_s, u"WT"_s,
+                             u"th"_s,      u"LZR"_s,     u"LZRWT"_s, u"NUTWT"_s,  u"standard"_s,
+                             u"Unit_mm"_s, u"Unit_in"_s, u"L"_s,     u"n"_s,      u"N"_s};
         stops << walk.ownBoxes << u"C"_s;
         stops << (walk.raisedFace ? QStringList{u"fd"_s, u"K"_s, u"D"_s, u"H"_s, u"f1"_s} : QStringList{u"K"_s, u"D"_s, u"H"_s});
         for (QString& stop : stops) {
@@ -179,8 +180,8 @@ TEST(OtherWindow, ListsOfferOnlyTheRatingsAndSizesOfTheirType) {
         const lookup::PageControlNames& names = lookup::kOtherPages[c.page].controls;
         open.click(std::string(c.inch ? names.inchOption : names.metricOption).c_str());
         const QStringList items = Items(Named<QComboBox>(other, c.list));
-        EXPECT_TRUE(items.contains(c.has)) << items.join(' ').toStdString();
-        EXPECT_FALSE(items.contains(c.lacks)) << items.join(' ').toStdString();
+        EXPECT_TRUE(items.contains(QString::fromUtf8(c.has))) << items.join(u' ').toStdString();
+        EXPECT_FALSE(items.contains(QString::fromUtf8(c.lacks))) << items.join(u' ').toStdString();
     }
 }
 
@@ -203,15 +204,16 @@ TEST(OtherWindow, EachPageFindsItsRowInBothDesignations) {
     QWidget& other = OpenOtherWindow(open);
     for (const Case& c : cases) {
         const lookup::PageDescription& page = lookup::kOtherPages[c.page];
-        const SourceRow row = SourceRowOf(c.table, c.flangeClass, c.nps);
+        const SourceRow row =
+            SourceRowOf(QString::fromUtf8(c.table), QString::fromUtf8(c.flangeClass), QString::fromUtf8(c.nps));
         ShowOtherPage(other, c.page);
         for (const bool inch : {false, true}) {
             SCOPED_TRACE(std::string(c.table) + (inch ? " in" : " mm"));
             const std::string names[] = {std::string(page.controls.rating), std::string(page.controls.size),
                                          std::string(page.controls.facing)};
             open.click(std::string(inch ? page.controls.inchOption : page.controls.metricOption).c_str());
-            open.choose(names[0].c_str(), inch ? row.at("FLClass") : row.at("FLPN"));
-            open.choose(names[1].c_str(), inch ? row.at("FLNPS") : row.at("FLDN"));
+            open.choose(names[0].c_str(), inch ? row.at(u"FLClass"_s) : row.at(u"FLPN"_s));
+            open.choose(names[1].c_str(), inch ? row.at(u"FLNPS"_s) : row.at(u"FLDN"_s));
             open.choose(names[2].c_str(), u"RF"_s);
             for (const lookup::ReadoutColumn& readout : page.readouts) {
                 Named<QLineEdit>(other, std::string(readout.box).c_str()).setText(u"before"_s);
@@ -219,7 +221,7 @@ TEST(OtherWindow, EachPageFindsItsRowInBothDesignations) {
             open.click(std::string(page.controls.find).c_str());
             for (const lookup::ReadoutColumn& readout : page.readouts) {
                 EXPECT_EQ(Named<QLineEdit>(other, std::string(readout.box).c_str()).text(),
-                          ShownOf(c.table, row, Text(readout.column)))
+                          ShownOf(QString::fromUtf8(c.table), row, Text(readout.column)))
                     << readout.box;
             }
         }
@@ -232,22 +234,22 @@ TEST(OtherWindow, AMarkedOrUnknownValueSaysWhyInItsBoxsTooltip) {
     QWidget& other = OpenOtherWindow(open);
     const auto find = [&](const char* flangeClass, const char* nps) {
         open.click("SOUnit_in");
-        open.chooseRow("SO", flangeClass, nps, u"RF"_s);
+        open.chooseRow("SO", QString::fromUtf8(flangeClass), QString::fromUtf8(nps), u"RF"_s);
         open.click("SOfind");
     };
     const QLineEdit& bore = Named<QLineEdit>(other, "SOB");
     const QString description = bore.toolTip();
     find("150", "1/2");
-    EXPECT_EQ(bore.text(), "22.2");
+    EXPECT_EQ(bore.text(), u"22.2"_s);
     EXPECT_EQ(bore.toolTip(), description);
     find("150", "3/4");
-    EXPECT_EQ(bore.text(), "");
+    EXPECT_EQ(bore.text(), u""_s);
     EXPECT_EQ(bore.toolTip(), description +
                                   "\nunknown: HG20615's pipe at DN 20 is 26.9 mm against B16.5's 26.7 mm; "
                                   u"the bore for HG20615's pipe is not published"_s);
     find("900", "1/2");
     const QLineEdit& studLength = Named<QLineEdit>(other, "SOLZR");
-    EXPECT_EQ(studLength.text(), "110*");
+    EXPECT_EQ(studLength.text(), u"110*"_s);
     EXPECT_TRUE(studLength.toolTip().endsWith(u"\n* unresolved: 110 mm kept against 108 mm in another source"_s))
         << studLength.toolTip().toStdString();
     EXPECT_EQ(bore.toolTip(), description);
@@ -297,26 +299,26 @@ TEST(OtherWindow, OverADatabaseWithoutTheTypesTablesSaysSoOnceAndFindsNothing) {
     QWidget& other = OpenOtherWindow(open);
     ASSERT_EQ(open.messages().size(), 1u);
     for (const lookup::PageDescription& page : lookup::kOtherPages) {
-        EXPECT_TRUE(open.messages().front().text.contains(u"("_s + Text(page.table) + ")"));
+        EXPECT_TRUE(open.messages().front().text.contains(u"("_s + Text(page.table) + u")"_s));
     }
     for (std::size_t i = 0; i < lookup::kOtherPages.size(); ++i) {
         const lookup::PageControlNames& names = lookup::kOtherPages[i].controls;
         SCOPED_TRACE(names.find);
         ShowOtherPage(other, i);
         EXPECT_EQ(Named<QComboBox>(other, std::string(names.rating).c_str()).count(), 0);
-        open.type(std::string(names.rating).c_str(), "2.0");
-        open.type(std::string(names.size).c_str(), "15");
-        open.choose(std::string(names.facing).c_str(), "RF");
+        open.type(std::string(names.rating).c_str(), u"2.0"_s);
+        open.type(std::string(names.size).c_str(), u"15"_s);
+        open.choose(std::string(names.facing).c_str(), u"RF"_s);
         const std::size_t before = open.messages().size();
         open.click(std::string(names.find).c_str());
         ASSERT_EQ(open.messages().size(), before + 1);
-        EXPECT_EQ(open.messages().back().text, "NO find");
+        EXPECT_EQ(open.messages().back().text, u"NO find"_s);
     }
     const std::size_t seen = open.messages().size();
     open.window().otherPages();
     open.findFlangeRow();
     EXPECT_EQ(open.messages().size(), seen);
-    EXPECT_EQ(Named<QLineEdit>(open.window(), "FLD").text(), "90");
+    EXPECT_EQ(Named<QLineEdit>(open.window(), "FLD").text(), u"90"_s);
 }
 
 }  // namespace

@@ -87,13 +87,13 @@ bool Run(const QString& program, const QStringList& arguments) { return QProcess
 // The file can no longer be replaced: append-only where the system lets the test say so (chattr as root),
 // else in a folder that cannot be written.
 void MakeUnreplaceable(const QString& file) {
-    if (!Run("chattr", {"+a", file})) {
+    if (!Run(u"chattr"_s, {u"+a"_s, file})) {
         ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(file).path()).constData(), 0555), 0);
     }
 }
 
 void MakeReplaceableAgain(const QString& file) {
-    Run("chattr", {"-a", file});
+    Run(u"chattr"_s, {u"-a"_s, file});
     ::chmod(QFile::encodeName(QFileInfo(file).path()).constData(), 0755);
 }
 
@@ -110,14 +110,14 @@ struct TargetCase {
 
 // The sheet written before, as `name` in the folder.
 QString OldSheet(const QDir& folder, const char* name = "sheet.pdf") {
-    WriteFile(folder.filePath(name), kOldSheet);
-    return folder.filePath(name);
+    WriteFile(folder.filePath(QString::fromUtf8(name)), kOldSheet);
+    return folder.filePath(QString::fromUtf8(name));
 }
 
 // A symbolic link `name` in the folder to `pointsTo`.
 QString Link(const QDir& folder, const QString& pointsTo, const char* name) {
-    QFile::link(pointsTo, folder.filePath(name));
-    return folder.filePath(name);
+    QFile::link(pointsTo, folder.filePath(QString::fromUtf8(name)));
+    return folder.filePath(QString::fromUtf8(name));
 }
 
 const TargetCase kTargets[] = {
@@ -136,7 +136,7 @@ const TargetCase kTargets[] = {
          return folder.filePath(u"pipe.pdf"_s);
      },
      "it is a named pipe, not a file"},
-    {"a device", [](const QDir& folder) { return Link(folder, "/dev/full", "device.pdf"); },
+    {"a device", [](const QDir& folder) { return Link(folder, u"/dev/full"_s, "device.pdf"); },
      "it is a device, not a file"},
     {"a dangling symbolic link",
      [](const QDir& folder) {
@@ -145,14 +145,14 @@ const TargetCase kTargets[] = {
          return Link(folder, folder.filePath(u"elsewhere/missing.pdf"_s), "link.pdf");
      },
      "it is a symbolic link to .*/elsewhere/missing.pdf, which does not exist"},
-    {"a symbolic link to itself", [](const QDir& folder) { return Link(folder, "loop.pdf", "loop.pdf"); },
+    {"a symbolic link to itself", [](const QDir& folder) { return Link(folder, u"loop.pdf"_s, "loop.pdf"); },
      "Too many levels of symbolic links"},
     {"an append-only sheet", [](const QDir& folder) { return OldSheet(folder); },
      "Operation not permitted|Permission denied", false, true},
-    {"a name of 256 bytes", [](const QDir& folder) { return folder.filePath(QString(252, 'n') + ".pdf"); },
+    {"a name of 256 bytes", [](const QDir& folder) { return folder.filePath(QString(252, u'n') + u".pdf"_s); },
      "the name is 256 bytes long; the system takes names of at most 255 bytes"},
     {"a path of more than 4 KB",
-     [](const QDir& folder) { return folder.filePath(QString(200, 'd').append('/').repeated(21) + "sheet.pdf"); },
+     [](const QDir& folder) { return folder.filePath(QString(200, u'd').append(u'/').repeated(21) + u"sheet.pdf"_s); },
      "the path is \\d+ bytes long; the system takes paths of at most 4095 bytes"},
 };
 
@@ -240,8 +240,8 @@ TEST(OutputTargets, AreWrittenWholeOrLeftAsTheyWereWithAMessage) {
                 continue;
             }
             ASSERT_EQ(problems.size(), 1u);
-            const QRegularExpression expected(
-                u"^无法写入 Cannot write %1:\n(%2)"_s.arg(QRegularExpression::escape(target), row.reason));
+            const QRegularExpression expected(u"^无法写入 Cannot write %1:\n(%2)"_s.arg(
+                QRegularExpression::escape(target), QString::fromUtf8(row.reason)));
             EXPECT_TRUE(expected.match(problems.front()).hasMatch()) << problems.front().toStdString();
             EXPECT_EQ(testing_support::FolderSnapshot(scratch.path()), before);
         }
@@ -251,7 +251,7 @@ TEST(OutputTargets, AreWrittenWholeOrLeftAsTheyWereWithAMessage) {
 TEST(OutputTargets, AFullDiskIsNamedAsSuch) {
     QFile full(u"/dev/full"_s);
     ASSERT_TRUE(full.open(QIODevice::WriteOnly));
-    EXPECT_EQ(ui::WriteAll(full, kOldSheet), "the disk is full (No space left on device)");
+    EXPECT_EQ(ui::WriteAll(full, kOldSheet), u"the disk is full (No space left on device)"_s);
 }
 
 // Where HOME is unset or names no folder, the sheet is proposed in a folder that exists, and no folder is made up
@@ -286,7 +286,7 @@ TEST(ExportSheetPdf, ProposesTheSheetInAFolderThatExists) {
         EXPECT_EQ(proposed, QDir(row.proposedFolder).filePath(u"HG20615-WN-Class150-NPS1_2-RF.pdf"_s));
     }
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(u"missing"_s)));
-    EXPECT_FALSE(QFileInfo::exists("/.config/hgflange"));
+    EXPECT_FALSE(QFileInfo::exists(u"/.config/hgflange"_s));
 }
 
 // Holds a named pipe open for writing, so that a reader's open succeeds and its read blocks for ever.
@@ -315,10 +315,8 @@ TEST(ExportSheetPdf, OpensOnTheProposedFolderWhateverQtsHistorySaysAndRemembersT
     const PipeWithWriter blockingPipe(folder.filePath(u"blocking/pipe"_s));
     const PipeWithWriter proposedPipe(folder.filePath(u"home/Documents/pipe"_s));
     const QByteArray history =
-        QString(
-            "[FileDialog]\nhistory=file://%1\nlastVisited=file://%1\nshortcuts=file://%1, file://%1/pipe\n"
-            "qtVersion=6.4.2\nviewMode=Detail\n")
-            .arg(folder.filePath(u"blocking"_s))
+        u"[FileDialog]\nhistory=file://%1\nlastVisited=file://%1\nshortcuts=file://%1, file://%1/pipe\n"
+        u"qtVersion=6.4.2\nviewMode=Detail\n"_s.arg(folder.filePath(u"blocking"_s))
             .toUtf8();
     WriteFile(folder.filePath(u"config/QtProject.conf"_s), history);
     WriteFile(folder.filePath(u"config/hgflange/QtProject.conf"_s), history);
@@ -341,7 +339,7 @@ TEST(ExportSheetPdf, OpensOnTheProposedFolderWhateverQtsHistorySaysAndRemembersT
     Named<QAction>(open.window(), "exportSheetPdf").trigger();
     ASSERT_TRUE(first.ran());
     EXPECT_EQ(shownFolder, folder.filePath(u"home/Documents"_s));
-    EXPECT_FALSE(shownHistory.join(' ').contains(u"blocking"_s)) << shownHistory.join(' ').toStdString();
+    EXPECT_FALSE(shownHistory.join(u' ').contains(u"blocking"_s)) << shownHistory.join(u' ').toStdString();
     const QString sheet = OutputOf(u"pdftotext"_s, {u"-layout"_s, target, u"-"_s});
     EXPECT_TRUE(sheet.contains(u"Cooling water loop"_s) && sheet.contains(u"16Mn"_s)) << sheet.toStdString();
     EXPECT_EQ(Contents(folder.filePath(u"config/QtProject.conf"_s)), history);
@@ -356,8 +354,8 @@ TEST(ExportSheetPdf, OpensOnTheProposedFolderWhateverQtsHistorySaysAndRemembersT
     });
     Named<QAction>(open.window(), "exportSheetPdf").trigger();
     ASSERT_TRUE(second.ran());
-    EXPECT_EQ(project, "Cooling water loop");
-    EXPECT_EQ(material, "16Mn");
+    EXPECT_EQ(project, u"Cooling water loop"_s);
+    EXPECT_EQ(material, u"16Mn"_s);
     EXPECT_TRUE(open.messages().empty());
 }
 
@@ -412,7 +410,7 @@ TEST(PrintPreview, ShowsTheSheetAndPrintsThroughThePrintDialog) {
     EXPECT_EQ(pages, 1);
     ASSERT_TRUE(print.ran());
     EXPECT_TRUE(titleBlockShown);
-    EXPECT_EQ(browsedIn, "打印到文件 Print to file");
+    EXPECT_EQ(browsedIn, u"打印到文件 Print to file"_s);
 }
 
 }  // namespace

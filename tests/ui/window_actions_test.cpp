@@ -31,22 +31,22 @@ using namespace Qt::StringLiterals;
 namespace ui_testing {
 namespace {
 
-const QStringList kWindowActions = {"复制结果 Copy results",
-                                    "打印… Print…",
-                                    "打印预览 Print preview",
-                                    "导出 PDF… Export PDF…",
-                                    "垫片与螺栓 Gasket & bolting…",
-                                    "数据表 Table…",
-                                    "其他法兰 Other flanges…",
-                                    "关于 About"};
+const QStringList kWindowActions = {u"复制结果 Copy results"_s,
+                                    u"打印… Print…"_s,
+                                    u"打印预览 Print preview"_s,
+                                    u"导出 PDF… Export PDF…"_s,
+                                    u"垫片与螺栓 Gasket & bolting…"_s,
+                                    u"数据表 Table…"_s,
+                                    u"其他法兰 Other flanges…"_s,
+                                    u"关于 About"_s};
 
 QAction& Action(wqmain2& window, const char* name) { return Named<QAction>(window, name); }
 
-QStringList ClipboardLines() { return QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts); }
+QStringList ClipboardLines() { return QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts); }
 
 // A number standing alone in a text, not as a part of another number.
 QRegularExpression Alone(const char* value) {
-    return QRegularExpression(u"(?<![\\d.])%1(?![\\d.])"_s.arg(QRegularExpression::escape(value)));
+    return QRegularExpression(u"(?<![\\d.])%1(?![\\d.])"_s.arg(QRegularExpression::escape(QString::fromUtf8(value))));
 }
 
 TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
@@ -62,7 +62,7 @@ TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
             const QString name = box->objectName();
             // Every value has its unit but the number of bolt holes.
             const bool count = name == u"FLn"_s || name == u"BLinDn"_s;
-            EXPECT_TRUE(count || box->toolTip().contains(QRegularExpression(R"(\((mm|kg|in)\)$)")))
+            EXPECT_TRUE(count || box->toolTip().contains(QRegularExpression(uR"(\((mm|kg|in)\)$)"_s)))
                 << name.toStdString() << ": " << box->toolTip().toStdString();
         }
         for (const QComboBox* list : controls.findChildren<QComboBox*>()) {
@@ -72,12 +72,12 @@ TEST(Tooltips, NameEveryBoxListAndDrawingOfBothPagesWithItsUnit) {
             EXPECT_TRUE(picture->toolTip().contains(u"dimension drawing"_s)) << picture->toolTip().toStdString();
         }
     }
-    EXPECT_EQ(Named<QLineEdit>(window, "FLD").toolTip(), "D — 法兰外径 — outside diameter (mm)");
-    EXPECT_EQ(Named<QLineEdit>(window, "blindLZRWT").toolTip(), "螺柱重量 — weight of one stud bolt (kg)");
+    EXPECT_EQ(Named<QLineEdit>(window, "FLD").toolTip(), u"D — 法兰外径 — outside diameter (mm)"_s);
+    EXPECT_EQ(Named<QLineEdit>(window, "blindLZRWT").toolTip(), u"螺柱重量 — weight of one stud bolt (kg)"_s);
     EXPECT_EQ(Named<QComboBox>(window, "BLinDPN").toolTip(),
-              "PN (MPa) / Class — 公称压力 / 压力等级 — nominal pressure / pressure class");
+              u"PN (MPa) / Class — 公称压力 / 压力等级 — nominal pressure / pressure class"_s);
     EXPECT_EQ(Named<QComboBox>(window, "FlangeDN").toolTip(),
-              "DN / NPS (in) — 公称尺寸 / 公称管径 — nominal size / nominal pipe size");
+              u"DN / NPS (in) — 公称尺寸 / 公称管径 — nominal size / nominal pipe size"_s);
 }
 
 TEST(WindowActions, HaveTheirShortcutsAndWaitForTheirPagesFirstFind) {
@@ -102,8 +102,8 @@ TEST(WindowActions, HaveTheirShortcutsAndWaitForTheirPagesFirstFind) {
     const auto expectEnabled = [&](bool rowFound) {
         for (const Expected& expected : actions) {
             QAction& action = Action(window, expected.name);
-            EXPECT_EQ(action.text(), QString(expected.text));
-            EXPECT_EQ(action.shortcut(), QKeySequence(expected.shortcut)) << expected.name;
+            EXPECT_EQ(action.text(), QString::fromUtf8(expected.text));
+            EXPECT_EQ(action.shortcut(), QKeySequence(QString::fromUtf8(expected.shortcut))) << expected.name;
             EXPECT_EQ(action.isEnabled(), rowFound || !expected.onFoundRow) << expected.name;
         }
     };
@@ -118,9 +118,9 @@ TEST(WindowActions, HaveTheirShortcutsAndWaitForTheirPagesFirstFind) {
     expectEnabled(true);
     open.showPage("blind");
     expectEnabled(false);
-    QApplication::clipboard()->setText("before");
+    QApplication::clipboard()->setText(u"before"_s);
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    EXPECT_EQ(QApplication::clipboard()->text(), u"before"_s);
     open.showPage("Flange");
     expectEnabled(true);
 }
@@ -147,7 +147,7 @@ TEST(WindowActions, AreInTheContextMenuAnywhereOnAPage) {
             const QStringList menu = ContextMenuAt(*field, QPoint(5, 5));
             ASSERT_GT(menu.size(), kWindowActions.size() + 1);
             EXPECT_EQ(menu.mid(menu.size() - kWindowActions.size()), kWindowActions);
-            EXPECT_EQ(menu[menu.size() - kWindowActions.size() - 1], "-");
+            EXPECT_EQ(menu[menu.size() - kWindowActions.size() - 1], u"-"_s);
             EXPECT_TRUE(menu.front().contains(u"Undo"_s)) << menu.join(u", "_s).toStdString();
         }
     }
@@ -163,32 +163,32 @@ TEST(CopyResults, PutsTheQueryEveryValueAndTheBoltingSetOnTheClipboard) {
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(ClipboardLines(),
               (QStringList{
-                  "标准 standard\tHG/T 20615-2009",
-                  "型式 type\t带颈对焊法兰\tweld-neck flange",
-                  "压力等级 pressure rating\tPN 20 (2.0 MPa) / Class 150",
-                  "公称尺寸 nominal size\tDN 15 / NPS 1/2",
-                  "密封面型式 facing\tRF",
-                  "D\t法兰外径\toutside diameter\t90\tmm",
-                  "K\t螺栓孔中心圆直径\tbolt-circle diameter\t60.3\tmm",
-                  "n\t螺栓孔数量\tnumber of bolt holes\t4\t",
-                  "L\t螺栓孔直径\tbolt-hole diameter\t15.9\tmm",
-                  "C\t法兰厚度\tflange thickness\t9.6\tmm",
-                  "d\t密封面直径\traised-face diameter\t35.1\tmm",
-                  "f1\t密封面高度\traised-face height\t2\tmm",
-                  "\t法兰重量\tweld-neck flange weight\t12.346\tkg",
-                  "\t螺纹\tstud bolt thread\tM14\tmm",
-                  "\t螺柱长度\tstud bolt length\t55\tmm",
-                  "\t螺柱重量\tweight of one stud bolt\t0.123\tkg",
-                  "\t螺母重量\tweight of one nut\t0.046\tkg",
-                  "A\t焊端外径\tpipe outside diameter at the welding end\t21.3\tmm",
-                  "N\t法兰颈部直径\thub at the base\t30\tmm",
-                  "H\t法兰高度\tlength through hub\t46\tmm",
+                  u"标准 standard\tHG/T 20615-2009"_s,
+                  u"型式 type\t带颈对焊法兰\tweld-neck flange"_s,
+                  u"压力等级 pressure rating\tPN 20 (2.0 MPa) / Class 150"_s,
+                  u"公称尺寸 nominal size\tDN 15 / NPS 1/2"_s,
+                  u"密封面型式 facing\tRF"_s,
+                  u"D\t法兰外径\toutside diameter\t90\tmm"_s,
+                  u"K\t螺栓孔中心圆直径\tbolt-circle diameter\t60.3\tmm"_s,
+                  u"n\t螺栓孔数量\tnumber of bolt holes\t4\t"_s,
+                  u"L\t螺栓孔直径\tbolt-hole diameter\t15.9\tmm"_s,
+                  u"C\t法兰厚度\tflange thickness\t9.6\tmm"_s,
+                  u"d\t密封面直径\traised-face diameter\t35.1\tmm"_s,
+                  u"f1\t密封面高度\traised-face height\t2\tmm"_s,
+                  u"\t法兰重量\tweld-neck flange weight\t12.346\tkg"_s,
+                  u"\t螺纹\tstud bolt thread\tM14\tmm"_s,
+                  u"\t螺柱长度\tstud bolt length\t55\tmm"_s,
+                  u"\t螺柱重量\tweight of one stud bolt\t0.123\tkg"_s,
+                  u"\t螺母重量\tweight of one nut\t0.046\tkg"_s,
+                  u"A\t焊端外径\tpipe outside diameter at the welding end\t21.3\tmm"_s,
+                  u"N\t法兰颈部直径\thub at the base\t30\tmm"_s,
+                  u"H\t法兰高度\tlength through hub\t46\tmm"_s,
                   // 4 × 0.12345 + 8 × 0.0456 from the row, not from the rounded boxes (0.86).
-                  "\t螺栓组 (4 螺柱 + 8 螺母)\tbolting set (4 stud bolts + 8 nuts)\t0.859\tkg",
-                  "来源 source\t" + QString::fromUtf8(lookup::kSourceLineChinese.data()) + "\t" +
+                  u"\t螺栓组 (4 螺柱 + 8 螺母)\tbolting set (4 stud bolts + 8 nuts)\t0.859\tkg"_s,
+                  u"来源 source\t"_s + QString::fromUtf8(lookup::kSourceLineChinese.data()) + u"\t"_s +
                       QString::fromUtf8(lookup::kSourceLine.data()),
-                  "数据校验 table check\t未校验：文件不带摘要（用户自己的数据表）\tunverified: the file "
-                  "carries no digest (a table of the user's own)",
+                  u"数据校验 table check\t未校验：文件不带摘要（用户自己的数据表）\tunverified: the file "
+                  u"carries no digest (a table of the user's own)"_s,
               }));
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied->hasHtml());
@@ -206,18 +206,18 @@ TEST(CopyResults, OfABlindFlangeNamesTheRowFoundWhateverCameSince) {
     open.chooseRow("BLinD", u"600"_s, u"3/4"_s, u"RF"_s);
     open.click("Blindfind");
     ASSERT_EQ(open.messages().size(), 1u);
-    EXPECT_EQ(open.messages().front().text, "NO find");
+    EXPECT_EQ(open.messages().front().text, u"NO find"_s);
     Named<QLineEdit>(window, "BlindD").setText(u"typed"_s);
 
     Action(window, "copyResults").trigger();
     const QStringList lines = ClipboardLines();
     ASSERT_EQ(lines.size(), 20);
-    EXPECT_EQ(lines.mid(0, 5), (QStringList{"标准 standard\tHG/T 20615-2009", "型式 type\t法兰盖\tblind flange",
-                                            "压力等级 pressure rating\tPN 50 (5.0 MPa) / Class 300",
-                                            "公称尺寸 nominal size\tDN 15 / NPS 1/2", "密封面型式 facing\tRF"}));
-    EXPECT_EQ(lines[5], "D\t法兰外径\toutside diameter\t95\tmm");
-    EXPECT_EQ(lines[12], "\t法兰盖重量\tblind flange weight\t0.620\tkg");
-    EXPECT_EQ(lines[17], "\t螺栓组 (4 螺柱 + 8 螺母)\tbolting set (4 stud bolts + 8 nuts)\t1.080\tkg");
+    EXPECT_EQ(lines.mid(0, 5), (QStringList{u"标准 standard\tHG/T 20615-2009"_s, u"型式 type\t法兰盖\tblind flange"_s,
+                                            u"压力等级 pressure rating\tPN 50 (5.0 MPa) / Class 300"_s,
+                                            u"公称尺寸 nominal size\tDN 15 / NPS 1/2"_s, u"密封面型式 facing\tRF"_s}));
+    EXPECT_EQ(lines[5], u"D\t法兰外径\toutside diameter\t95\tmm"_s);
+    EXPECT_EQ(lines[12], u"\t法兰盖重量\tblind flange weight\t0.620\tkg"_s);
+    EXPECT_EQ(lines[17], u"\t螺栓组 (4 螺柱 + 8 螺母)\tbolting set (4 stud bolts + 8 nuts)\t1.080\tkg"_s);
 }
 
 // Proposes the sheet's name in the documents folder, through the real file dialog, and writes one A4 page whose
@@ -228,7 +228,7 @@ TEST(ExportSheetPdf, WritesOneA4PageWithEveryValueAsText) {
     ASSERT_TRUE(folder.mkpath(u"config"_s) && folder.mkpath(u"Documents"_s) && folder.mkpath(u"out"_s));
     QFile userDirs(folder.filePath(u"config/user-dirs.dirs"_s));
     ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
-    userDirs.write(("XDG_DOCUMENTS_DIR=\"" + folder.filePath(u"Documents"_s) + u"\"\n"_s).toUtf8());
+    userDirs.write((u"XDG_DOCUMENTS_DIR=\""_s + folder.filePath(u"Documents"_s) + u"\"\n"_s).toUtf8());
     userDirs.close();
     const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", folder.filePath(u"config"_s).toUtf8());
@@ -250,34 +250,34 @@ TEST(ExportSheetPdf, WritesOneA4PageWithEveryValueAsText) {
     EXPECT_EQ(QDir(folder.filePath(u"out"_s)).entryList(QDir::Files), QStringList{u"sheet.pdf"_s});
 
     const QString info = OutputOf(u"pdfinfo"_s, {target});
-    EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(uR"(Pages:\s+1\n)"_s))) << info.toStdString();
     EXPECT_TRUE(info.contains(u"(A4)"_s)) << info.toStdString();
 
     const QString text = OutputOf(u"pdftotext"_s, {u"-layout"_s, target, u"-"_s});
-    const QStringList expected = {"HG/T 20615-2009\\s+带颈对焊法兰\\s+weld-neck flange",
-                                  "PN 20 \\(2.0 MPa\\) / Class 150\\s+DN 15 / NPS 1/2\\s+RF",
-                                  "outside diameter\\s+90\\s+mm",
-                                  "bolt-circle diameter\\s+60.3\\s+mm",
-                                  "number of bolt holes\\s+4",
-                                  "bolt-hole diameter\\s+15.9\\s+mm",
-                                  "flange thickness\\s+9.6\\s+mm",
-                                  "raised-face diameter\\s+35.1\\s+mm",
-                                  "raised-face height\\s+2\\s+mm",
-                                  "weld-neck flange weight\\s+12.346\\s+kg",
-                                  "stud bolt thread\\s+M14\\s+mm",
-                                  "stud bolt length\\s+55\\s+mm",
-                                  "weight of one stud bolt\\s+0.123\\s+kg",
-                                  "weight of one nut\\s+0.046\\s+kg",
-                                  "pipe outside diameter at the welding end\\s+21.3\\s+mm",
-                                  "hub at the base\\s+30\\s+mm",
-                                  "length through hub\\s+46\\s+mm",
-                                  "bolting set \\(4 stud bolts \\+ 8 nuts\\)\\s+0.859\\s+kg",
-                                  "法兰外径",
-                                  "螺栓组",
-                                  "ASME B16.5 as adopted by HG/T 20615-2009",
-                                  "steel 7.85 kg/dm³",
-                                  "Verify against\\s+the standard before fabrication",
-                                  "hgflange \\d+\\.\\d+\\.\\d+",
+    const QStringList expected = {u"HG/T 20615-2009\\s+带颈对焊法兰\\s+weld-neck flange"_s,
+                                  u"PN 20 \\(2.0 MPa\\) / Class 150\\s+DN 15 / NPS 1/2\\s+RF"_s,
+                                  u"outside diameter\\s+90\\s+mm"_s,
+                                  u"bolt-circle diameter\\s+60.3\\s+mm"_s,
+                                  u"number of bolt holes\\s+4"_s,
+                                  u"bolt-hole diameter\\s+15.9\\s+mm"_s,
+                                  u"flange thickness\\s+9.6\\s+mm"_s,
+                                  u"raised-face diameter\\s+35.1\\s+mm"_s,
+                                  u"raised-face height\\s+2\\s+mm"_s,
+                                  u"weld-neck flange weight\\s+12.346\\s+kg"_s,
+                                  u"stud bolt thread\\s+M14\\s+mm"_s,
+                                  u"stud bolt length\\s+55\\s+mm"_s,
+                                  u"weight of one stud bolt\\s+0.123\\s+kg"_s,
+                                  u"weight of one nut\\s+0.046\\s+kg"_s,
+                                  u"pipe outside diameter at the welding end\\s+21.3\\s+mm"_s,
+                                  u"hub at the base\\s+30\\s+mm"_s,
+                                  u"length through hub\\s+46\\s+mm"_s,
+                                  u"bolting set \\(4 stud bolts \\+ 8 nuts\\)\\s+0.859\\s+kg"_s,
+                                  u"法兰外径"_s,
+                                  u"螺栓组"_s,
+                                  u"ASME B16.5 as adopted by HG/T 20615-2009"_s,
+                                  u"steel 7.85 kg/dm³"_s,
+                                  u"Verify against\\s+the standard before fabrication"_s,
+                                  u"hgflange \\d+\\.\\d+\\.\\d+"_s,
                                   kSheetDay.toString(Qt::ISODate)};
     for (const QString& pattern : expected) {
         EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << pattern.toStdString();
@@ -331,13 +331,13 @@ TEST_P(SheetOfEachPage, WritesThePagesPartAndItsValuesOnItsDrawing) {
     const QString target = QDir(QString::fromStdString(scratch.path().string())).filePath(u"sheet.pdf"_s);
     OpenWindow open;
     open.showPage(c.page);
-    open.chooseRow(c.lists, c.rating, u"15"_s, u"RF"_s);
+    open.chooseRow(c.lists, QString::fromUtf8(c.rating), u"15"_s, u"RF"_s);
     open.click(std::string(c.lists) == "BLinD" ? "Blindfind" : "Flangefind");
     ASSERT_TRUE(open.messages().empty());
 
     const ExportedSheet sheet = ExportThroughTheDialog(open, target);
-    EXPECT_EQ(sheet.proposedName, c.fileName);
-    EXPECT_TRUE(sheet.text.contains(QRegularExpression(c.title))) << sheet.text.toStdString();
+    EXPECT_EQ(sheet.proposedName, QString::fromUtf8(c.fileName));
+    EXPECT_TRUE(sheet.text.contains(QRegularExpression(QString::fromUtf8(c.title)))) << sheet.text.toStdString();
     const QString drawing = sheet.text.left(sheet.text.indexOf(u"Symbol"_s));
     for (const char* value : c.onTheDrawing) {
         EXPECT_TRUE(drawing.contains(Alone(value))) << value << " in " << drawing.toStdString();
@@ -395,7 +395,7 @@ TEST(Keyboard, OpensEveryActionAndEnterClicksAFocusedFindButton) {
         auto& find = Named<QPushButton>(window, "Blindfind");
         find.setFocus(Qt::TabFocusReason);
         QTest::keyClick(&find, key);
-        EXPECT_EQ(Named<QLineEdit>(window, "BlindD").text(), "90") << key;
+        EXPECT_EQ(Named<QLineEdit>(window, "BlindD").text(), u"90"_s) << key;
     }
     EXPECT_TRUE(open.messages().empty());
 
@@ -454,9 +454,9 @@ TEST(About, NamesTheTablesStateAndItsRatings) {
         QTest::keyClick(&open.window(), Qt::Key_F1);
         ASSERT_EQ(open.messages().size(), 1u);
         const QString about = open.messages().front().text;
-        for (const QString& part : {u"HG/T 20615-2009"_s, QString(c.state),
-                                    QString("压力等级 Ratings (6):\n  PN 20 (2.0 MPa) / Class 150\n  PN 50 (5.0 MPa) / "
-                                            "Class 300\n  PN 110 (11.0 MPa) / Class 600\n"),
+        for (const QString& part : {u"HG/T 20615-2009"_s, QString::fromUtf8(c.state),
+                                    u"压力等级 Ratings (6):\n  PN 20 (2.0 MPa) / Class 150\n  PN 50 (5.0 MPa) / "
+                                    u"Class 300\n  PN 110 (11.0 MPa) / Class 600\n"_s,
                                     u"PN 420 (42.0 MPa) / Class 2500\n"_s}) {
             EXPECT_TRUE(about.contains(part)) << part.toStdString() << " in " << about.toStdString();
         }

@@ -44,7 +44,9 @@ QImage Shown(wqmain2& window, const char* picture) {
     return Named<ui::PictureView>(window, picture).picture().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage DesignDrawing(const char* resource) { return QImage(resource).convertToFormat(QImage::Format_RGB32); }
+QImage DesignDrawing(const char* resource) {
+    return QImage(QString::fromUtf8(resource)).convertToFormat(QImage::Format_RGB32);
+}
 
 TEST(MainWindow, OpensOnTheBlindPageWithFilledListsEmptyBoxesAndTheDesignDrawings) {
     OpenWindow open;
@@ -94,14 +96,15 @@ struct LookupCase {
 
 const QString kTyped = u"typed"_s;
 
-const Boxes kFlangeRow = {{"FLD", "90"},       {"FLK", "60.3"},          {"FLn", "4"},
-                          {"FLL", "15.9"},     {"FLC", "9.6"},           {"Flfd", "35.1"},
-                          {"FLf1", "2"},       {"FlangeWT", "12.34567"}, {"Flangeth", "M14"},
-                          {"FlangeLZR", "55"}, {"FlangeLZRWT", "0.123"}, {"FlangeNUTWT", "0.046"},
-                          {"PIPEdo", "21.3"},  {"FLWNN", "30"},          {"FLWNH", "46"}};
-const Boxes kBlindRow = {{"BlindD", "90"},   {"BLinDK", "60.3"},  {"BLinDn", "4"},         {"BLinDL", "15.9"},
-                         {"BLinDC", "9.6"},  {"BLinDfd", "35.1"}, {"BLinDf1", "2"},        {"BLinDWT", "0.9"},
-                         {"BLinDth", "M14"}, {"blindLZR", "55"},  {"blindLZRWT", "0.123"}, {"blindNUTWT", "0.046"}};
+const Boxes kFlangeRow = {{"FLD", u"90"_s},       {"FLK", u"60.3"_s},          {"FLn", u"4"_s},
+                          {"FLL", u"15.9"_s},     {"FLC", u"9.6"_s},           {"Flfd", u"35.1"_s},
+                          {"FLf1", u"2"_s},       {"FlangeWT", u"12.34567"_s}, {"Flangeth", u"M14"_s},
+                          {"FlangeLZR", u"55"_s}, {"FlangeLZRWT", u"0.123"_s}, {"FlangeNUTWT", u"0.046"_s},
+                          {"PIPEdo", u"21.3"_s},  {"FLWNN", u"30"_s},          {"FLWNH", u"46"_s}};
+const Boxes kBlindRow = {{"BlindD", u"90"_s},   {"BLinDK", u"60.3"_s},      {"BLinDn", u"4"_s},
+                         {"BLinDL", u"15.9"_s}, {"BLinDC", u"9.6"_s},       {"BLinDfd", u"35.1"_s},
+                         {"BLinDf1", u"2"_s},   {"BLinDWT", u"0.9"_s},      {"BLinDth", u"M14"_s},
+                         {"blindLZR", u"55"_s}, {"blindLZRWT", u"0.123"_s}, {"blindNUTWT", u"0.046"_s}};
 
 void PrintTo(const LookupCase& lookup, std::ostream* out) { *out << lookup.name; }
 
@@ -121,19 +124,19 @@ TEST_P(Lookup, FillsItsPageOrAnswersWithAMessage) {
         open.click(lookup.inchOption);
     }
     if (lookup.standard) {
-        open.type(flange ? "Flangestandard" : "Blindstandard", lookup.standard);
+        open.type(flange ? "Flangestandard" : "Blindstandard", QString::fromUtf8(lookup.standard));
     }
     if (lookup.rating) {
-        open.choose((prefix + "PN").c_str(), lookup.rating);
-        open.choose((prefix + "DN").c_str(), lookup.size);
-        open.choose((prefix + "FACING").c_str(), lookup.facing);
+        open.choose((prefix + "PN").c_str(), QString::fromUtf8(lookup.rating));
+        open.choose((prefix + "DN").c_str(), QString::fromUtf8(lookup.size));
+        open.choose((prefix + "FACING").c_str(), QString::fromUtf8(lookup.facing));
     }
     open.click(flange ? "Flangefind" : "Blindfind");
 
     if (lookup.message) {
         ASSERT_EQ(open.messages().size(), 1u);
         const SeenMessage& seen = open.messages().front();
-        EXPECT_EQ(seen.text, QString(lookup.message));
+        EXPECT_EQ(seen.text, QString::fromUtf8(lookup.message));
         EXPECT_EQ(seen.title, u"hgflange"_s);
         EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
         EXPECT_EQ(seen.buttons, QMessageBox::Ok);
@@ -188,10 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UnitOptions, ReloadTheirPageListsAndLeaveTheOtherPageAlone) {
     OpenWindow open;
     wqmain2& window = open.window();
-    const QStringList metricRatings{"2.0", "5.0", "11.0"};
-    const QStringList metricSizes{"15", "20"};
-    const QStringList classes{"150", "300", "600"};
-    const QStringList pipeSizes{"1/2", "3/4"};
+    const QStringList metricRatings{u"2.0"_s, u"5.0"_s, u"11.0"_s};
+    const QStringList metricSizes{u"15"_s, u"20"_s};
+    const QStringList classes{u"150"_s, u"300"_s, u"600"_s};
+    const QStringList pipeSizes{u"1/2"_s, u"3/4"_s};
     const auto expectLists = [&window](const char* prefix, const QStringList& ratings, const QStringList& sizes) {
         SCOPED_TRACE(prefix);
         EXPECT_EQ(Items(Named<QComboBox>(window, (std::string(prefix) + "PN").c_str())), ratings);
@@ -252,8 +255,9 @@ TEST_F(FacingDrawings, FollowTheRatingTypedOrChosen) {
         SCOPED_TRACE(std::string(change.ratingList) + " " + change.typed);
         open.showPage(std::string(change.picture) == "FlangePic" ? "Flange" : "blind");
         open.click(change.unitOption);
-        open.type(change.ratingList, change.typed);
-        EXPECT_EQ(Named<QComboBox>(open.window(), change.ratingList).currentText(), QString(change.completed));
+        open.type(change.ratingList, QString::fromUtf8(change.typed));
+        EXPECT_EQ(Named<QComboBox>(open.window(), change.ratingList).currentText(),
+                  QString::fromUtf8(change.completed));
         EXPECT_EQ(Shown(open.window(), change.picture).size(), sizeOf(change.drawing));
     }
     EXPECT_TRUE(open.messages().empty());
@@ -286,7 +290,7 @@ std::map<QString, QString> Snapshot(wqmain2& window) {
         } else if (auto* box = qobject_cast<QLineEdit*>(control); box && !name.isEmpty()) {
             state[name] = box->text();
         } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
-            state[name] = option->isChecked() ? "selected" : "";
+            state[name] = option->isChecked() ? u"selected"_s : u""_s;
         } else if (auto* picture = qobject_cast<ui::PictureView*>(control)) {
             state[name] = QString::number(picture->picture().cacheKey());
         }
