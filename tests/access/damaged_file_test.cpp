@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "data/db_error.h"
 #include "data/program_database.h"
@@ -107,8 +110,9 @@ std::vector<DamagedFile> DamagedFiles() {
     };
 }
 
-// What the window shows at start-up on the database: one failure message and empty lists.
-void ExpectConnectionFailure(const fs::path& file, int number, const std::string& saying) {
+// What the window shows at start-up on the database: one failure message, saying one of the things given, and
+// empty lists.
+void ExpectConnectionFailure(const fs::path& file, int number, const std::vector<std::string>& sayings) {
     testing_support::LinkAccessReaderInto(file.parent_path());
     FakeControls controls;
     db::WqconAdo ado(file.parent_path());
@@ -121,7 +125,9 @@ void ExpectConnectionFailure(const fs::path& file, int number, const std::string
     EXPECT_EQ(message.title, "ADOCode.ConnectToDatabase");
     EXPECT_EQ(message.text.rfind("Error " + std::to_string(number) + ": ", 0), 0u) << message.text;
     EXPECT_NE(message.text.find("\"" + file.string() + "\""), std::string::npos) << message.text;
-    EXPECT_NE(message.text.find(saying), std::string::npos) << message.text;
+    EXPECT_TRUE(std::ranges::any_of(sayings, [&](const std::string& saying) {
+        return message.text.find(saying) != std::string::npos;
+    })) << message.text;
     for (const char* name : {"BLinDPN", "BLinDDN", "FlangePN", "FlangeDN"}) {
         EXPECT_TRUE(controls.list(name).items.empty()) << name;
     }
@@ -135,7 +141,7 @@ TEST_P(DamagedFileTest, IsAConnectionFailureSayingWhatWentWrong) {
     ScratchFolder folder;
     const fs::path file = folder.path() / "wqmat.mdb";
     WriteFile(file, GetParam().bytes());
-    ExpectConnectionFailure(file, GetParam().number, GetParam().saying);
+    ExpectConnectionFailure(file, GetParam().number, {GetParam().saying});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(DamagedFiles()),
@@ -159,13 +165,14 @@ std::string Contents(const fs::path& file) {
 }
 
 // One byte changed in Monitor.mdb of Debian's mrtg-contrib, found by mutating the file: each sends libmdb
-// astray while it reads the properties of the file's objects.
+// astray while it reads the properties of the file's objects. A loop that takes memory as it goes meets the
+// reader's time limit or, on a fast machine, its memory limit first: either is the failure of a damaged file.
 struct GenuineDamage {
     const char* name;
     std::size_t offset;
     char original;
     char changed;
-    const char* saying;
+    std::vector<std::string> sayings;
     friend std::ostream& operator<<(std::ostream& out, const GenuineDamage& d) { return out << d.name; }
 };
 
@@ -178,13 +185,14 @@ TEST_P(GenuineDamageTest, IsAConnectionFailureSayingWhatWentWrong) {
     bytes[GetParam().offset] = GetParam().changed;
     ScratchFolder scratch;
     WriteFile(scratch.path() / "wqmat.mdb", bytes);
-    ExpectConnectionFailure(scratch.path() / "wqmat.mdb", db::kErrAccessDamaged, GetParam().saying);
+    ExpectConnectionFailure(scratch.path() / "wqmat.mdb", db::kErrAccessDamaged, GetParam().sayings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Monitor, GenuineDamageTest,
-                         ::testing::Values(GenuineDamage{"loops", 108713, '\x00', '\x80', "timed out after 5 s"},
-                                           GenuineDamage{"eats_memory", 109113, '\x41', '\x00', "ran out of memory"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Monitor, GenuineDamageTest,
+    ::testing::Values(GenuineDamage{"loops", 108713, '\x00', '\x80', {"timed out after 5 s", "ran out of memory"}},
+                      GenuineDamage{"eats_memory", 109113, '\x41', '\x00', {"ran out of memory"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Genuine files cut short at several points: the failure comes from the connection, not from a crash.
 TEST_F(GenuineFileTest, CutShortFilesAreConnectionFailures) {
