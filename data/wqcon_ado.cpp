@@ -1,5 +1,7 @@
 #include "data/wqcon_ado.h"
 
+#include <system_error>
+
 #include "data/access_import.h"
 #include "data/db_error.h"
 #include "data/program_database.h"
@@ -22,7 +24,11 @@ WqconAdo::WqconAdo(std::filesystem::path programFolder, OpenLimits limits, Start
 WqconAdo::WqconAdo(std::filesystem::path programFolder, DatabaseDescription database, OpenLimits limits, Start start)
     : programFolder_(std::move(programFolder)), database_(std::move(database)), limits_(limits) {
     if (start == Start::AtOnceInBackground) {
-        connecting_ = std::async(std::launch::async, [this] { return connect(); });
+        // Where no thread can be started, the open waits until it is asked for.
+        try {
+            connecting_ = std::async(std::launch::async, [this] { return connect(); });
+        } catch (const std::system_error&) {
+        }
     }
 }
 
