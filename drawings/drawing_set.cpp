@@ -104,13 +104,13 @@ QImage Draw(const NamedDrawing& drawing) { return Rasterise(drawing.part(), draw
 
 void WriteDrawing(const QImage& drawing, const QString& path) {
     QImageWriter writer(path);
-    // The writer only settles the format from the suffix when it writes. A PNG is a design-time drawing, which
-    // the window decodes as it starts: it takes a palette.
+    // The writer only settles the format from the suffix when it writes. A BMP is a design-time drawing, which
+    // the window reads as it starts: one of a palette, eight bits a pixel, is read without decoding.
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.compare(QLatin1StringView("jpg"), Qt::CaseInsensitive) == 0) {
         writer.setQuality(kJpegQuality);
     }
-    const bool paletted = suffix.compare(QLatin1StringView("png"), Qt::CaseInsensitive) == 0;
+    const bool paletted = suffix.compare(QLatin1StringView("bmp"), Qt::CaseInsensitive) == 0;
     if (!writer.write(paletted ? WithPalette(drawing) : drawing)) {
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
     }

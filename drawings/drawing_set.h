@@ -11,7 +11,7 @@
 
 namespace drawings {
 
-// One of the picture files the program uses: the design-time drawing of a page (PNG, built into the program)
+// One of the picture files the program uses: the design-time drawing of a page (a BMP of 8 bits a pixel, built into the program)
 // or one of its facing drawings (JPEG, read from the working directory), each at one image pixel per drawing
 // pixel and, for screens of a device pixel ratio above 1, at two under the same name with "@2x".
 struct NamedDrawing {
@@ -22,8 +22,8 @@ struct NamedDrawing {
 };
 
 // For each page of the window, then of the window of the other flange types, its design-time drawing and then
-// each facing's drawings in their order, each followed by its @2x companion: FlangeDesign.png,
-// FlangeDesign@2x.png, FlangeRF1.jpg, ... LapJointRF2@2x.jpg. A design-time drawing shows the first facing's
+// each facing's drawings in their order, each followed by its @2x companion: FlangeDesign.bmp,
+// FlangeDesign@2x.bmp, FlangeRF1.jpg, ... LapJointRF2@2x.jpg. A design-time drawing shows the first facing's
 // first drawing.
 std::span<const NamedDrawing> AllDrawings();
 

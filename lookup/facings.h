@@ -54,8 +54,8 @@ inline std::string FacingDrawingFile(const PageDescription& page, const Facing& 
     return std::string(page.drawing) + std::string(facing.code) + std::to_string(number) + ".jpg";
 }
 
-// "FlangeDesign.png": a page's design-time drawing, built into the program; it shows the drawn facing's first
+// "FlangeDesign.bmp": a page's design-time drawing, built into the program; it shows the drawn facing's first
 // drawing.
-inline std::string DesignDrawingFile(const PageDescription& page) { return std::string(page.drawing) + "Design.png"; }
+inline std::string DesignDrawingFile(const PageDescription& page) { return std::string(page.drawing) + "Design.bmp"; }
 
 }  // namespace lookup

@@ -37,7 +37,7 @@ struct PageDescription {
     // The type text its lookup passes to the record query.
     std::string_view type;
     // The part's drawing in the drawing set, and the first part of its drawing files' names: "Flange" in
-    // FlangeDesign.png and FlangeRF1.jpg.
+    // FlangeDesign.bmp and FlangeRF1.jpg.
     std::string_view drawing;
     // The boxes its lookup fills, in filling order.
     std::span<const ReadoutColumn> readouts;

@@ -54,7 +54,7 @@ const Part kParts[] = {
      {"FLL", "FLn", "FLWNN", "PIPEdo", "FLC", "FLWNBS", "Flfd", "FLK", "FLD", "FLWNH", "FLf1"},
      "FLC",
      "FLf1",
-     "FlangeDesign.png",
+     "FlangeDesign.bmp",
      "FlangeRF1.jpg",
      "FlangeRF2.jpg"},
     {"Blind",
@@ -62,7 +62,7 @@ const Part kParts[] = {
      {"BLinDL", "BLinDn", "BlindD", "BLinDK", "BLinDC", "BLinDfd", "BLinDf1"},
      "BLinDC",
      "BLinDf1",
-     "BlindDesign.png",
+     "BlindDesign.bmp",
      "BlindRF1.jpg",
      "BlindRF2.jpg"},
     {"SlipOn",
@@ -70,7 +70,7 @@ const Part kParts[] = {
      {"SOL", "SOn", "SON", "SOB", "SOC", "SOfd", "SOK", "SOD", "SOH", "SOf1"},
      "SOC",
      "SOf1",
-     "SlipOnDesign.png",
+     "SlipOnDesign.bmp",
      "SlipOnRF1.jpg",
      "SlipOnRF2.jpg"},
     {"SocketWeld",
@@ -78,7 +78,7 @@ const Part kParts[] = {
      {"SWL", "SWn", "SWN", "SWB", "SWDepth", "SWC", "SWfd", "SWK", "SWD", "SWH", "SWf1"},
      "SWC",
      "SWf1",
-     "SocketWeldDesign.png",
+     "SocketWeldDesign.bmp",
      "SocketWeldRF1.jpg",
      "SocketWeldRF2.jpg"},
     {"Threaded",
@@ -86,7 +86,7 @@ const Part kParts[] = {
      {"THL", "THn", "THN", "THT", "THQ", "THC", "THfd", "THK", "THD", "THH", "THf1"},
      "THC",
      "THf1",
-     "ThreadedDesign.png",
+     "ThreadedDesign.bmp",
      "ThreadedRF1.jpg",
      "ThreadedRF2.jpg"},
     {"LapJoint",
@@ -94,7 +94,7 @@ const Part kParts[] = {
      {"LJL", "LJn", "LJN", "LJB", "LJr", "LJC", "LJK", "LJD", "LJH"},
      "LJC",
      "",
-     "LapJointDesign.png",
+     "LapJointDesign.bmp",
      "LapJointRF1.jpg",
      "LapJointRF2.jpg"},
 };
@@ -297,7 +297,7 @@ TEST_P(DrawingsOfPart, WrittenFilesRecordTheirResolutionAndKeepTheirBlanks) {
         EXPECT_EQ(written.size(), part.drawing().size * scale) << file;
         EXPECT_EQ(std::lround(written.dotsPerMeterX() * 0.0254), 300 * scale) << file;
         EXPECT_EQ(std::lround(written.dotsPerMeterY() * 0.0254), 300 * scale) << file;
-        EXPECT_EQ(QImageReader(path).format(), file.ends_with(".png") ? "png" : "jpeg") << file;
+        EXPECT_EQ(QImageReader(path).format(), file.ends_with(".bmp") ? "bmp" : "jpeg") << file;
         for (const Blank& blank : part.drawing().blanks()) {
             EXPECT_LE(Brightest(written, Scaled(blank.pixels, scale)), 40) << file << ", " << blank.box;
         }
@@ -316,8 +316,8 @@ TEST(DrawingSet, HoldsEveryPagesDrawingFilesAtBothScales) {
     }
     EXPECT_EQ(names, expected);
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 12),
-              (std::vector<std::string>{"FlangeDesign.png", "FlangeDesign@2x.png", "FlangeRF1.jpg", "FlangeRF1@2x.jpg",
-                                        "FlangeRF2.jpg", "FlangeRF2@2x.jpg", "BlindDesign.png", "BlindDesign@2x.png",
+              (std::vector<std::string>{"FlangeDesign.bmp", "FlangeDesign@2x.bmp", "FlangeRF1.jpg", "FlangeRF1@2x.jpg",
+                                        "FlangeRF2.jpg", "FlangeRF2@2x.jpg", "BlindDesign.bmp", "BlindDesign@2x.bmp",
                                         "BlindRF1.jpg", "BlindRF1@2x.jpg", "BlindRF2.jpg", "BlindRF2@2x.jpg"}));
     EXPECT_EQ(drawings::FindDrawing("FlangeRF3.jpg"), nullptr);
     EXPECT_EQ(drawings::FindDrawing("flangerf1.jpg"), nullptr);

@@ -26,7 +26,7 @@ qsizetype ColourCount(const QImage& image) {
 TEST(Palette, KeepsADrawingAsItWasDrawn) {
     int paletted = 0;
     for (const drawings::NamedDrawing& drawing : drawings::AllDrawings()) {
-        if (!std::string_view(drawing.fileName).ends_with(".png")) {
+        if (!std::string_view(drawing.fileName).ends_with(".bmp")) {
             continue;
         }
         ++paletted;

@@ -516,9 +516,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawingPair{"PartsDiffer", "BlindRF1.jpg", "FlangeRF1.jpg", false},
                       DrawingPair{"TypesDiffer", "SlipOnRF1.jpg", "SocketWeldRF1.jpg", false},
                       DrawingPair{"TypeDiffersFromWeldNeck", "ThreadedRF2.jpg", "FlangeRF2.jpg", false},
-                      DrawingPair{"LapJointDesignShowsTheLowerRatings", "LapJointDesign.png", "LapJointRF1.jpg", true},
+                      DrawingPair{"LapJointDesignShowsTheLowerRatings", "LapJointDesign.bmp", "LapJointRF1.jpg", true},
                       DrawingPair{"NoDrawingDiffers", "FlangeRF2.jpg", "", false},
-                      DrawingPair{"DesignShowsTheLowerRatings", "BlindDesign.png", "BlindRF1.jpg", true},
+                      DrawingPair{"DesignShowsTheLowerRatings", "BlindDesign.bmp", "BlindRF1.jpg", true},
                       DrawingPair{"ScaleDoesNotMatter", "FlangeRF2.jpg", "FlangeRF2@2x.jpg", true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -28,7 +28,7 @@ TEST(DesignDrawings, EveryPictureBoxNamesItsBuiltInDrawing) {
                 SCOPED_TRACE(std::string(page.name) + ", " + resource);
                 ASSERT_TRUE(resource.starts_with(kPrefix));
                 const std::string file = resource.substr(kPrefix.size());
-                const std::string atTwice = file.substr(0, file.rfind('.')) + "@2x.png";
+                const std::string atTwice = file.substr(0, file.rfind('.')) + "@2x.bmp";
                 for (const std::string& name : {file, atTwice}) {
                     const drawings::NamedDrawing* drawing = drawings::FindDrawing(name);
                     ASSERT_NE(drawing, nullptr) << name;

@@ -98,7 +98,7 @@ TEST(Pictures, FollowTheScreensPixelRatio) {
     };
     expectShown("FlangePic", QSize(383, 288), scale);
     expectShown("BlindPic", QSize(313, 174), scale);
-    const QString designAtScale = scale == 2 ? u":/drawings/FlangeDesign@2x.png"_s : u":/drawings/FlangeDesign.png"_s;
+    const QString designAtScale = scale == 2 ? u":/drawings/FlangeDesign@2x.bmp"_s : u":/drawings/FlangeDesign.bmp"_s;
     EXPECT_EQ(
         Named<ui::PictureView>(open.window(), "FlangePic").picture().toImage().convertToFormat(QImage::Format_RGB32),
         QImage(designAtScale).convertToFormat(QImage::Format_RGB32));

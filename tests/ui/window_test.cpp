@@ -78,8 +78,8 @@ TEST(MainWindow, OpensOnTheBlindPageWithFilledListsEmptyBoxesAndTheDesignDrawing
     }
     EXPECT_EQ(Shown(window, "FlangePic").size(), QSize(383, 288));
     EXPECT_EQ(Shown(window, "BlindPic").size(), QSize(313, 174));
-    EXPECT_EQ(Shown(window, "FlangePic"), DesignDrawing(":/drawings/FlangeDesign.png"));
-    EXPECT_EQ(Shown(window, "BlindPic"), DesignDrawing(":/drawings/BlindDesign.png"));
+    EXPECT_EQ(Shown(window, "FlangePic"), DesignDrawing(":/drawings/FlangeDesign.bmp"));
+    EXPECT_EQ(Shown(window, "BlindPic"), DesignDrawing(":/drawings/BlindDesign.bmp"));
 }
 
 struct LookupCase {
@@ -276,7 +276,7 @@ TEST_F(FacingDrawings, AMissingFileKeepsThePictureShown) {
 
     open.showPage("blind");
     open.choose("BLinDPN", u"2.0"_s);
-    EXPECT_EQ(Shown(window, "BlindPic"), DesignDrawing(":/drawings/BlindDesign.png"));
+    EXPECT_EQ(Shown(window, "BlindPic"), DesignDrawing(":/drawings/BlindDesign.bmp"));
     EXPECT_TRUE(open.messages().empty());
 }
 
