@@ -1,7 +1,5 @@
 #include "data/wqcon_ado.h"
 
-#include <system_error>
-
 #include "data/access_import.h"
 #include "data/db_error.h"
 #include "data/program_database.h"
@@ -18,25 +16,13 @@ ConnectMessage Shortened(ConnectMessage::Kind kind, const std::string& text) {
 
 }  // namespace
 
-WqconAdo::WqconAdo(std::filesystem::path programFolder, OpenLimits limits, Start start)
-    : WqconAdo(std::move(programFolder), ProgramDatabase(), limits, start) {}
+WqconAdo::WqconAdo(std::filesystem::path programFolder, OpenLimits limits)
+    : WqconAdo(std::move(programFolder), ProgramDatabase(), limits) {}
 
-WqconAdo::WqconAdo(std::filesystem::path programFolder, DatabaseDescription database, OpenLimits limits, Start start)
-    : programFolder_(std::move(programFolder)), database_(std::move(database)), limits_(limits) {
-    if (start == Start::AtOnceInBackground) {
-        // Where no thread can be started, the open waits until it is asked for.
-        try {
-            connecting_ = std::async(std::launch::async, [this] { return connect(); });
-        } catch (const std::system_error&) {
-        }
-    }
-}
+WqconAdo::WqconAdo(std::filesystem::path programFolder, DatabaseDescription database, OpenLimits limits)
+    : programFolder_(std::move(programFolder)), database_(std::move(database)), limits_(limits) {}
 
 std::optional<ConnectMessage> WqconAdo::ConnectToDatabase() {
-    return connecting_.valid() ? connecting_.get() : connect();
-}
-
-std::optional<ConnectMessage> WqconAdo::connect() {
     const std::filesystem::path file = programFolder_ / kDatabaseFileName;
     try {
         dbConnection_ = std::make_unique<Connection>(AccessReaderIn(programFolder_), limits_);

@@ -9,7 +9,7 @@
 
 wqmain2::wqmain2(ui::WindowOptions options)
     : options_(std::move(options)),
-      ado_(options_.programFolder, options_.limits, db::WqconAdo::Start::AtOnceInBackground),
+      ado_(options_.programFolder, options_.limits),
       pages_(*this, *options_.layout, lookup::kWindowPages, lookup::kSpecifiedWindowRules, surroundings()) {
     pages_.behaviour().UserForm_Initialize();
 }
@@ -36,6 +36,5 @@ const ui::WindowPages& wqmain2::otherPages() {
 }
 
 void wqmain2::openTableBrowser() {
-    ui::OpenTableBrowser(
-        *this, pages(), [this]() -> const ui::WindowPages& { return otherPages(); }, ado_);
+    ui::OpenTableBrowser(*this, pages(), [this]() -> const ui::WindowPages& { return otherPages(); }, ado_);
 }

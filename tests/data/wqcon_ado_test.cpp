@@ -112,32 +112,6 @@ TEST(ConnectToDatabase, AnUnbrokenRunTooLongForTheBoxIsShortenedInItsMiddle) {
     EXPECT_NE(message->details.find((deep / "wqmat.mdb").string()), std::string::npos) << message->details;
 }
 
-// The window opens its database on a thread of its own while it is built: the outcome is the one an open when
-// asked gives, and a window that goes before it asks waits for that open instead of leaving it running.
-TEST(ConnectToDatabase, OpenedInTheBackgroundGivesTheOutcomeOfAnOpenWhenAsked) {
-    ScratchFolder missing;
-    ScratchFolder present;
-    WriteDatabase(present.path() / "wqmat.mdb",
-                  "CREATE TABLE HG20615 (FLPN, FLClass, FLDN, FLNPS, FLFACING);"
-                  "INSERT INTO HG20615 VALUES ('2.0', '150', '15', '1/2', 'RF');");
-    for (const ScratchFolder* folder : {&missing, &present}) {
-        db::WqconAdo asked(folder->path());
-        const std::optional<db::ConnectMessage> whenAsked = asked.ConnectToDatabase();
-        db::WqconAdo background(folder->path(), {}, db::WqconAdo::Start::AtOnceInBackground);
-        const std::optional<db::ConnectMessage> inBackground = background.ConnectToDatabase();
-
-        ASSERT_EQ(inBackground.has_value(), whenAsked.has_value());
-        if (whenAsked) {
-            EXPECT_EQ(inBackground->text, whenAsked->text);
-            EXPECT_EQ(inBackground->kind, whenAsked->kind);
-        }
-        EXPECT_EQ(background.connection().isOpen(), asked.connection().isOpen());
-        // Asked again, it opens anew, as an open when asked does.
-        EXPECT_EQ(background.ConnectToDatabase().has_value(), whenAsked.has_value());
-    }
-    { db::WqconAdo leftUnasked(present.path(), {}, db::WqconAdo::Start::AtOnceInBackground); }
-}
-
 // A query takes a fresh cursor: once replaced, the shared cursor holds nothing of the query before, even when
 // the new query fails, and replacing one of the two shared cursors leaves the other's rows where they are.
 TEST(WqconAdo, AReplacedCursorHoldsNothingOfTheQueryBefore) {

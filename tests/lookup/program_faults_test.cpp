@@ -54,26 +54,22 @@ TEST(ProgramQueries, AQueryThatDoesNotFitItsTableStopsTheProgramAtStartNamingThe
         {"misspelt_table", WithQuery(queries.rowCount, "SELECT COUNT(*) AS n FROM HG20651"), true, "HG20651"},
         {"no_database_file", WithQuery(queries.distinctClass, "SELECT distinct FLCLAS FROM HG20615"), false, "FLCLAS"},
     };
-    // The window opens its database while it is built: the fault reaches the top from that thread too.
-    for (const db::WqconAdo::Start start : {db::WqconAdo::Start::WhenAsked, db::WqconAdo::Start::AtOnceInBackground}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) +
-                         (start == db::WqconAdo::Start::WhenAsked ? "" : ", opened in the background"));
-            ScratchFolder folder;
-            if (c.databaseFile) {
-                testing_support::WriteDatabase(folder.path() / "wqmat.mdb", kDatabaseScript);
-            }
-            testing_support::FakeControls controls;
-            db::WqconAdo ado(folder.path(), c.database, {}, start);
-            lookup::WindowBehaviour window(controls.bind(), ado);
-
-            EXPECT_FALSE(lookup::RunEventHandler(controls.messages, [&] { window.UserForm_Initialize(); }));
-            ASSERT_EQ(controls.messages.shown.size(), 1u);
-            const std::string& text = controls.messages.shown[0].text;
-            EXPECT_EQ(controls.messages.shown[0].icon, lookup::MessageIcon::Critical);
-            EXPECT_NE(text.find("internal error"), std::string::npos) << text;
-            EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        if (c.databaseFile) {
+            testing_support::WriteDatabase(folder.path() / "wqmat.mdb", kDatabaseScript);
         }
+        testing_support::FakeControls controls;
+        db::WqconAdo ado(folder.path(), c.database);
+        lookup::WindowBehaviour window(controls.bind(), ado);
+
+        EXPECT_FALSE(lookup::RunEventHandler(controls.messages, [&] { window.UserForm_Initialize(); }));
+        ASSERT_EQ(controls.messages.shown.size(), 1u);
+        const std::string& text = controls.messages.shown[0].text;
+        EXPECT_EQ(controls.messages.shown[0].icon, lookup::MessageIcon::Critical);
+        EXPECT_NE(text.find("internal error"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
     }
 }
 
