@@ -69,12 +69,17 @@ void CreateMemoryTable(sqlite3* db, const TableDescription& table, const std::ve
 
 void FinishMemoryTable(sqlite3* db, const TableDescription& table, const std::filesystem::path& file) {
     std::string trims;
+    std::string untrimmed;
     for (const std::string_view key : table.keyColumns) {
-        trims += (trims.empty() ? "" : ", ") + QuotedIdentifier(key) + " = trim(" + QuotedIdentifier(key) + ", ' ')";
+        const std::string column = QuotedIdentifier(key);
+        const std::string trimmed = "trim(" + column + ", ' ')";
+        trims += (trims.empty() ? "" : ", ") + column + " = " + trimmed;
+        untrimmed += (untrimmed.empty() ? "" : " OR ") + column + " IS NOT " + trimmed;
     }
     const std::string name = "main." + QuotedIdentifier(table.name);
     const std::string context = TableContext(table.name, file);
-    Execute(db, "UPDATE " + name + " SET " + trims, context);
+    // Only the rows a trim changes are written: a row rewritten costs far more than one compared.
+    Execute(db, "UPDATE " + name + " SET " + trims + " WHERE " + untrimmed, context);
     Statement rows(db, "SELECT count(*) FROM " + name, context);
     if (rows.step() && rows.value(0).toNumber() == 0) {
         throw Error(kErrNoCurrentRow, "The table " + std::string(table.name) + " of " + Quoted(file) + " has no rows.");
