@@ -29,8 +29,12 @@ struct PartDrawingRow {
 };
 
 constexpr PartDrawingRow kPartDrawings[] = {
-    {"Flange", WeldNeckFlangeDrawing},       {"Blind", BlindFlangeDrawing},       {"SlipOn", SlipOnFlangeDrawing},
-    {"SocketWeld", SocketWeldFlangeDrawing}, {"Threaded", ThreadedFlangeDrawing}, {"LapJoint", LapJointFlangeDrawing},
+    {"Flange", WeldNeckFlangeDrawing},
+    {"Blind", BlindFlangeDrawing},
+    {"SlipOn", SlipOnFlangeDrawing},
+    {"SocketWeld", SocketWeldFlangeDrawing},
+    {"Threaded", ThreadedFlangeDrawing},
+    {"LapJoint", LapJointFlangeDrawing},
 };
 
 // What each of a facing's drawings shows, by the facing's code, in the order of the facing's drawings.

@@ -11,9 +11,9 @@
 
 namespace drawings {
 
-// One of the picture files the program uses: the design-time drawing of a page (a BMP of 8 bits a pixel, built into the program)
-// or one of its facing drawings (JPEG, read from the working directory), each at one image pixel per drawing
-// pixel and, for screens of a device pixel ratio above 1, at two under the same name with "@2x".
+// One of the picture files the program uses: the design-time drawing of a page (a BMP of 8 bits a pixel, built
+// into the program) or one of its facing drawings (JPEG, read from the working directory), each at one image
+// pixel per drawing pixel and, for screens of a device pixel ratio above 1, at two under the same name with "@2x".
 struct NamedDrawing {
     std::string fileName;
     const PartDrawing& (*part)();
